@@ -1,0 +1,131 @@
+#pragma once
+
+#include "app/platformservices.h"
+
+#include <QBluetoothAddress>
+#include <QBluetoothDeviceDiscoveryAgent>
+#include <QBluetoothDeviceInfo>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+#include <QSystemTrayIcon>
+
+QT_BEGIN_NAMESPACE
+namespace Ui {
+class Calyra;
+}
+class QAction;
+class QMenu;
+QT_END_NAMESPACE
+
+class AudioSessionManager;
+class BluetoothA2DPSink;
+class StartupHelp;
+class UpdateChecker;
+class UpdateNotificationBar;
+
+// The one main window; owns every other object of the application.
+class Calyra : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Calyra(QWidget *parent = nullptr);
+    explicit Calyra(PlatformServices services, QWidget *parent = nullptr);
+    ~Calyra() override;
+
+    // Whether main() leaves the window hidden at start.
+    bool startsHidden() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void playPause();
+    void startDiscovery();
+    void appendDevice(const QBluetoothDeviceInfo &info);
+    void onA2DPDeviceDiscovered(const QString &deviceId, const QString &deviceName);
+    void onA2DPDiscoveryCompleted();
+    void connectSelectedDevice();
+    void disconnect();
+    void deviceComboChanged(int index);
+    void saveInitData();
+    void loadInitData();
+    void showFromTray();
+    void updateTrayContext();
+    void updateAutoConnectMenu();
+    void exitApp();
+    void onUpdateAvailable(const QString &newVersion, const QString &releaseNotesUrl);
+    void showReleaseNotes(const QString &releaseNotesUrl);
+    void launchMaintenanceTool();
+
+private:
+    // Handlers that are not slots: the meta-object keeps exactly the slots above.
+
+    // construction and life cycle (calyra.cpp, calyra_settings.cpp, calyra_lifecycle.cpp)
+    void showVersionBox();
+    void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
+    QString settingsFilePath() const;
+
+    // device list (calyra_devices.cpp)
+    void onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error);
+    void onCompatibilityToggled(bool checked);
+    void showInfoTooltip();
+    void dumpCurrentDevice();
+
+    // connection and status (calyra_connection.cpp)
+    void onSinkEnabled();
+    void onConnectionOpened();
+    void onConnectionClosed();
+    void onConnectionError(const QString &error);
+    void onSinkStateChanged(const QString &state);
+
+    // tray and connect-on-launch menus (calyra_tray.cpp)
+    void onStartMinimizedToggled(bool checked);
+    void onConnectOnLaunchHovered();
+    void connectAtLaunch();
+
+    // media keys (calyra_media.cpp)
+    void sendNextTrack();
+    void sendPreviousTrack();
+
+    // updates (calyra_update.cpp)
+    void startManualUpdateCheck();
+    void onUpdateCheckFailed(const QString &error);
+    void onNoUpdateAvailable();
+    void onUpdateBarClosed();
+
+    PlatformServices services;
+
+    StartupHelp *startupHelp = nullptr;
+    Ui::Calyra *ui = nullptr;
+    QBluetoothDeviceDiscoveryAgent *discoveryAgent = nullptr;
+    AudioSessionManager *audioSessionManager = nullptr;
+    QBluetoothAddress autoConnectAddress;
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
+    bool maximizeBluetoothCompatability = false;
+    bool startMinimized = false;
+    bool connectAutomatically = false;
+    QString connectedDeviceName;
+    BluetoothA2DPSink *sink = nullptr;
+    QList<QBluetoothDeviceInfo> discoveredDevices;
+    QList<QAction *> trayDeviceActions;
+    QList<QAction *> trayAutoConnectActions;
+    QList<QAction *> autoConnectActions;
+    QMap<QString, QString> a2dpDevices;
+    bool streamingAnnounced = false;
+    bool windowShown = false;
+    UpdateChecker *updateChecker = nullptr;
+    UpdateNotificationBar *updateNotificationBar = nullptr;
+    QString latestReleaseNotesUrl;
+    QString latestVersion;
+    bool manualUpdateCheck = false;
+    int connectOnLaunchHoverCount = 0;
+
+    Q_DISABLE_COPY_MOVE(Calyra)
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class SinkPlatform;
+class SinkDeviceWatcher;
+class SinkConnection;
+class MediaKeyInjector;
+
+// Turns this PC into the A2DP audio sink of one phone. Every signal is emitted on the
+// thread that owns the engine, whatever thread the platform reports on.
+class BluetoothA2DPSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BluetoothA2DPSink(QObject *parent = nullptr);
+    BluetoothA2DPSink(std::unique_ptr<SinkPlatform> platform, std::unique_ptr<MediaKeyInjector> keys,
+                      QObject *parent = nullptr);
+    ~BluetoothA2DPSink() override;
+
+    void startDeviceDiscovery();
+    void stopDeviceDiscovery();
+    bool enableSink(const QString &deviceId);
+    bool openConnection();
+    void releaseConnection();
+
+    void sendPlayPause();
+    void sendNextTrack();
+    void sendPreviousTrack();
+
+Q_SIGNALS:
+    void deviceDiscovered(QString deviceId, QString deviceName);
+    void discoveryCompleted();
+    void sinkEnabled();
+    void connectionOpened();
+    void connectionClosed();
+    void connectionError(QString error);
+    void stateChanged(QString state);
+
+private:
+    void enableSinkAsync(const std::wstring &deviceId);
+    void openConnectionAsync();
+    void cleanup();
+    void sendMediaKey(quint32 virtualKey);
+
+    std::unique_ptr<SinkPlatform> platform;
+    std::unique_ptr<MediaKeyInjector> keys;
+
+    std::shared_ptr<SinkConnection> connection;
+    std::shared_ptr<SinkDeviceWatcher> deviceWatcher;
+    qint64 stateChangedToken = 0;
+    qint64 deviceAddedToken = 0;
+    qint64 enumerationCompletedToken = 0;
+    bool runtimeInitialized = false;
+    bool ownsApartment = false;
+
+    Q_DISABLE_COPY_MOVE(BluetoothA2DPSink)
+};

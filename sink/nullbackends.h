@@ -1,0 +1,26 @@
+#pragma once
+
+#include "sink/mediakeyinjector.h"
+#include "sink/sinkplatform.h"
+
+// Backends for a build with no Bluetooth stack: the apartment never comes up, so the
+// engine refuses every operation, and media keys are refused.
+class NullSinkPlatform final : public SinkPlatform
+{
+public:
+    void initializeApartment() override
+    {
+        throw SinkPlatformError(qint32(0x80004001), QStringLiteral("Bluetooth audio is not supported on this system"));
+    }
+    void uninitializeApartment() override {}
+    QString deviceSelector() override { return {}; }
+    std::shared_ptr<SinkDeviceWatcher> createWatcher(const QString &) override { return {}; }
+    std::shared_ptr<SinkConnection> tryCreateFromId(const QString &) override { return {}; }
+};
+
+class NullMediaKeyInjector final : public MediaKeyInjector
+{
+public:
+    int injectKeyStroke(quint16) override { return 0; }
+    quint32 lastError() const override { return 38; } // ENOSYS
+};

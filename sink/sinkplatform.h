@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+// The operations the sink engine needs from the platform: an apartment, a watcher that
+// reports A2DP-capable devices and a playback connection to one of them. Every failing
+// call throws SinkPlatformError. Event handlers and completions may run on any thread.
+
+namespace SinkResult {
+constexpr qint32 Canceled = qint32(0x800704C7);    // an awaited operation was canceled
+constexpr qint32 ChangedMode = qint32(0x80010106); // the thread already has another apartment
+}
+
+class SinkPlatformError : public std::exception
+{
+public:
+    SinkPlatformError(qint32 code, const QString &message)
+        : m_code(code), m_message(message), m_what(message.toUtf8()) {}
+
+    qint32 code() const noexcept { return m_code; }
+    QString message() const { return m_message; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    qint32 m_code;
+    QString m_message;
+    QByteArray m_what;
+};
+
+// Outcome of an awaited operation; check() raises a failure the way awaiting it would.
+struct SinkAsyncResult
+{
+    bool ok = true;
+    qint32 code = 0;
+    QString message;
+
+    static SinkAsyncResult success() { return {}; }
+    static SinkAsyncResult failure(qint32 code, const QString &message) { return {false, code, message}; }
+    static SinkAsyncResult canceled() { return failure(SinkResult::Canceled, QStringLiteral("The operation was canceled by the user.")); }
+    void check() const { if (!ok) throw SinkPlatformError(code, message); }
+};
+
+using SinkEventToken = qint64; // non-zero for a live subscription
+
+class SinkDeviceInformation
+{
+public:
+    virtual ~SinkDeviceInformation() = default;
+    virtual QString id() const = 0;   // accepted by SinkPlatform::tryCreateFromId
+    virtual QString name() const = 0; // display name
+};
+
+class SinkDeviceWatcher
+{
+public:
+    enum class Status { Created, Started, EnumerationCompleted, Stopping, Stopped, Aborted };
+    using AddedHandler = std::function<void(SinkDeviceWatcher &sender, const SinkDeviceInformation &device)>;
+    using EnumerationCompletedHandler = std::function<void(SinkDeviceWatcher &sender)>;
+
+    virtual ~SinkDeviceWatcher() = default;
+    virtual SinkEventToken addAdded(AddedHandler handler) = 0;
+    virtual void removeAdded(SinkEventToken token) = 0;
+    virtual SinkEventToken addEnumerationCompleted(EnumerationCompletedHandler handler) = 0;
+    virtual void removeEnumerationCompleted(SinkEventToken token) = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual Status status() const = 0;
+};
+
+class SinkConnection
+{
+public:
+    enum State : int { Closed = 0, Opened = 1 };
+    enum OpenStatus : int { Success = 0, RequestTimedOut = 1, DeniedBySystem = 2, UnknownFailure = 3 };
+    using StateChangedHandler = std::function<void(SinkConnection &sender)>;
+    using StartCompletion = std::function<void(const SinkAsyncResult &result)>;
+    // status is meaningful only when result.ok
+    using OpenCompletion = std::function<void(const SinkAsyncResult &result, int status)>;
+
+    virtual ~SinkConnection() = default;
+    virtual SinkEventToken addStateChanged(StateChangedHandler handler) = 0;
+    virtual void removeStateChanged(SinkEventToken token) = 0;
+    virtual int state() const = 0;
+    // Makes this PC available as the device's audio sink; completes later, maybe on another thread, or at once.
+    virtual void startAsync(StartCompletion completion) = 0;
+    virtual void openAsync(OpenCompletion completion) = 0;
+    virtual void close() = 0;
+};
+
+class SinkPlatform
+{
+public:
+    virtual ~SinkPlatform() = default;
+    // Throws SinkPlatformError, with SinkResult::ChangedMode when an apartment of another kind is in place.
+    virtual void initializeApartment() = 0;
+    // Balances one successful initializeApartment().
+    virtual void uninitializeApartment() = 0;
+    virtual QString deviceSelector() = 0;
+    virtual std::shared_ptr<SinkDeviceWatcher> createWatcher(const QString &selector) = 0;
+    // Empty when no connection can be made for the id.
+    virtual std::shared_ptr<SinkConnection> tryCreateFromId(const QString &deviceId) = 0;
+};
+
+// The backend this build ships with (the one place that chooses).
+std::unique_ptr<SinkPlatform> createDefaultSinkPlatform();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// Answers every modal message box that opens while it lives, recording what it said.
+class MessageBoxCatcher : public QObject
+{
+public:
+    struct Box
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        Qt::TextFormat textFormat;
+    };
+
+    explicit MessageBoxCatcher(QObject *parent = nullptr);
+
+    const QList<Box> &boxes() const { return m_boxes; }
+    QStringList titles() const;
+    void clear() { m_boxes.clear(); }
+
+private:
+    void answer();
+
+    QTimer m_timer;
+    QList<Box> m_boxes;
+};

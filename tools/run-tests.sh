@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, builds everything in ./build and runs every test.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/tools/install-deps.sh" build test
+cmake -S "$top" -B "$top/build" -G Ninja -DBUILD_TESTING=ON
+cmake --build "$top/build"
+cd "$top/build"
+ctest --output-on-failure --timeout 300 "$@"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QNetworkAccessManager;
+
+// Asks the update server whether a newer release exists; reports through exactly one signal per check.
+class UpdateChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UpdateChecker(QObject *parent = nullptr);
+    ~UpdateChecker() override;
+
+    void checkForUpdates(const QString &currentVersion);
+
+Q_SIGNALS:
+    void updateAvailable(QString newVersion, QString releaseNotesUrl);
+    void noUpdateAvailable();
+    void checkFailed(QString error);
+
+private Q_SLOTS:
+    void onVersionCheckFinished();
+
+private:
+    QNetworkAccessManager *networkManager = nullptr;
+    QString currentVersion;
+    QString manifestUrl;
+
+    Q_DISABLE_COPY_MOVE(UpdateChecker)
+};

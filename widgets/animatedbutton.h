@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+// The play/pause button: paints a play and a pause glyph and cross-fades between them.
+class AnimatedButton : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(double progress READ getProgress WRITE setProgress NOTIFY progressChanged)
+
+public:
+    explicit AnimatedButton(QWidget *parent = nullptr);
+    ~AnimatedButton() override;
+
+    double getProgress() const { return progress; }
+    void setProgress(double value);
+    void toggleAnimation();
+
+Q_SIGNALS:
+    void progressChanged(double);
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    double progress = 0.0;
+    bool hovered = false;
+    QPixmap playPixmap;
+    QPixmap pausePixmap;
+
+    Q_DISABLE_COPY_MOVE(AnimatedButton)
+};
