@@ -3,18 +3,25 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QNetworkAccessManager;
 class QPushButton;
 class QTextBrowser;
+class QUrl;
 
 // Downloads and shows the release notes of a newer version, and offers to update.
-class ReleaseNotesDialog : public QDialog
+class ReleaseNotesDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
     ReleaseNotesDialog(const QString &version, const QString &releaseNotesUrl, QWidget *parent = nullptr);
     ~ReleaseNotesDialog() override;
+
+    // What hands an allowed link to the outside world; the default is the desktop's handler.
+    using LinkOpener = std::function<void(const QUrl &url)>;
+    void setLinkOpener(LinkOpener opener);
 
 Q_SIGNALS:
     void updateRequested();
@@ -23,10 +30,14 @@ private Q_SLOTS:
     void onReleaseNotesDownloaded();
 
 private:
+    void openLink(const QUrl &url);
+    void showDownloadError(const QString &error);
+
     QTextBrowser *textBrowser = nullptr;
     QPushButton *updateButton = nullptr;
     QPushButton *closeButton = nullptr;
     QNetworkAccessManager *networkManager = nullptr;
+    LinkOpener linkOpener;
 
     Q_DISABLE_COPY_MOVE(ReleaseNotesDialog)
 };

@@ -6,7 +6,7 @@
 class QNetworkAccessManager;
 
 // Asks the update server whether a newer release exists; reports through exactly one signal per check.
-class UpdateChecker : public QObject
+class UpdateChecker final : public QObject
 {
     Q_OBJECT
 

@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 // The strip at the bottom of the main window that offers a newer version.
-class UpdateNotificationBar : public QWidget
+class UpdateNotificationBar final : public QWidget
 {
     Q_OBJECT
 

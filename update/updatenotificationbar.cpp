@@ -1,0 +1,72 @@
+#include "update/updatenotificationbar.h"
+
+#include "widgets/qtcompat.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+UpdateNotificationBar::UpdateNotificationBar(QWidget *parent)
+    : QWidget(parent),
+      iconLabel(new QLabel(this)),
+      messageLabel(new QLabel(this)),
+      detailsButton(new QPushButton(tr("See Details"), this)),
+      updateButton(new QPushButton(tr("Update"), this)),
+      closeButton(new QPushButton(QStringLiteral("✕"), this))
+{
+    // A plain QWidget subclass paints no style sheet background unless asked to.
+    setAttribute(Qt::WA_StyledBackground);
+
+    // Read once: the bar keeps its look for its whole life.
+    if (QtCompat::colorScheme() == QtCompat::ColorScheme::Light) {
+        setStyleSheet(QStringLiteral("UpdateNotificationBar { background-color: #e8f4fc; border-top: 1px solid #87ceeb; }"));
+        messageLabel->setStyleSheet(QStringLiteral("QLabel { color: #000; }"));
+        detailsButton->setStyleSheet(QStringLiteral("QPushButton { color: #000; text-decoration: underline; border: none; }"
+                                                    "QPushButton:hover { color: #8c8c8c; }"));
+    } else {
+        setStyleSheet(QStringLiteral("UpdateNotificationBar { background-color: #3c3c3c; border-top: 1px solid #5b5b5b; }"));
+        messageLabel->setStyleSheet(QStringLiteral("QLabel { color: #fff; }"));
+        detailsButton->setStyleSheet(QStringLiteral("QPushButton { color: #8c8c8c; text-decoration: underline; border: none; }"
+                                                    "QPushButton:hover { color: #393939; }"));
+    }
+    closeButton->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #666; font-weight: bold; }"
+                                              "QPushButton:hover { color: #000; }"));
+
+    // The version comes from the network: show it as text, never as markup.
+    messageLabel->setTextFormat(Qt::PlainText);
+
+    iconLabel->setPixmap(QtCompat::themeIcon(QtCompat::ThemeIcon::DialogInformation)
+                             .pixmap(QSize(20, 20), QIcon::Normal, QIcon::Off));
+
+    setFixedHeight(40);
+    detailsButton->setFlat(true);
+    detailsButton->setCursor(Qt::PointingHandCursor);
+    closeButton->setFlat(true);
+    closeButton->setFixedSize(20, 20);
+    closeButton->setCursor(Qt::PointingHandCursor);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 5, 10, 5);
+    layout->addWidget(iconLabel);
+    layout->addWidget(messageLabel);
+    layout->addWidget(detailsButton);
+    layout->addWidget(updateButton);
+    layout->addStretch(0);
+    layout->addWidget(closeButton);
+
+    connect(detailsButton, &QPushButton::clicked, this, [this] { Q_EMIT seeDetailsClicked(releaseNotesUrl); });
+    connect(updateButton, &QPushButton::clicked, this, &UpdateNotificationBar::updateClicked);
+    connect(closeButton, &QPushButton::clicked, this, &UpdateNotificationBar::closeClicked);
+
+    hide();
+}
+
+UpdateNotificationBar::~UpdateNotificationBar() = default;
+
+void UpdateNotificationBar::showUpdate(const QString &version, const QString &releaseNotesUrl)
+{
+    this->releaseNotesUrl = releaseNotesUrl;
+    // One-argument arg() does not rescan what it inserts, so a "%2" in the version stays as it is.
+    messageLabel->setText(tr("A new version (%1) is available! Start?").arg(version));
+    show();
+}
