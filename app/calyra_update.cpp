@@ -1,10 +1,90 @@
-// Placeholder bodies: the update flow is written in its own change.
+// The window's side of updating: what each check outcome shows, the bar and release notes,
+// and the hand-over to the installer's maintenance tool.
 #include "app/calyra.h"
 
-void Calyra::onUpdateAvailable(const QString &, const QString &) {}
-void Calyra::showReleaseNotes(const QString &) {}
-void Calyra::launchMaintenanceTool() {}
-void Calyra::startManualUpdateCheck() {}
-void Calyra::onUpdateCheckFailed(const QString &) {}
-void Calyra::onNoUpdateAvailable() {}
-void Calyra::onUpdateBarClosed() {}
+#include "app/appversion.h"
+#include "update/releasenotesdialog.h"
+#include "update/updatechecker.h"
+#include "update/updatenotificationbar.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+
+namespace {
+// The window's height without and with the update bar.
+constexpr int heightWithoutBar = 316;
+constexpr int heightWithBar = 351;
+
+// The installer framework's name for its maintenance program, beside the executable.
+#ifdef Q_OS_WIN
+const QLatin1String maintenanceToolName("maintenancetool.exe");
+#else
+const QLatin1String maintenanceToolName("maintenancetool");
+#endif
+} // namespace
+
+void Calyra::onUpdateAvailable(const QString &newVersion, const QString &releaseNotesUrl)
+{
+    qDebug() << "Update available:" << newVersion;
+    latestVersion = newVersion;
+    latestReleaseNotesUrl = releaseNotesUrl;
+    updateNotificationBar->showUpdate(newVersion, releaseNotesUrl);
+    resize(width(), heightWithBar);
+}
+
+void Calyra::showReleaseNotes(const QString &releaseNotesUrl)
+{
+    QPointer<ReleaseNotesDialog> dialog = new ReleaseNotesDialog(latestVersion, releaseNotesUrl, this);
+    connect(dialog, &ReleaseNotesDialog::updateRequested, this, &Calyra::launchMaintenanceTool);
+    dialog->exec();
+    // The window may be gone by now (the hand-over ends the application), and the dialog with it.
+    if (dialog)
+        dialog->deleteLater();
+}
+
+void Calyra::launchMaintenanceTool()
+{
+    const QString directory =
+        services.executableDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : services.executableDirectory;
+    const QString toolPath = directory + QLatin1Char('/') + maintenanceToolName;
+    qDebug() << "Launching maintenance tool:" << toolPath;
+
+    if (!QFile::exists(toolPath)) {
+        QMessageBox::warning(this, tr("Update Error"), tr("Maintenance tool not found. Please reinstall the application."));
+        return;
+    }
+
+    QMessageBox::information(this, tr("Update"),
+                             tr("The maintenance tool will now update Calyra.\n"
+                                "The application will now save config and close."));
+    // The tool does the rest on its own; the application only steps out of its way.
+    QProcess::startDetached(toolPath, {QStringLiteral("--updater")}, QString());
+    exitApp();
+}
+
+void Calyra::startManualUpdateCheck()
+{
+    updateChecker->checkForUpdates(versionText());
+    manualUpdateCheck = true;
+}
+
+void Calyra::onUpdateCheckFailed(const QString &error)
+{
+    // A user who is offline is not bothered, not even after a check from the menu.
+    qDebug() << "Update check failed:" << error;
+}
+
+void Calyra::onNoUpdateAvailable()
+{
+    if (manualUpdateCheck)
+        QMessageBox::information(this, tr("Updater"), tr("No update available!"));
+}
+
+void Calyra::onUpdateBarClosed()
+{
+    resize(width(), heightWithoutBar);
+}
