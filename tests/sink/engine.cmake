@@ -1,0 +1,8 @@
+# Test doubles of the sink engine's platform; window tests link them too.
+add_library(calyrasinkdoubles STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/fakesinkplatform.h ${CMAKE_CURRENT_LIST_DIR}/fakesinkplatform.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fakemediakeyinjector.h ${CMAKE_CURRENT_LIST_DIR}/fakemediakeyinjector.cpp
+)
+target_include_directories(calyrasinkdoubles PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+find_package(Threads REQUIRED)
+target_link_libraries(calyrasinkdoubles PUBLIC calyracore Threads::Threads)
