@@ -13,4 +13,6 @@ inline constexpr double appVersion = 1.2;
 QString versionText();
 
 // Loads the first catalogue matching one of the UI languages, in order, and installs it.
-bool installTranslator(QCoreApplication &app, QTranslator &translator, const QStringList &uiLanguages);
+// attempted, when given, receives every catalogue name tried, in order.
+bool installTranslator(QCoreApplication &app, QTranslator &translator, const QStringList &uiLanguages,
+                       QStringList *attempted = nullptr);

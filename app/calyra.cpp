@@ -1,16 +1,144 @@
-// Placeholder bodies: the window is written with the application shell.
 #include "app/calyra.h"
 #include "ui_calyra.h"
+
+#include "app/appversion.h"
+#include "sink/bluetootha2dpsink.h"
+#include "update/updatechecker.h"
+#include "update/updatenotificationbar.h"
+#include "widgets/qtcompat.h"
+#include "widgets/startuphelp.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMetaType>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+constexpr int startupDelayMs = 2000;
+}
 
 Calyra::Calyra(QWidget *parent) : Calyra(PlatformServices::defaults(), parent) {}
 
 Calyra::Calyra(PlatformServices services, QWidget *parent)
-    : QMainWindow(parent), services(std::move(services)), ui(new Ui::Calyra)
+    : QMainWindow(parent), services(PlatformServices::completed(std::move(services))), ui(new Ui::Calyra)
 {
+    // appendDevice is also invoked through the meta-object.
+    qRegisterMetaType<QBluetoothDeviceInfo>();
+
+    updateChecker = new UpdateChecker(this);
+
     ui->setupUi(this);
+    // uic of Qt 6.4 cannot name QIcon::ThemeIcon values, so the theme icons are set here.
+    const QIcon informationIcon = QtCompat::themeIcon(QtCompat::ThemeIcon::DialogInformation);
+    ui->startOnLoginAction->setIcon(informationIcon);
+    ui->versionAction->setIcon(informationIcon);
+    ui->info->setIcon(informationIcon);
+    ui->refresh->setIcon(QtCompat::themeIcon(QtCompat::ThemeIcon::SyncSynchronizing));
+
+    updateNotificationBar = new UpdateNotificationBar(this);
+    ui->updateBarLayout->addWidget(updateNotificationBar);
+
+    connect(updateChecker, &UpdateChecker::updateAvailable, this, &Calyra::onUpdateAvailable);
+    connect(updateChecker, &UpdateChecker::checkFailed, this, &Calyra::onUpdateCheckFailed);
+    connect(updateChecker, &UpdateChecker::noUpdateAvailable, this, &Calyra::onNoUpdateAvailable);
+    connect(updateNotificationBar, &UpdateNotificationBar::seeDetailsClicked, this, &Calyra::showReleaseNotes);
+    connect(updateNotificationBar, &UpdateNotificationBar::updateClicked, this, &Calyra::launchMaintenanceTool);
+    connect(updateNotificationBar, &UpdateNotificationBar::closeClicked, updateNotificationBar, &QWidget::hide);
+    connect(updateNotificationBar, &UpdateNotificationBar::closeClicked, this, &Calyra::onUpdateBarClosed);
+
+    // The start-up check must not set manualUpdateCheck: a quiet "no update" stays quiet.
+    QTimer::singleShot(startupDelayMs, this, [this] { updateChecker->checkForUpdates(versionText()); });
+
+    connect(ui->actionCheckUpdate, &QAction::triggered, this, &Calyra::startManualUpdateCheck);
+
+    ui->dcLabel->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    ui->menuAdvanced->setToolTipsVisible(true);
+
+    // Read once: the glyphs do not follow a later change of the scheme.
+    switch (QtCompat::colorScheme()) {
+    case QtCompat::ColorScheme::Light:
+        ui->forward->setIcon(QIcon(QPixmap(QStringLiteral(":/icons/Iconparts/forward-512.png"))));
+        ui->back->setIcon(QIcon(QPixmap(QStringLiteral(":/icons/Iconparts/back-512.png"))));
+        break;
+    case QtCompat::ColorScheme::Dark:
+        ui->forward->setIcon(QIcon(QPixmap(QStringLiteral(":/icons/Iconparts/forward-512-white.png"))));
+        ui->back->setIcon(QIcon(QPixmap(QStringLiteral(":/icons/Iconparts/back-512-white.png"))));
+        break;
+    case QtCompat::ColorScheme::Unknown:
+        break;
+    }
+
+    sink = this->services.makeSink(this);
+    connect(sink, &BluetoothA2DPSink::deviceDiscovered, this, &Calyra::onA2DPDeviceDiscovered);
+    connect(sink, &BluetoothA2DPSink::discoveryCompleted, this, &Calyra::onA2DPDiscoveryCompleted);
+    connect(sink, &BluetoothA2DPSink::sinkEnabled, this, &Calyra::onSinkEnabled);
+    connect(sink, &BluetoothA2DPSink::connectionOpened, this, &Calyra::onConnectionOpened);
+    connect(sink, &BluetoothA2DPSink::connectionClosed, this, &Calyra::onConnectionClosed);
+    connect(sink, &BluetoothA2DPSink::connectionError, this, &Calyra::onConnectionError);
+    connect(sink, &BluetoothA2DPSink::stateChanged, this, &Calyra::onSinkStateChanged);
+
+    discoveryAgent = new QBluetoothDeviceDiscoveryAgent(this);
+    connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &Calyra::appendDevice);
+    connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this, &Calyra::onDiscoveryError);
+
+    startDiscovery();
+
+    loadInitData();
+
+    ui->info->setToolTip(maximizeBluetoothCompatability
+            ? tr("Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to be supported.")
+            : tr("Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices."));
+
+    trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/icon.ico")), this);
+    trayMenu = new QMenu(this);
+
+    QTimer::singleShot(startupDelayMs, this, &Calyra::updateTrayContext);
+
+    connect(trayIcon, &QSystemTrayIcon::activated, this, &Calyra::onTrayActivated);
+
+    connect(ui->playPause, &QPushButton::pressed, this, &Calyra::playPause);
+    connect(ui->forward, &QPushButton::pressed, this, &Calyra::sendNextTrack);
+    connect(ui->back, &QPushButton::pressed, this, &Calyra::sendPreviousTrack);
+    connect(ui->refresh, &QPushButton::pressed, this, &Calyra::startDiscovery);
+    connect(ui->connect, &QPushButton::pressed, this, &Calyra::connectSelectedDevice);
+    connect(ui->disconnect, &QPushButton::pressed, this, &Calyra::disconnect);
+    connect(ui->deviceComboBox, &QComboBox::currentIndexChanged, this, &Calyra::deviceComboChanged);
+
+    ui->compatAction->setChecked(maximizeBluetoothCompatability);
+    ui->startMinimizedAction->setChecked(startMinimized);
+
+    connect(ui->compatAction, &QAction::triggered, this, &Calyra::onCompatibilityToggled);
+    connect(ui->menuConnectOnLaunch, &QMenu::hovered, this, &Calyra::onConnectOnLaunchHovered);
+
+    QTimer::singleShot(startupDelayMs, this, &Calyra::updateAutoConnectMenu);
+
+    connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
+
+    startupHelp = new StartupHelp(this);
+
+    connect(ui->startOnLoginAction, &QAction::triggered, this, [this] { startupHelp->exec(); });
+    connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);
+    connect(ui->info, &QPushButton::clicked, this, &Calyra::showInfoTooltip);
+    connect(ui->debug, &QAction::triggered, this, &Calyra::dumpCurrentDevice);
+
+    ui->debug->setVisible(false);
+    ui->connect->setEnabled(true);
+    ui->disconnect->setEnabled(false);
+
+    // Started last, so it fires after the two menu rebuilds it relies on.
+    if (connectAutomatically)
+        QTimer::singleShot(startupDelayMs, this, &Calyra::connectAtLaunch);
 }
 
-Calyra::~Calyra() { delete ui; }
+bool Calyra::startsHidden() const
+{
+    // Without a notification area a hidden window could never be reached again.
+    return startMinimized && services.systemTrayAvailable();
+}
 
-bool Calyra::startsHidden() const { return startMinimized; }
-void Calyra::showVersionBox() {}
+void Calyra::showVersionBox()
+{
+    QMessageBox::information(this, tr("Program Version"), tr("Version %1\t").arg(appVersion));
+}

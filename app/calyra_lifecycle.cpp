@@ -1,12 +1,131 @@
-// Placeholder bodies: the life cycle is written with the application shell.
 #include "app/calyra.h"
+#include "ui_calyra.h"
+
+#include "audio/audiosessionmanager.h"
+#include "sink/bluetootha2dpsink.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
 
-void Calyra::closeEvent(QCloseEvent *event) { QMainWindow::closeEvent(event); }
-void Calyra::showEvent(QShowEvent *event) { QMainWindow::showEvent(event); }
-void Calyra::hideEvent(QHideEvent *event) { QMainWindow::hideEvent(event); }
-void Calyra::changeEvent(QEvent *event) { QMainWindow::changeEvent(event); }
-void Calyra::showFromTray() {}
-void Calyra::exitApp() {}
-void Calyra::onTrayActivated(QSystemTrayIcon::ActivationReason) {}
+namespace {
+constexpr int exitDelayMs = 1000;
+}
+
+Calyra::~Calyra()
+{
+    if (sink) {
+        sink->stopDeviceDiscovery();
+        sink->deleteLater();
+        sink = nullptr;
+    }
+    if (discoveryAgent) {
+        discoveryAgent->stop();
+        discoveryAgent->deleteLater();
+        discoveryAgent = nullptr;
+    }
+    // With the engine gone this only tidies the tray menu, but it keeps the buttons' story consistent.
+    if (ui->dcLabel->text() == QLatin1String("Connected"))
+        ui->disconnect->click();
+    delete ui;
+    ui = nullptr;
+}
+
+void Calyra::closeEvent(QCloseEvent *event)
+{
+    exitApp();
+    event->accept();
+}
+
+void Calyra::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    windowShown = true;
+    updateTrayContext();
+}
+
+void Calyra::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    windowShown = false;
+    updateTrayContext();
+}
+
+void Calyra::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        saveInitData();
+        // Without a notification area the minimised window stays on the task bar, the only way back.
+        if (services.systemTrayAvailable()) {
+            // Hiding inside the state change would fight the window manager; do it on the next turn.
+            QTimer::singleShot(0, this, &QWidget::hide);
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void Calyra::showFromTray()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void Calyra::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+    case QSystemTrayIcon::DoubleClick:
+        showFromTray();
+        break;
+    case QSystemTrayIcon::MiddleClick:
+        exitApp();
+        break;
+    case QSystemTrayIcon::Unknown:
+    case QSystemTrayIcon::Context:
+        break;
+    }
+}
+
+void Calyra::exitApp()
+{
+    saveInitData();
+
+    if (audioSessionManager) {
+        qDebug() << "Cleaning up AudioSessionManager";
+        audioSessionManager->cleanup();
+        audioSessionManager->deleteLater();
+        audioSessionManager = nullptr;
+    }
+
+    if (sink)
+        sink->releaseConnection();
+
+    updateTrayContext();
+
+    if (discoveryAgent) {
+        qDebug() << "Stopping discovery agent";
+        discoveryAgent->stop();
+        discoveryAgent->deleteLater();
+        discoveryAgent = nullptr;
+    }
+
+    if (sink) {
+        qDebug() << "Stopping A2DP sink device discovery";
+        sink->stopDeviceDiscovery();
+        sink->deleteLater();
+        sink = nullptr;
+    }
+
+    trayIcon->setVisible(false);
+
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    // The application object outlives the window, so the quit still happens if the window is
+    // destroyed first (a close may end the event loop before this fires).
+    QTimer::singleShot(exitDelayMs, QCoreApplication::instance(), [] {
+        qDebug() << "Force quitting application";
+        QCoreApplication::exit(0);
+    });
+}

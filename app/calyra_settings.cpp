@@ -1,6 +1,112 @@
-// Placeholder bodies: the settings file is written with the application shell.
 #include "app/calyra.h"
 
-void Calyra::saveInitData() {}
-void Calyra::loadInitData() {}
-QString Calyra::settingsFilePath() const { return {}; }
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+const QString fileName = QStringLiteral("init.json");
+const QString keyCompatibility = QStringLiteral("maximizeBluetoothCompatability");
+const QString keyConnect = QStringLiteral("connectAutomatically");
+const QString keyMinimized = QStringLiteral("startMinimized");
+const QString keyDevice = QStringLiteral("device");
+} // namespace
+
+QString Calyra::settingsFilePath() const
+{
+    const QString executableDirectory = services.executableDirectory.isEmpty()
+        ? QCoreApplication::applicationDirPath()
+        : services.executableDirectory;
+    // An installed build sits in a folder the user cannot write; keeping the file there would
+    // make every save fail, so it moves to the user's configuration folder, for reading too.
+    if (QFileInfo(executableDirectory).isWritable())
+        return executableDirectory + QLatin1Char('/') + fileName;
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + fileName;
+}
+
+void Calyra::loadInitData()
+{
+    QFile file(settingsFilePath());
+    if (!file.exists()) {
+        maximizeBluetoothCompatability = false;
+        startMinimized = false;
+        connectAutomatically = false;
+        return;
+    }
+
+    const auto showError = [this](const QString &title, const QString &text) {
+        QMessageBox::critical(this, title, text);
+    };
+
+    bool failed = false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        showError(tr("Error: FileReadError"), tr("Failed to open configuration file 'init.config'"));
+        failed = true;
+    }
+    // Anything that is not a JSON object reads as an empty one: every key is then reported missing.
+    const QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+
+    const QString parseError = tr("Failed to parse configuration file 'init.config'");
+    if (settings.contains(keyCompatibility))
+        maximizeBluetoothCompatability = settings.value(keyCompatibility).toBool(false);
+    else {
+        showError(tr("Error: NoBoolBluetoothError"), parseError);
+        failed = true;
+    }
+    if (settings.contains(keyConnect))
+        connectAutomatically = settings.value(keyConnect).toBool(false);
+    else {
+        showError(tr("Error: NoBoolConnectError"), parseError);
+        failed = true;
+    }
+    if (settings.contains(keyMinimized))
+        startMinimized = settings.value(keyMinimized).toBool(false);
+    else {
+        showError(tr("Error: NoStartupMinimizedError"), parseError);
+        failed = true;
+    }
+    if (settings.contains(keyDevice))
+        autoConnectAddress = QBluetoothAddress(settings.value(keyDevice).toString());
+    else {
+        showError(tr("Error: NoDeviceError"), parseError);
+        failed = true;
+    }
+
+    if (failed) {
+        showError(tr("Error: Initialization Configuration File Corrupted"),
+                  tr("Try deleting the file 'init.config' and restarting the program. \n"
+                     "Your Initialization settings will be cleared."));
+    }
+}
+
+void Calyra::saveInitData()
+{
+    const QString path = settingsFilePath();
+
+    QJsonObject settings;
+    settings.insert(keyCompatibility, maximizeBluetoothCompatability);
+    settings.insert(keyConnect, connectAutomatically);
+    settings.insert(keyMinimized, startMinimized);
+    settings.insert(keyDevice, autoConnectAddress.toString());
+
+    // Written aside and renamed into place, so a full disk or a crash never leaves a truncated
+    // file, and a failed write is reported instead of passing for a save.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    const bool saved = file.open(QIODevice::WriteOnly)
+        && file.write(QJsonDocument(settings).toJson(QJsonDocument::Indented)) >= 0
+        && file.commit();
+    if (!saved)
+        QMessageBox::critical(this, tr("Error"), tr("Failed to save initialization configuration file."));
+
+    updateTrayContext();
+}

@@ -3,10 +3,25 @@
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
 
+#include <QSystemTrayIcon>
+
 PlatformServices PlatformServices::defaults()
 {
     PlatformServices services;
     services.makeSink = [](QObject *parent) { return new BluetoothA2DPSink(parent); };
     services.makeAudioSessionManager = [](QObject *parent) { return new AudioSessionManager(parent); };
+    services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    return services;
+}
+
+PlatformServices PlatformServices::completed(PlatformServices services)
+{
+    PlatformServices fallback = defaults();
+    if (!services.makeSink)
+        services.makeSink = std::move(fallback.makeSink);
+    if (!services.makeAudioSessionManager)
+        services.makeAudioSessionManager = std::move(fallback.makeAudioSessionManager);
+    if (!services.systemTrayAvailable)
+        services.systemTrayAvailable = std::move(fallback.systemTrayAvailable);
     return services;
 }

@@ -16,6 +16,10 @@ struct PlatformServices
     std::function<AudioSessionManager *(QObject *parent)> makeAudioSessionManager;
     // Stands in for the executable's directory (settings file, maintenance tool); empty: the real one.
     QString executableDirectory;
+    // Whether the desktop has a notification area; without one the window never hides to it.
+    std::function<bool()> systemTrayAvailable;
 
     static PlatformServices defaults();
+    // The given services with every missing one taken from defaults().
+    static PlatformServices completed(PlatformServices services);
 };
