@@ -76,6 +76,8 @@ private:
     void onCompatibilityToggled(bool checked);
     void showInfoTooltip();
     void dumpCurrentDevice();
+    // A shown entry text without its kind suffix: the name every comparison with a device name uses.
+    static QString bareDeviceName(const QString &shownText);
 
     // connection and status (calyra_connection.cpp)
     void onSinkEnabled();
@@ -83,11 +85,16 @@ private:
     void onConnectionClosed();
     void onConnectionError(const QString &error);
     void onSinkStateChanged(const QString &state);
+    void setConnectionStatus(const QString &text, const QString &colour);
+    void checkConnectedName(const QString &name, bool checkAgain);
+    void labelAudioSession(const QString &displayName, const QString &iconPath);
 
     // tray and connect-on-launch menus (calyra_tray.cpp)
     void onStartMinimizedToggled(bool checked);
     void onConnectOnLaunchHovered();
     void connectAtLaunch();
+    void toggleConnectOnLaunch(int index, bool fromTray);
+    void retireTrayBuild();
 
     // media keys (calyra_media.cpp)
     void sendNextTrack();
@@ -126,6 +133,8 @@ private:
     QString latestVersion;
     bool manualUpdateCheck = false;
     int connectOnLaunchHoverCount = 0;
+    // Submenus, fixed entries and separators of the current tray build (the device entries are in the lists above).
+    QList<QObject *> trayBuildObjects;
 
     Q_DISABLE_COPY_MOVE(Calyra)
 };

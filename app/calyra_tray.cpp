@@ -1,8 +1,224 @@
-// Placeholder bodies: the menus are written in their own change.
+// The tray menu and the connect-on-launch menu, both rebuilt from the device list.
+//
+// A rebuild often runs inside the triggered() handler of an entry it replaces (a tray
+// device entry starts a connection, which rebuilds the tray), so replaced entries are
+// only taken out of their menus and deleted once control is back in the event loop.
 #include "app/calyra.h"
+#include "ui_calyra.h"
 
-void Calyra::updateTrayContext() {}
-void Calyra::updateAutoConnectMenu() {}
-void Calyra::onStartMinimizedToggled(bool) {}
-void Calyra::onConnectOnLaunchHovered() {}
-void Calyra::connectAtLaunch() {}
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+
+#include <utility>
+
+namespace {
+
+// Device names come from other people's phones: an '&' must show as itself, not mark a mnemonic.
+QString plainEntryText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+void Calyra::retireTrayBuild()
+{
+    for (QAction *action : trayMenu->actions())
+        trayMenu->removeAction(action);
+    // The device entries live in submenus of this build and go with them.
+    for (QObject *object : std::as_const(trayBuildObjects))
+        object->deleteLater();
+    trayBuildObjects.clear();
+    trayDeviceActions.clear();
+    trayAutoConnectActions.clear();
+}
+
+void Calyra::updateTrayContext()
+{
+    // Rebuilds can be asked for before the constructor has made the tray.
+    if (!trayIcon || !trayMenu)
+        return;
+
+    retireTrayBuild();
+
+    const QString status = ui->dcLabel->text();
+    const bool connected = status == QLatin1String("Connected");
+
+    // The names the saved device goes by, for the auto-connect check marks.
+    QSet<QString> savedDeviceNames;
+    if (connectAutomatically) {
+        for (const QBluetoothDeviceInfo &device : std::as_const(discoveredDevices)) {
+            if (device.address() == autoConnectAddress)
+                savedDeviceNames.insert(bareDeviceName(device.name()));
+        }
+    }
+
+    auto *connectMenu = new QMenu(tr("Connect"), trayMenu);
+    auto *settingsMenu = new QMenu(tr("Settings"), trayMenu);
+    auto *connectOnLaunchMenu = new QMenu(tr("Connect on Launch"), settingsMenu);
+    trayBuildObjects << connectMenu << settingsMenu;
+
+    const int count = ui->deviceComboBox->count();
+    trayDeviceActions.reserve(count);
+    trayAutoConnectActions.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString text = ui->deviceComboBox->itemText(i);
+        const QString name = bareDeviceName(text);
+
+        auto *deviceAction = new QAction(plainEntryText(text), connectMenu);
+        deviceAction->setCheckable(true);
+        deviceAction->setChecked(connected && !connectedDeviceName.isEmpty() && name == connectedDeviceName);
+        connect(deviceAction, &QAction::triggered, this, [this, i] {
+            ui->deviceComboBox->setCurrentIndex(i);
+            connectSelectedDevice();
+        });
+        trayDeviceActions.append(deviceAction);
+
+        auto *launchAction = new QAction(plainEntryText(text), connectOnLaunchMenu);
+        launchAction->setCheckable(true);
+        launchAction->setChecked(savedDeviceNames.contains(name));
+        connect(launchAction, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, true); });
+        trayAutoConnectActions.append(launchAction);
+    }
+    connectMenu->addActions(trayDeviceActions);
+    connectOnLaunchMenu->addActions(trayAutoConnectActions);
+
+    auto *disconnectAction = new QAction(tr("Disconnect"), trayMenu);
+    disconnectAction->setEnabled(status != QLatin1String("Disconnected!"));
+    // Through the button, which Qt does not click while it is disabled.
+    connect(disconnectAction, &QAction::triggered, ui->disconnect, &QAbstractButton::click);
+
+    auto *startMinimizedEntry = new QAction(tr("Start Minimized"), settingsMenu);
+    startMinimizedEntry->setCheckable(true);
+    startMinimizedEntry->setChecked(startMinimized);
+    connect(startMinimizedEntry, &QAction::triggered, ui->startMinimizedAction, &QAction::trigger);
+
+    auto *startOnLoginEntry = new QAction(tr("Start on Login"), settingsMenu);
+    connect(startOnLoginEntry, &QAction::triggered, ui->startOnLoginAction, &QAction::trigger);
+
+    settingsMenu->addAction(startMinimizedEntry);
+    settingsMenu->addMenu(connectOnLaunchMenu);
+    settingsMenu->addAction(startOnLoginEntry);
+
+    auto *showAction = new QAction(tr("Show"), trayMenu);
+    showAction->setEnabled(!windowShown);
+    connect(showAction, &QAction::triggered, this, &Calyra::showFromTray);
+
+    auto *exitAction = new QAction(tr("Exit"), trayMenu);
+    connect(exitAction, &QAction::triggered, this, &Calyra::exitApp);
+
+    trayMenu->addMenu(connectMenu);
+    trayBuildObjects << trayMenu->addSeparator();
+    trayMenu->addAction(disconnectAction);
+    trayBuildObjects << trayMenu->addSeparator();
+    trayMenu->addMenu(settingsMenu);
+    trayBuildObjects << trayMenu->addSeparator();
+    trayMenu->addAction(showAction);
+    trayMenu->addAction(exitAction);
+    trayBuildObjects << disconnectAction << showAction << exitAction;
+
+    trayIcon->setContextMenu(trayMenu);
+
+    // A received name only ever follows the fixed first line, and Qt looks for markup in the
+    // first line alone, so the tooltip always shows as plain text.
+    if (status == QLatin1String("Disconnected!"))
+        trayIcon->setToolTip(QStringLiteral("Disconnected!"));
+    else if (connected)
+        trayIcon->setToolTip(QLatin1String("Connected to:\n") + connectedDeviceName);
+    else
+        trayIcon->setToolTip(QStringLiteral("Connecting..."));
+
+    trayIcon->setVisible(true);
+}
+
+void Calyra::updateAutoConnectMenu()
+{
+    QMenu *menu = ui->menuConnectOnLaunch;
+    // Also takes out the form's placeholder, which stays owned by the form.
+    for (QAction *action : menu->actions())
+        menu->removeAction(action);
+    for (QAction *action : std::as_const(autoConnectActions))
+        action->deleteLater();
+    autoConnectActions.clear();
+
+    QSet<QString> savedDeviceNames;
+    if (connectAutomatically) {
+        for (const QBluetoothDeviceInfo &device : std::as_const(discoveredDevices)) {
+            if (device.address() == autoConnectAddress)
+                savedDeviceNames.insert(bareDeviceName(device.name()));
+        }
+    }
+
+    const int count = ui->deviceComboBox->count();
+    autoConnectActions.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString text = ui->deviceComboBox->itemText(i);
+        auto *action = new QAction(plainEntryText(text), menu);
+        action->setCheckable(true);
+        action->setChecked(savedDeviceNames.contains(bareDeviceName(text)));
+        connect(action, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, false); });
+        autoConnectActions.append(action);
+    }
+    menu->addActions(autoConnectActions);
+}
+
+void Calyra::toggleConnectOnLaunch(int index, bool fromTray)
+{
+    // Any click while on switches it off, so choosing another device takes two clicks.
+    if (connectAutomatically) {
+        connectAutomatically = false;
+    } else {
+        connectAutomatically = true;
+        autoConnectAddress =
+            ui->deviceComboBox->itemData(index, Qt::UserRole).value<QBluetoothDeviceInfo>().address();
+    }
+    // The clicked menu keeps the check state the click gave it until its next rebuild.
+    if (fromTray)
+        updateAutoConnectMenu();
+    else
+        updateTrayContext();
+}
+
+void Calyra::onStartMinimizedToggled(bool checked)
+{
+    startMinimized = checked;
+    updateTrayContext();
+    updateAutoConnectMenu();
+}
+
+void Calyra::onConnectOnLaunchHovered()
+{
+    if (connectOnLaunchHoverCount == 50) {
+        updateAutoConnectMenu();
+        updateTrayContext();
+        connectOnLaunchHoverCount = 0;
+    }
+    ++connectOnLaunchHoverCount;
+}
+
+void Calyra::connectAtLaunch()
+{
+    const QBluetoothDeviceInfo *saved = nullptr;
+    for (const QBluetoothDeviceInfo &device : std::as_const(discoveredDevices)) {
+        if (device.address() == autoConnectAddress) {
+            saved = &device;
+            break;
+        }
+    }
+    // Not reported yet: no retry, and no guessing by an empty name.
+    if (!saved)
+        return;
+
+    const QString name = bareDeviceName(saved->name());
+    QComboBox *box = ui->deviceComboBox;
+    for (int i = 0; i < box->count(); ++i) {
+        if (bareDeviceName(box->itemText(i)) == name) {
+            box->setCurrentIndex(i);
+            connectSelectedDevice();
+            updateTrayContext();
+            updateAutoConnectMenu();
+            return;
+        }
+    }
+}
