@@ -1,0 +1,79 @@
+#pragma once
+
+// A main window over the sink engine's fakes, for the device, connection and tray tests.
+//
+//   DeviceWindow w;                                 // settings in a fresh temporary directory
+//   w.append(DeviceWindow::phone("Pixel", 1));      // as if classic discovery found it
+//   w.reportA2DP("dev-1", "Pixel");                 // as if the engine's watcher found it
+//   QTest::mousePress(w.button("connect"), Qt::LeftButton);
+//   QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+
+#include "app/calyra.h"
+#include "sink/fakemediakeyinjector.h"
+#include "sink/fakesinkplatform.h"
+#include "support/messageboxcatcher.h"
+
+#include <QBluetoothDeviceInfo>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+
+// What the audio session manager did to the one session the fake mixer offers.
+struct AudioLabels
+{
+    int searches = 0;
+    QStringList displayNames;
+    QStringList iconPaths;
+};
+
+class DeviceWindow
+{
+public:
+    // settings: the init.json written before the window is built (none when empty).
+    explicit DeviceWindow(const QJsonObject &settings = {});
+    ~DeviceWindow();
+
+    static QBluetoothDeviceInfo phone(const QString &name, int addressSuffix);
+    static QBluetoothDeviceInfo device(const QString &name, int addressSuffix, quint32 classOfDevice);
+    static QString address(int addressSuffix); // "00:11:22:33:44:<suffix>"
+
+    void append(const QBluetoothDeviceInfo &info);
+    void reportA2DP(const QString &deviceId, const QString &deviceName);
+    void invoke(const char *slot);
+
+    QString status() const;
+    QString statusStyle() const;
+    QPushButton *button(const char *objectName) const;
+    QAction *action(const char *objectName) const;
+    QComboBox *deviceList() const;
+    QSystemTrayIcon *trayIcon() const;
+    QMenu *trayMenu() const;
+    QMenu *connectOnLaunchMenu() const;
+    // Entries of a tray submenu by its title path, e.g. {"Settings", "Connect on Launch"}.
+    QMenu *traySubmenu(const QStringList &titles) const;
+    // Message boxes with this title caught so far.
+    QList<MessageBoxCatcher::Box> boxes(const QString &title) const;
+
+    QTemporaryDir dir;
+    std::shared_ptr<FakeSinkPlatform> platform = FakeSinkPlatform::create();
+    std::shared_ptr<FakeMediaKeyInjector> keys = FakeMediaKeyInjector::create();
+    std::shared_ptr<AudioLabels> labels = std::make_shared<AudioLabels>();
+    // Alive for the window's whole life: without Bluetooth the discovery agent reports errors in boxes.
+    MessageBoxCatcher catcher;
+    Calyra *window = nullptr;
+};
+
+// Settings as init.json holds them.
+QJsonObject settingsRecord(bool compatibility, bool connectAutomatically, const QString &device,
+                           bool startMinimized = false);
+// Shown text of a menu's entries ('&&' shows as '&').
+QStringList entryTexts(const QMenu *menu);
