@@ -1,12 +1,90 @@
 #pragma once
 
-#include <memory>
+#include <QString>
+#include <QtGlobal>
 
-// The mixer operations the session manager needs (defined with the manager).
+#include <memory>
+#include <optional>
+
+// The mixer operations the session manager needs, shaped like the system mixer's own
+// objects: an enumerator hands out the default endpoint of a data flow, the endpoint's
+// session manager lists its sessions, and each session tells its owner and name and takes
+// a label. Objects are owned by whoever receives them; dropping one releases it. Every call
+// that can fail returns 0 or the platform's error code; out-parameters are left untouched
+// on failure.
+
+using AudioResult = qint32;
+
+namespace AudioResultCode {
+constexpr AudioResult Ok = 0;
+// The thread already runs an apartment of another kind; the backend is usable anyway.
+constexpr AudioResult ChangedMode = qint32(0x80010106);
+}
+
+enum class AudioDataFlow : int { Render = 0, Capture = 1 };
+
+// One session with its owner and label.
+class AudioSessionControl
+{
+public:
+    virtual ~AudioSessionControl() = default;
+    virtual AudioResult processId(quint32 &pid) const = 0;
+    // Empty when the session has no name.
+    virtual std::optional<QString> displayName() const = 0;
+    virtual AudioResult setDisplayName(const QString &name) = 0;
+    // iconPath names an executable or icon file; the backend turns it into what its mixer shows.
+    virtual AudioResult setIconPath(const QString &iconPath) = 0;
+};
+
+// A session as the enumerator hands it out, before its control is asked for.
+class AudioSession
+{
+public:
+    virtual ~AudioSession() = default;
+    virtual AudioResult queryControl(std::unique_ptr<AudioSessionControl> &control) = 0;
+};
+
+// The sessions of one endpoint as they stood when the enumerator was taken, in the mixer's order.
+class AudioSessionEnumerator
+{
+public:
+    virtual ~AudioSessionEnumerator() = default;
+    virtual AudioResult count(int &count) const = 0;
+    virtual AudioResult session(int index, std::unique_ptr<AudioSession> &session) = 0;
+};
+
+// The session manager of one endpoint.
+class AudioEndpointSessions
+{
+public:
+    virtual ~AudioEndpointSessions() = default;
+    virtual AudioResult sessionEnumerator(std::unique_ptr<AudioSessionEnumerator> &enumerator) = 0;
+};
+
+class AudioEndpoint
+{
+public:
+    virtual ~AudioEndpoint() = default;
+    virtual AudioResult activateSessionManager(std::unique_ptr<AudioEndpointSessions> &sessions) = 0;
+};
+
+class AudioDeviceEnumerator
+{
+public:
+    virtual ~AudioDeviceEnumerator() = default;
+    virtual AudioResult defaultEndpoint(AudioDataFlow flow, std::unique_ptr<AudioEndpoint> &endpoint) = 0;
+};
+
 class AudioSessionBackend
 {
 public:
     virtual ~AudioSessionBackend() = default;
+    // Prepares the calling thread. Ok also when it was prepared already; ChangedMode when it
+    // runs an apartment of another kind. Only an Ok call is balanced by uninitializeApartment.
+    virtual AudioResult initializeApartment() = 0;
+    virtual void uninitializeApartment() = 0;
+    virtual AudioResult createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator) = 0;
 };
 
+// The backend this build ships with (the one place that chooses is the build).
 std::unique_ptr<AudioSessionBackend> createDefaultAudioSessionBackend();

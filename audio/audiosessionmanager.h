@@ -5,10 +5,12 @@
 
 #include <memory>
 
+class AudioEndpointSessions;
 class AudioSessionBackend;
+class AudioSessionControl;
 
 // Finds the audio stream of a connected phone in the system mixer and labels it.
-class AudioSessionManager : public QObject
+class AudioSessionManager final : public QObject
 {
     Q_OBJECT
 
@@ -24,6 +26,11 @@ private:
     bool findSession();
 
     std::unique_ptr<AudioSessionBackend> backend;
+    bool apartmentInitialized = false;
+    // Session manager of the endpoint the matched session was found on.
+    std::unique_ptr<AudioEndpointSessions> sessionManager;
+    // The matched session.
+    std::unique_ptr<AudioSessionControl> sessionControl;
 
     Q_DISABLE_COPY_MOVE(AudioSessionManager)
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "audio/audiosessionbackend.h"
+
+// Sessions of a PulseAudio server (or PipeWire's PulseAudio service): render sessions are the
+// playback streams of the default sink, capture sessions the recording streams of the
+// default source, in index order. Each call that needs the server opens its own connection
+// and closes it before returning.
+class PulseAudioSessionBackend final : public AudioSessionBackend
+{
+public:
+    // The name the application's icon is installed under in the icon theme.
+    static constexpr const char *applicationIconName = "calyra";
+
+    // Mixers show a themed icon name, not a file: our executable maps to the application's
+    // icon, any other file to its base name, and a bare name stays as it is.
+    static QString iconNameForPath(const QString &iconPath);
+
+    AudioResult initializeApartment() override;
+    void uninitializeApartment() override;
+    AudioResult createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator) override;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "audio/audiosessionbackend.h"
+
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// A scripted mixer behind the session interface. Tests describe endpoints and sessions,
+// pick which call fails with which code, and read back the calls made and the objects
+// still alive (what the manager holds).
+struct FakeAudioSession
+{
+    quint32 pid = 0;
+    std::optional<QString> name;
+    AudioResult sessionResult = AudioResultCode::Ok; // handing out the session
+    AudioResult queryResult = AudioResultCode::Ok;   // asking for its control
+    AudioResult pidResult = AudioResultCode::Ok;
+    AudioResult setNameResult = AudioResultCode::Ok;
+    AudioResult setIconResult = AudioResultCode::Ok;
+};
+
+struct FakeAudioEndpoint
+{
+    AudioResult endpointResult = AudioResultCode::Ok;
+    AudioResult activateResult = AudioResultCode::Ok;
+    AudioResult enumeratorResult = AudioResultCode::Ok;
+    AudioResult countResult = AudioResultCode::Ok;
+    QList<FakeAudioSession> sessions;
+};
+
+struct FakeAudioMixer
+{
+    AudioResult apartmentResult = AudioResultCode::Ok;
+    AudioResult deviceEnumeratorResult = AudioResultCode::Ok;
+    FakeAudioEndpoint render;
+    FakeAudioEndpoint capture;
+
+    // Filled in by the fake.
+    QStringList calls;
+    int uninitializeCalls = 0;
+    QHash<QString, int> live; // objects alive, by interface name
+
+    FakeAudioEndpoint &endpoint(AudioDataFlow flow) { return flow == AudioDataFlow::Render ? render : capture; }
+    // Interfaces with live objects, e.g. {"AudioSessionControl"}.
+    QStringList held() const;
+};
+Q_DECLARE_METATYPE(FakeAudioMixer)
+
+class FakeAudioSessionBackend final : public AudioSessionBackend
+{
+public:
+    explicit FakeAudioSessionBackend(std::shared_ptr<FakeAudioMixer> mixer);
+    ~FakeAudioSessionBackend() override;
+
+    AudioResult initializeApartment() override;
+    void uninitializeApartment() override;
+    AudioResult createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator) override;
+
+private:
+    std::shared_ptr<FakeAudioMixer> mixer;
+};
