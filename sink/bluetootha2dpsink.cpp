@@ -1,8 +1,54 @@
-// Placeholder bodies: the engine is written in its own change.
 #include "sink/bluetootha2dpsink.h"
 
 #include "sink/mediakeyinjector.h"
 #include "sink/sinkplatform.h"
+
+#include <QDebug>
+#include <QMetaObject>
+
+#include <mutex>
+
+namespace {
+constexpr quint32 VirtualKeyMediaNextTrack = 0xB0;
+constexpr quint32 VirtualKeyMediaPrevTrack = 0xB1;
+constexpr quint32 VirtualKeyMediaPlayPause = 0xB3;
+
+QString openFailureText(int status)
+{
+    switch (status) {
+    case SinkConnection::RequestTimedOut:
+        return QStringLiteral("Request timed out");
+    case SinkConnection::DeniedBySystem:
+        return QStringLiteral("Denied by system");
+    case SinkConnection::UnknownFailure:
+        return QStringLiteral("Unknown failure");
+    default:
+        return QStringLiteral("Unknown status");
+    }
+}
+} // namespace
+
+// The engine pointer is cleared first thing in the destructor; posting happens under the
+// same lock, so a platform thread never hands work to an engine that is going away, and
+// anything posted before that is discarded with the engine's pending events.
+struct BluetoothA2DPSink::HandOff
+{
+    explicit HandOff(BluetoothA2DPSink *engine) : engine(engine) {}
+
+    std::mutex mutex;
+    BluetoothA2DPSink *engine;
+};
+
+void BluetoothA2DPSink::post(const std::shared_ptr<HandOff> &handOff,
+                             std::function<void(BluetoothA2DPSink *)> emitter)
+{
+    std::lock_guard lock(handOff->mutex);
+    BluetoothA2DPSink *engine = handOff->engine;
+    if (!engine)
+        return;
+    QMetaObject::invokeMethod(
+        engine, [engine, emitter = std::move(emitter)] { emitter(engine); }, Qt::QueuedConnection);
+}
 
 BluetoothA2DPSink::BluetoothA2DPSink(QObject *parent)
     : BluetoothA2DPSink(createDefaultSinkPlatform(), createDefaultMediaKeyInjector(), parent)
@@ -11,21 +57,305 @@ BluetoothA2DPSink::BluetoothA2DPSink(QObject *parent)
 
 BluetoothA2DPSink::BluetoothA2DPSink(std::unique_ptr<SinkPlatform> platform,
                                      std::unique_ptr<MediaKeyInjector> keys, QObject *parent)
-    : QObject(parent), platform(std::move(platform)), keys(std::move(keys))
+    : QObject(parent), platform(std::move(platform)), keys(std::move(keys)),
+      handOff(std::make_shared<HandOff>(this))
 {
+    qDebug() << "Initializing BluetoothA2DPSink...";
+    try {
+        this->platform->initializeApartment();
+        runtimeInitialized = true;
+        ownsApartment = true;
+        qDebug() << "WinRT initialized successfully (STA)";
+    } catch (const SinkPlatformError &error) {
+        if (error.code() == SinkResult::ChangedMode) {
+            // Someone else set up this thread's apartment; use it and leave it to them.
+            runtimeInitialized = true;
+            ownsApartment = false;
+            qDebug() << "COM already initialized, using existing apartment";
+        } else {
+            runtimeInitialized = false;
+            ownsApartment = false;
+            qWarning() << "Failed to initialize WinRT:" << error.message() << "HRESULT:"
+                       << QString::number(error.code(), 16);
+        }
+    }
 }
 
-BluetoothA2DPSink::~BluetoothA2DPSink() { cleanup(); }
+BluetoothA2DPSink::~BluetoothA2DPSink()
+{
+    {
+        std::lock_guard lock(handOff->mutex);
+        handOff->engine = nullptr;
+    }
+    cleanup();
+}
 
-void BluetoothA2DPSink::startDeviceDiscovery() {}
-void BluetoothA2DPSink::stopDeviceDiscovery() {}
-bool BluetoothA2DPSink::enableSink(const QString &) { return false; }
-bool BluetoothA2DPSink::openConnection() { return false; }
-void BluetoothA2DPSink::releaseConnection() {}
-void BluetoothA2DPSink::sendPlayPause() {}
-void BluetoothA2DPSink::sendNextTrack() {}
-void BluetoothA2DPSink::sendPreviousTrack() {}
-void BluetoothA2DPSink::enableSinkAsync(const std::wstring &) {}
-void BluetoothA2DPSink::openConnectionAsync() {}
-void BluetoothA2DPSink::cleanup() {}
-void BluetoothA2DPSink::sendMediaKey(quint32) {}
+void BluetoothA2DPSink::cleanup()
+{
+    try {
+        if (deviceWatcher)
+            dropWatcher();
+        if (connection) {
+            if (stateChangedToken != 0) {
+                connection->removeStateChanged(stateChangedToken);
+                stateChangedToken = 0;
+            }
+            if (connection->state() == SinkConnection::Opened)
+                connection->close();
+            connection.reset();
+        }
+        if (runtimeInitialized && ownsApartment) {
+            platform->uninitializeApartment();
+            qDebug() << "WinRT apartment uninitialized";
+        }
+        runtimeInitialized = false;
+        ownsApartment = false;
+    } catch (const SinkPlatformError &error) {
+        qWarning() << "Error during cleanup:" << error.message();
+    }
+}
+
+// Unsubscribes, stops a running watcher and lets it go. Throws on the first failing call.
+void BluetoothA2DPSink::dropWatcher()
+{
+    if (deviceAddedToken != 0) {
+        deviceWatcher->removeAdded(deviceAddedToken);
+        deviceAddedToken = 0;
+    }
+    if (enumerationCompletedToken != 0) {
+        deviceWatcher->removeEnumerationCompleted(enumerationCompletedToken);
+        enumerationCompletedToken = 0;
+    }
+    if (deviceWatcher->status() == SinkDeviceWatcher::Status::Started
+        || deviceWatcher->status() == SinkDeviceWatcher::Status::EnumerationCompleted)
+        deviceWatcher->stop();
+    deviceWatcher.reset();
+}
+
+void BluetoothA2DPSink::startDeviceDiscovery()
+{
+    if (!runtimeInitialized) {
+        Q_EMIT connectionError(QStringLiteral("WinRT not initialized"));
+        return;
+    }
+    try {
+        qDebug() << "Starting device discovery for A2DP-capable devices...";
+
+        // A previous watcher left running would keep reporting next to the new one.
+        if (deviceWatcher) {
+            try {
+                dropWatcher();
+            } catch (const SinkPlatformError &error) {
+                qWarning() << "Error stopping device watcher:" << error.message();
+                deviceAddedToken = 0;
+                enumerationCompletedToken = 0;
+                deviceWatcher.reset();
+            }
+        }
+
+        const QString selector = platform->deviceSelector();
+        qDebug() << "Device selector:" << selector;
+
+        deviceWatcher = platform->createWatcher(selector);
+
+        deviceAddedToken = deviceWatcher->addAdded(
+            [handOff = handOff](SinkDeviceWatcher &, const SinkDeviceInformation &device) {
+                // A failing read goes back to the platform as this handler's failure.
+                const QString id = device.id();
+                const QString name = device.name();
+                qDebug() << "Found A2DP device:" << name << "ID:" << id;
+                post(handOff, [id, name](BluetoothA2DPSink *engine) { Q_EMIT engine->deviceDiscovered(id, name); });
+            });
+
+        enumerationCompletedToken = deviceWatcher->addEnumerationCompleted([handOff = handOff](SinkDeviceWatcher &) {
+            qDebug() << "Device enumeration completed";
+            post(handOff, [](BluetoothA2DPSink *engine) { Q_EMIT engine->discoveryCompleted(); });
+        });
+
+        deviceWatcher->start();
+        qDebug() << "Device watcher started";
+    } catch (const SinkPlatformError &error) {
+        qWarning() << "Error starting device discovery:" << error.message();
+        Q_EMIT connectionError(error.message());
+    }
+}
+
+void BluetoothA2DPSink::stopDeviceDiscovery()
+{
+    if (!deviceWatcher)
+        return;
+    try {
+        if (deviceWatcher->status() != SinkDeviceWatcher::Status::Started
+            && deviceWatcher->status() != SinkDeviceWatcher::Status::EnumerationCompleted)
+            return;
+        deviceWatcher->stop();
+        qDebug() << "Device watcher stopped";
+    } catch (const SinkPlatformError &error) {
+        qWarning() << "Error stopping device watcher:" << error.message();
+    }
+}
+
+bool BluetoothA2DPSink::enableSink(const QString &deviceId)
+{
+    if (!runtimeInitialized) {
+        Q_EMIT connectionError(QStringLiteral("WinRT not initialized"));
+        return false;
+    }
+    releaseConnection();
+    qDebug() << "Enabling A2DP sink for device:" << deviceId;
+    enableSinkAsync(deviceId.toStdWString());
+    return true;
+}
+
+void BluetoothA2DPSink::enableSinkAsync(const std::wstring &deviceId)
+{
+    const auto reportError = [](const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error) {
+        const QString message = error.message();
+        qWarning() << "Error enabling sink:" << message;
+        post(handOff, [message](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message); });
+    };
+
+    try {
+        qDebug() << "Creating AudioPlaybackConnection...";
+        connection = platform->tryCreateFromId(QString::fromStdWString(deviceId));
+        // The token belonged to the connection just replaced.
+        stateChangedToken = 0;
+        if (!connection) {
+            post(handOff, [](BluetoothA2DPSink *engine) {
+                Q_EMIT engine->connectionError(QStringLiteral("Failed to create AudioPlaybackConnection"));
+            });
+            return;
+        }
+        qDebug() << "AudioPlaybackConnection created successfully";
+
+        stateChangedToken = connection->addStateChanged([handOff = handOff](SinkConnection &sender) {
+            const int state = sender.state();
+            post(handOff, [state](BluetoothA2DPSink *engine) {
+                QString text;
+                if (state == SinkConnection::Closed) {
+                    text = QStringLiteral("Closed");
+                    Q_EMIT engine->connectionClosed();
+                } else if (state == SinkConnection::Opened) {
+                    text = QStringLiteral("Opened");
+                    Q_EMIT engine->connectionOpened();
+                } else {
+                    text = QStringLiteral("Unknown");
+                }
+                qDebug() << "Connection state changed:" << text;
+                Q_EMIT engine->stateChanged(text);
+            });
+        });
+
+        qDebug() << "Starting AudioPlaybackConnection...";
+        connection->startAsync([handOff = handOff, reportError](const SinkAsyncResult &result) {
+            try {
+                result.check();
+                qDebug() << "AudioPlaybackConnection started successfully";
+                post(handOff, [](BluetoothA2DPSink *engine) {
+                    Q_EMIT engine->sinkEnabled();
+                    Q_EMIT engine->stateChanged(QStringLiteral("Sink Enabled - Ready to Connect"));
+                });
+            } catch (const SinkPlatformError &error) {
+                reportError(handOff, error);
+            }
+        });
+    } catch (const SinkPlatformError &error) {
+        reportError(handOff, error);
+    }
+}
+
+bool BluetoothA2DPSink::openConnection()
+{
+    if (!runtimeInitialized) {
+        Q_EMIT connectionError(QStringLiteral("WinRT not initialized"));
+        return false;
+    }
+    if (!connection) {
+        Q_EMIT connectionError(QStringLiteral("Sink not enabled - call enableSink() first"));
+        return false;
+    }
+    qDebug() << "Requesting to open connection...";
+    openConnectionAsync();
+    return true;
+}
+
+void BluetoothA2DPSink::openConnectionAsync()
+{
+    const auto reportError = [](const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error) {
+        const QString message = error.message();
+        qWarning() << "Error opening connection:" << message;
+        post(handOff, [message](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message); });
+    };
+
+    try {
+        qDebug() << "Opening audio connection...";
+        connection->openAsync([handOff = handOff, reportError](const SinkAsyncResult &result, int status) {
+            try {
+                result.check();
+                if (status == SinkConnection::Success) {
+                    qDebug() << "Audio connection opened successfully";
+                    post(handOff, [](BluetoothA2DPSink *engine) {
+                        Q_EMIT engine->connectionOpened();
+                        Q_EMIT engine->stateChanged(QStringLiteral("Connected - Audio Streaming"));
+                    });
+                } else {
+                    const QString error = QStringLiteral("Failed to open connection: ") + openFailureText(status);
+                    qWarning() << error;
+                    post(handOff, [error](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(error); });
+                }
+            } catch (const SinkPlatformError &error) {
+                reportError(handOff, error);
+            }
+        });
+    } catch (const SinkPlatformError &error) {
+        reportError(handOff, error);
+    }
+}
+
+void BluetoothA2DPSink::releaseConnection()
+{
+    if (!connection)
+        return;
+    try {
+        qDebug() << "Releasing A2DP connection...";
+        // Unsubscribe before closing, so the close is not reported back as a state change.
+        if (stateChangedToken != 0) {
+            connection->removeStateChanged(stateChangedToken);
+            stateChangedToken = 0;
+        }
+        if (connection->state() == SinkConnection::Opened)
+            connection->close();
+        connection.reset();
+        Q_EMIT connectionClosed();
+        Q_EMIT stateChanged(QStringLiteral("Disconnected"));
+        qDebug() << "Connection released successfully";
+    } catch (const SinkPlatformError &error) {
+        qWarning() << "Error releasing connection:" << error.message();
+    }
+}
+
+void BluetoothA2DPSink::sendPlayPause()
+{
+    sendMediaKey(VirtualKeyMediaPlayPause);
+    qDebug() << "Sent Play/Pause command";
+}
+
+void BluetoothA2DPSink::sendNextTrack()
+{
+    sendMediaKey(VirtualKeyMediaNextTrack);
+    qDebug() << "Sent Next Track command";
+}
+
+void BluetoothA2DPSink::sendPreviousTrack()
+{
+    sendMediaKey(VirtualKeyMediaPrevTrack);
+    qDebug() << "Sent Previous Track command";
+}
+
+void BluetoothA2DPSink::sendMediaKey(quint32 virtualKey)
+{
+    // Key down and key up go in together, so no other input lands between them.
+    const int injected = keys->injectKeyStroke(quint16(virtualKey));
+    if (injected != 2)
+        qWarning() << "Failed to send media key:" << virtualKey << "Error:" << keys->lastError();
+}

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,12 @@ private:
     void cleanup();
     void sendMediaKey(quint32 virtualKey);
 
+    // Handlers and completions reach the engine only through this, so one that runs
+    // after (or while) the engine is destroyed posts nothing instead of touching freed memory.
+    struct HandOff;
+    static void post(const std::shared_ptr<HandOff> &handOff, std::function<void(BluetoothA2DPSink *)> emitter);
+    void dropWatcher();
+
     std::unique_ptr<SinkPlatform> platform;
     std::unique_ptr<MediaKeyInjector> keys;
 
@@ -58,6 +65,8 @@ private:
     qint64 enumerationCompletedToken = 0;
     bool runtimeInitialized = false;
     bool ownsApartment = false;
+
+    std::shared_ptr<HandOff> handOff;
 
     Q_DISABLE_COPY_MOVE(BluetoothA2DPSink)
 };

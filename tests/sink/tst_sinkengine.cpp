@@ -1,0 +1,605 @@
+// The engine's apartment, its connection life cycle and its teardown, against the fake platform.
+#include "sinkfixture.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(FakeDelivery)
+Q_DECLARE_METATYPE(FakeCompletion)
+Q_DECLARE_METATYPE(SinkDeviceWatcher::Status)
+
+namespace {
+const QString DeviceId = QStringLiteral("bluez:/org/bluez/hci0/dev_00_11_22_33_44_55");
+const QString OtherDeviceId = QStringLiteral("bluez:/org/bluez/hci0/dev_66_77_88_99_AA_BB");
+
+// Enabled, started and opened; nothing recorded yet.
+void bringUp(SinkFixture &f)
+{
+    QVERIFY(f.sink->enableSink(DeviceId));
+    QVERIFY(f.platform->completeStart());
+    QVERIFY(f.sink->openConnection());
+    QVERIFY(f.platform->completeOpen());
+    QTRY_COMPARE(f.signalEntries().size(), 4);
+    f.forget();
+}
+} // namespace
+
+class TestSinkEngine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void apartment_data();
+    void apartment();
+    void missingApartmentRefuses();
+
+    void enableAndOpen();
+    void openStatus_data();
+    void openStatus();
+    void asyncFailure_data();
+    void asyncFailure();
+    void nothingBeforeReturn_data();
+    void nothingBeforeReturn();
+    void stateChange_data();
+    void stateChange();
+    void openWithoutConnection();
+    void enableWhileConnected();
+    void stateReportPostedBeforeRelease();
+    void releaseWithoutConnection();
+    void releaseFailureKeepsConnection();
+
+    void teardownWithNothingHeld();
+    void teardownOrder_data();
+    void teardownOrder();
+    void teardownEndsAtFirstError_data();
+    void teardownEndsAtFirstError();
+    void destroyedWhilePending_data();
+    void destroyedWhilePending();
+    void destroyedRacingPlatformThreads();
+};
+
+void TestSinkEngine::apartment_data()
+{
+    QTest::addColumn<qint32>("failure"); // 0: initialisation succeeds
+    QTest::addColumn<QStringList>("constructionLog");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<bool>("uninitialized");
+
+    QTest::newRow("own apartment") << 0
+        << QStringList{"Initializing BluetoothA2DPSink...", "WinRT initialized successfully (STA)"} << true << true;
+    QTest::newRow("changed mode") << SinkResult::ChangedMode
+        << QStringList{"Initializing BluetoothA2DPSink...", "COM already initialized, using existing apartment"}
+        << true << false;
+    QTest::newRow("failed") << qint32(0x80004005)
+        << QStringList{"Initializing BluetoothA2DPSink...",
+                       "Failed to initialize WinRT: \"Unspecified error\" HRESULT: \"-7fffbffb\""}
+        << false << false;
+}
+
+void TestSinkEngine::apartment()
+{
+    QFETCH(qint32, failure);
+    QFETCH(QStringList, constructionLog);
+    QFETCH(bool, usable);
+    QFETCH(bool, uninitialized);
+
+    SinkFixture f;
+    if (failure == SinkResult::ChangedMode)
+        f.platform->failApartmentWithChangedMode();
+    else if (failure != 0)
+        f.platform->failApartment(failure, QStringLiteral("Unspecified error"));
+    f.build();
+
+    QCOMPARE(f.log.texts(), constructionLog);
+    if (failure != 0 && failure != SinkResult::ChangedMode)
+        QCOMPARE(f.log.texts(QtWarningMsg), constructionLog.mid(1));
+
+    QCOMPARE(f.sink->enableSink(DeviceId), usable);
+    QCOMPARE(f.platform->count("tryCreateFromId"), usable ? 1 : 0);
+
+    f.forget();
+    f.destroy();
+    QCOMPARE(f.platform->count("uninitializeApartment"), uninitialized ? 1 : 0);
+    QCOMPARE(f.log.texts().contains("WinRT apartment uninitialized"), uninitialized);
+    QCOMPARE(f.platform->apartmentDepth(), 0);
+}
+
+void TestSinkEngine::missingApartmentRefuses()
+{
+    SinkFixture f;
+    f.platform->failApartment(qint32(0x80004001), QStringLiteral("Not implemented"));
+    f.build();
+    f.forget();
+
+    // Refusals are direct: the receivers have run before each call returns.
+    f.sink->startDeviceDiscovery();
+    QCOMPARE(f.signalEntries(), QStringList{"connectionError(WinRT not initialized)"});
+    QVERIFY(!f.sink->enableSink(DeviceId));
+    QCOMPARE(f.signalEntries().size(), 2);
+    QVERIFY(!f.sink->openConnection());
+    QCOMPARE(f.signalEntries().size(), 3);
+    QCOMPARE(f.signalEntries().last(), "connectionError(WinRT not initialized)");
+
+    f.sink->stopDeviceDiscovery();
+    f.sink->releaseConnection();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.signalEntries().size(), 3);
+    QVERIFY(f.platform->calls().isEmpty());
+    QVERIFY(f.log.texts().isEmpty());
+}
+
+void TestSinkEngine::enableAndOpen()
+{
+    SinkFixture f;
+    f.build();
+    f.forget();
+
+    QSignalSpy enabled(f.sink.get(), &BluetoothA2DPSink::sinkEnabled);
+    QVERIFY(f.sink->enableSink(DeviceId));
+    QCOMPARE(f.platform->calls(),
+             (QStringList{"tryCreateFromId(" + DeviceId + ")", "connection.addStateChanged", "connection.startAsync"}));
+    QCOMPARE(f.platform->connection()->stateChangedHandlers(), 1);
+    QVERIFY(f.platform->completeStart(FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)));
+    QVERIFY(enabled.wait());
+    QCOMPARE(f.signalEntries(), (QStringList{"sinkEnabled", "stateChanged(Sink Enabled - Ready to Connect)"}));
+
+    QSignalSpy opened(f.sink.get(), &BluetoothA2DPSink::connectionOpened);
+    QVERIFY(f.sink->openConnection());
+    QVERIFY(f.platform->completeOpen(FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)));
+    QVERIFY(opened.wait());
+    QCOMPARE(f.signalEntries().mid(2), (QStringList{"connectionOpened", "stateChanged(Connected - Audio Streaming)"}));
+
+    QCOMPARE(f.log.texts(), (QStringList{
+        "Enabling A2DP sink for device: \"" + DeviceId + "\"",
+        "Creating AudioPlaybackConnection...",
+        "AudioPlaybackConnection created successfully",
+        "Starting AudioPlaybackConnection...",
+        "AudioPlaybackConnection started successfully",
+        "Requesting to open connection...",
+        "Opening audio connection...",
+        "Audio connection opened successfully",
+    }));
+
+    f.forget();
+    f.sink->releaseConnection();
+    QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
+    QCOMPARE(f.platform->calls(), (QStringList{"connection.removeStateChanged", "connection.state", "connection.close"}));
+    QCOMPARE(f.log.texts(), (QStringList{"Releasing A2DP connection...", "Connection released successfully"}));
+}
+
+void TestSinkEngine::openStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("expectedSignals");
+    QTest::addColumn<QStringList>("expectedWarnings");
+
+    QTest::newRow("0 success") << 0 << QStringList{"connectionOpened", "stateChanged(Connected - Audio Streaming)"}
+                               << QStringList{};
+    const auto refused = [](int status, const QString &text) {
+        const QString error = "Failed to open connection: " + text;
+        QTest::addRow("%d %s", status, qPrintable(text))
+            << status << QStringList{"connectionError(" + error + ")"} << QStringList{'"' + error + '"'};
+    };
+    refused(1, "Request timed out");
+    refused(2, "Denied by system");
+    refused(3, "Unknown failure");
+    refused(7, "Unknown status");
+}
+
+void TestSinkEngine::openStatus()
+{
+    QFETCH(int, status);
+    QFETCH(QStringList, expectedSignals);
+    QFETCH(QStringList, expectedWarnings);
+
+    SinkFixture f;
+    f.build();
+    QVERIFY(f.sink->enableSink(DeviceId));
+    QVERIFY(f.platform->completeStart());
+    QTRY_COMPARE(f.signalEntries().size(), 2);
+    f.forget();
+
+    QVERIFY(f.sink->openConnection());
+    QVERIFY(f.platform->completeOpen(FakeCompletion::succeeded(status, FakeDelivery::WorkerThread)));
+    QTRY_COMPARE(f.signalEntries(), expectedSignals);
+    QCOMPARE(f.log.texts(QtWarningMsg), expectedWarnings);
+
+    // A refused open keeps the connection, so the user may try again.
+    f.forget();
+    QVERIFY(f.sink->openConnection());
+    QCOMPARE(f.platform->count("connection.openAsync"), 1);
+}
+
+void TestSinkEngine::asyncFailure_data()
+{
+    QTest::addColumn<bool>("opening"); // false: the start step fails
+    QTest::addColumn<QString>("failingCall");
+    QTest::addColumn<FakeCompletion>("how");
+    QTest::addColumn<QString>("expectedError");
+    QTest::addColumn<QString>("expectedWarning");
+
+    const QString canceledText = QStringLiteral("The operation was canceled by the user.");
+    const QString busy = QStringLiteral("Device or resource busy");
+
+    QTest::newRow("start canceled")
+        << false << QString() << FakeCompletion::canceled(FakeDelivery::WorkerThread) << canceledText
+        << "Error enabling sink: \"" + canceledText + '"';
+    QTest::newRow("start failed")
+        << false << QString() << FakeCompletion::failed(qint32(0x800700AA), busy) << busy
+        << "Error enabling sink: \"" + busy + '"';
+    QTest::newRow("startAsync throws")
+        << false << "connection.startAsync" << FakeCompletion() << busy << "Error enabling sink: \"" + busy + '"';
+    QTest::newRow("subscription throws")
+        << false << "connection.addStateChanged" << FakeCompletion() << busy << "Error enabling sink: \"" + busy + '"';
+    QTest::newRow("open canceled")
+        << true << QString() << FakeCompletion::canceled() << canceledText
+        << "Error opening connection: \"" + canceledText + '"';
+    QTest::newRow("open failed")
+        << true << QString() << FakeCompletion::failed(qint32(0x800700AA), busy, FakeDelivery::WorkerThread) << busy
+        << "Error opening connection: \"" + busy + '"';
+    QTest::newRow("openAsync throws")
+        << true << "connection.openAsync" << FakeCompletion() << busy << "Error opening connection: \"" + busy + '"';
+}
+
+void TestSinkEngine::asyncFailure()
+{
+    QFETCH(bool, opening);
+    QFETCH(QString, failingCall);
+    QFETCH(FakeCompletion, how);
+    QFETCH(QString, expectedError);
+    QFETCH(QString, expectedWarning);
+
+    SinkFixture f;
+    f.build();
+    if (opening) {
+        QVERIFY(f.sink->enableSink(DeviceId));
+        QVERIFY(f.platform->completeStart());
+        QTRY_COMPARE(f.signalEntries().size(), 2);
+        f.forget();
+    }
+    if (!failingCall.isEmpty())
+        f.platform->failCall(failingCall, qint32(0x800700AA), expectedError);
+
+    QVERIFY(opening ? f.sink->openConnection() : f.sink->enableSink(DeviceId));
+    if (failingCall.isEmpty())
+        QVERIFY(opening ? f.platform->completeOpen(how) : f.platform->completeStart(how));
+    QVERIFY(f.signalEntries().isEmpty());
+    QTRY_COMPARE(f.signalEntries(), QStringList{"connectionError(" + expectedError + ")"});
+    QCOMPARE(f.log.texts(QtWarningMsg), QStringList{expectedWarning});
+
+    // The connection stays held either way: opening can be asked for (again).
+    f.platform->clearFailures();
+    QVERIFY(f.sink->openConnection());
+}
+
+void TestSinkEngine::nothingBeforeReturn_data()
+{
+    QTest::addColumn<FakeCompletion>("how");
+    QTest::addColumn<QStringList>("afterEnable");
+    QTest::addColumn<QStringList>("afterOpen");
+
+    const QStringList enabled{"sinkEnabled", "stateChanged(Sink Enabled - Ready to Connect)"};
+    const QStringList opened{"connectionOpened", "stateChanged(Connected - Audio Streaming)"};
+    QTest::newRow("at once, calling thread") << FakeCompletion::succeeded() << enabled << opened;
+    QTest::newRow("at once, worker thread")
+        << FakeCompletion::succeeded(0, FakeDelivery::WorkerThread) << enabled << opened;
+    QTest::newRow("canceled at once")
+        << FakeCompletion::canceled()
+        << QStringList{"connectionError(The operation was canceled by the user.)"}
+        << QStringList{"connectionError(The operation was canceled by the user.)"};
+    QTest::newRow("refused at once")
+        << FakeCompletion::succeeded(SinkConnection::DeniedBySystem) << enabled
+        << QStringList{"connectionError(Failed to open connection: Denied by system)"};
+}
+
+void TestSinkEngine::nothingBeforeReturn()
+{
+    QFETCH(FakeCompletion, how);
+    QFETCH(QStringList, afterEnable);
+    QFETCH(QStringList, afterOpen);
+
+    SinkFixture f;
+    f.platform->setStartCompletion(how);
+    f.platform->setOpenCompletion(how);
+    f.build();
+
+    QVERIFY(f.sink->enableSink(DeviceId));
+    QVERIFY(f.signalEntries().isEmpty());
+    QTRY_COMPARE(f.signalEntries(), afterEnable);
+    f.forget();
+
+    QVERIFY(f.sink->openConnection());
+    QVERIFY(f.signalEntries().isEmpty());
+    QTRY_COMPARE(f.signalEntries(), afterOpen);
+}
+
+void TestSinkEngine::stateChange_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<FakeDelivery>("delivery");
+    QTest::addColumn<QStringList>("expectedSignals");
+    QTest::addColumn<QString>("expectedLog");
+
+    const struct
+    {
+        int state;
+        QStringList signalEntries;
+        QString text;
+    } states[] = {
+        {SinkConnection::Closed, {"connectionClosed", "stateChanged(Closed)"}, "Closed"},
+        {SinkConnection::Opened, {"connectionOpened", "stateChanged(Opened)"}, "Opened"},
+        {5, {"stateChanged(Unknown)"}, "Unknown"},
+    };
+    for (const auto &row : states) {
+        QTest::addRow("%s, engine thread", qPrintable(row.text))
+            << row.state << FakeDelivery::CallingThread << row.signalEntries
+            << "Connection state changed: \"" + row.text + '"';
+        QTest::addRow("%s, worker thread", qPrintable(row.text))
+            << row.state << FakeDelivery::WorkerThread << row.signalEntries
+            << "Connection state changed: \"" + row.text + '"';
+    }
+}
+
+void TestSinkEngine::stateChange()
+{
+    QFETCH(int, state);
+    QFETCH(FakeDelivery, delivery);
+    QFETCH(QStringList, expectedSignals);
+    QFETCH(QString, expectedLog);
+
+    SinkFixture f;
+    f.build();
+    QVERIFY(f.sink->enableSink(DeviceId));
+    f.forget();
+
+    f.platform->connection()->raiseStateChanged(state, delivery);
+    QVERIFY(f.signalEntries().isEmpty()); // handed over, never emitted where it was raised
+    QTRY_COMPARE(f.signalEntries(), expectedSignals);
+    QCOMPARE(f.log.texts(), QStringList{expectedLog});
+
+    // A reported close leaves the connection held.
+    QVERIFY(f.sink->openConnection());
+}
+
+void TestSinkEngine::openWithoutConnection()
+{
+    SinkFixture f;
+    f.platform->refuseDevice(DeviceId);
+    f.build();
+
+    const QString notEnabled = QStringLiteral("connectionError(Sink not enabled - call enableSink() first)");
+    QVERIFY(!f.sink->openConnection());
+    QCOMPARE(f.signalEntries(), QStringList{notEnabled});
+    f.forget();
+
+    // An id the platform cannot connect to is still accepted; the refusal follows.
+    QVERIFY(f.sink->enableSink(DeviceId));
+    QVERIFY(f.signalEntries().isEmpty());
+    QTRY_COMPARE(f.signalEntries(), QStringList{"connectionError(Failed to create AudioPlaybackConnection)"});
+    QVERIFY(f.log.texts(QtWarningMsg).isEmpty());
+
+    QVERIFY(!f.sink->openConnection());
+    QCOMPARE(f.signalEntries().last(), notEnabled);
+    QCOMPARE(f.platform->count("connection.openAsync"), 0);
+}
+
+void TestSinkEngine::enableWhileConnected()
+{
+    SinkFixture f;
+    f.build();
+    bringUp(f);
+    const auto first = f.platform->connection();
+
+    QVERIFY(f.sink->enableSink(OtherDeviceId));
+    QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
+    QCOMPARE(f.platform->calls(), (QStringList{"connection.removeStateChanged", "connection.state",
+                                               "connection.close", "tryCreateFromId(" + OtherDeviceId + ")",
+                                               "connection.addStateChanged", "connection.startAsync"}));
+    QCOMPARE(first->stateChangedHandlers(), 0);
+    QCOMPARE(first->state(), int(SinkConnection::Closed));
+
+    QVERIFY(f.platform->completeStart());
+    QTRY_COMPARE(f.signalEntries().size(), 4);
+    QCOMPARE(f.signalEntries().mid(2), (QStringList{"sinkEnabled", "stateChanged(Sink Enabled - Ready to Connect)"}));
+}
+
+void TestSinkEngine::stateReportPostedBeforeRelease()
+{
+    SinkFixture f;
+    f.build();
+    bringUp(f);
+
+    // Raised and handed over, but not delivered yet when the release runs.
+    f.platform->connection()->raiseStateChanged(SinkConnection::Opened, FakeDelivery::WorkerThread);
+    f.sink->releaseConnection();
+    QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
+
+    QTRY_COMPARE(f.signalEntries().size(), 4);
+    QCOMPARE(f.signalEntries().mid(2), (QStringList{"connectionOpened", "stateChanged(Opened)"}));
+    // The release's own close reported nothing: the handler was gone first.
+    QCOMPARE(f.log.texts().filter("Connection state changed:"), QStringList{"Connection state changed: \"Opened\""});
+}
+
+void TestSinkEngine::releaseWithoutConnection()
+{
+    SinkFixture f;
+    f.build();
+    bringUp(f);
+    f.sink->releaseConnection();
+    f.forget();
+
+    f.sink->releaseConnection();
+    QCoreApplication::processEvents();
+    QVERIFY(f.signalEntries().isEmpty());
+    QVERIFY(f.log.texts().isEmpty());
+    QVERIFY(f.platform->calls().isEmpty());
+}
+
+void TestSinkEngine::releaseFailureKeepsConnection()
+{
+    SinkFixture f;
+    f.build();
+    bringUp(f);
+    f.platform->failCall("connection.close", qint32(0x80070005), "Access is denied.", 1);
+
+    f.sink->releaseConnection();
+    QVERIFY(f.signalEntries().isEmpty());
+    QCOMPARE(f.log.texts(QtWarningMsg), QStringList{"Error releasing connection: \"Access is denied.\""});
+
+    // Still held, and no longer subscribed: the next release closes it and reports.
+    QVERIFY(f.sink->openConnection());
+    f.forget();
+    f.sink->releaseConnection();
+    QCOMPARE(f.platform->calls(), (QStringList{"connection.state", "connection.close"}));
+    QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
+}
+
+void TestSinkEngine::teardownWithNothingHeld()
+{
+    SinkFixture f;
+    f.build();
+    f.forget();
+    f.destroy();
+    QCOMPARE(f.platform->calls(), QStringList{"uninitializeApartment"});
+    QCOMPARE(f.log.texts(), QStringList{"WinRT apartment uninitialized"});
+}
+
+void TestSinkEngine::teardownOrder_data()
+{
+    QTest::addColumn<SinkDeviceWatcher::Status>("watcherStatus");
+    QTest::addColumn<int>("connectionState");
+    QTest::addColumn<QStringList>("expectedCalls");
+
+    const QStringList unsubscribe{"watcher.removeAdded", "watcher.removeEnumerationCompleted"};
+    const QStringList connectionEnd{"connection.removeStateChanged", "connection.state"};
+    QTest::newRow("started, opened")
+        << SinkDeviceWatcher::Status::Started << int(SinkConnection::Opened)
+        << unsubscribe + QStringList{"watcher.status", "watcher.stop"} + connectionEnd
+               + QStringList{"connection.close", "uninitializeApartment"};
+    QTest::newRow("enumerated, closed")
+        << SinkDeviceWatcher::Status::EnumerationCompleted << int(SinkConnection::Closed)
+        << unsubscribe + QStringList{"watcher.status", "watcher.status", "watcher.stop"} + connectionEnd
+               + QStringList{"uninitializeApartment"};
+    QTest::newRow("stopped, closed")
+        << SinkDeviceWatcher::Status::Stopped << int(SinkConnection::Closed)
+        << unsubscribe + QStringList{"watcher.status", "watcher.status"} + connectionEnd
+               + QStringList{"uninitializeApartment"};
+}
+
+void TestSinkEngine::teardownOrder()
+{
+    QFETCH(SinkDeviceWatcher::Status, watcherStatus);
+    QFETCH(int, connectionState);
+    QFETCH(QStringList, expectedCalls);
+
+    SinkFixture f;
+    f.build();
+    f.sink->startDeviceDiscovery();
+    QVERIFY(f.sink->enableSink(DeviceId));
+    f.platform->watcher()->setStatus(watcherStatus);
+    f.platform->connection()->setState(connectionState);
+    QCoreApplication::processEvents();
+    f.forget();
+
+    QSignalSpy anyState(f.sink.get(), &BluetoothA2DPSink::stateChanged);
+    QSignalSpy anyClose(f.sink.get(), &BluetoothA2DPSink::connectionClosed);
+    f.destroy();
+    QCOMPARE(f.platform->calls(), expectedCalls);
+    QCOMPARE(anyState.count() + anyClose.count(), 0);
+    QVERIFY(f.log.texts(QtWarningMsg).isEmpty());
+    QCOMPARE(f.platform->watcher()->addedHandlers() + f.platform->watcher()->enumerationCompletedHandlers(), 0);
+    QCOMPARE(f.platform->connection()->stateChangedHandlers(), 0);
+    QCOMPARE(f.platform->apartmentDepth(), 0);
+}
+
+void TestSinkEngine::teardownEndsAtFirstError_data()
+{
+    QTest::addColumn<QString>("failingCall");
+    QTest::addColumn<QStringList>("expectedCalls");
+
+    const QStringList all{"watcher.removeAdded", "watcher.removeEnumerationCompleted", "watcher.status",
+                          "watcher.stop", "connection.removeStateChanged", "connection.state",
+                          "connection.close", "uninitializeApartment"};
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all.at(i))) << all.at(i) << all.mid(0, i + 1);
+}
+
+void TestSinkEngine::teardownEndsAtFirstError()
+{
+    QFETCH(QString, failingCall);
+    QFETCH(QStringList, expectedCalls);
+
+    SinkFixture f;
+    f.build();
+    f.sink->startDeviceDiscovery();
+    bringUp(f);
+    f.platform->failCall(failingCall, qint32(0x8000FFFF), "Catastrophic failure");
+
+    f.destroy();
+    QCOMPARE(f.platform->calls(), expectedCalls);
+    QCOMPARE(f.log.texts(), QStringList{"Error during cleanup: \"Catastrophic failure\""});
+    QCOMPARE(f.log.texts(QtWarningMsg).size(), 1);
+}
+
+void TestSinkEngine::destroyedWhilePending_data()
+{
+    QTest::addColumn<FakeDelivery>("delivery");
+    QTest::newRow("engine thread") << FakeDelivery::CallingThread;
+    QTest::newRow("worker thread") << FakeDelivery::WorkerThread;
+}
+
+// Completions and already-copied handlers may still run once the engine is gone; they
+// must post nothing and touch nothing.
+void TestSinkEngine::destroyedWhilePending()
+{
+    QFETCH(FakeDelivery, delivery);
+
+    SinkFixture f;
+    f.build();
+    QVERIFY(f.sink->enableSink(DeviceId));
+    QVERIFY(f.sink->openConnection());
+    const auto connection = f.platform->connection();
+    QCOMPARE(connection->pendingStarts(), 1);
+    QCOMPARE(connection->pendingOpens(), 1);
+
+    f.destroy();
+
+    QVERIFY(connection->completeStart(FakeCompletion::succeeded(0, delivery)));
+    QVERIFY(connection->completeOpen(FakeCompletion::failed(1, "gone", delivery)));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.platform->handlerFailures(), 0);
+    QCOMPARE(f.log.texts(QtWarningMsg), QStringList{"Error opening connection: \"gone\""});
+}
+
+// Completions and events racing the destructor from platform threads (run this one under
+// ThreadSanitizer to see it clean).
+void TestSinkEngine::destroyedRacingPlatformThreads()
+{
+    for (int round = 0; round < 40; ++round) {
+        SinkFixture f;
+        f.build();
+        f.sink->startDeviceDiscovery();
+        QVERIFY(f.sink->enableSink(DeviceId));
+        QVERIFY(f.sink->openConnection());
+        const auto connection = f.platform->connection();
+        const auto watcher = f.platform->watcher();
+
+        connection->completeStart(FakeCompletion::succeeded(0, FakeDelivery::BackgroundThread));
+        connection->completeOpen(FakeCompletion::succeeded(0, FakeDelivery::BackgroundThread));
+        for (int i = 0; i < 3; ++i) {
+            connection->raiseStateChanged(i % 2, FakeDelivery::BackgroundThread);
+            watcher->raiseAdded(QString::number(i), QStringLiteral("Phone"), FakeDelivery::BackgroundThread);
+        }
+        watcher->raiseEnumerationCompleted(FakeDelivery::BackgroundThread);
+        if (round % 2)
+            QCoreApplication::processEvents();
+        f.destroy();
+        f.platform->joinBackground();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.platform->handlerFailures(), 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSinkEngine)
+#include "tst_sinkengine.moc"
