@@ -11,6 +11,8 @@
 // The operations the sink engine needs from the platform: an apartment, a watcher that
 // reports A2DP-capable devices and a playback connection to one of them. Every failing
 // call throws SinkPlatformError. Event handlers and completions may run on any thread.
+// A handler may read its sender or device (and so throw SinkPlatformError); the platform
+// takes that as the handler's failure: it catches it and goes on raising events.
 
 namespace SinkResult {
 constexpr qint32 Canceled = qint32(0x800704C7);    // an awaited operation was canceled
