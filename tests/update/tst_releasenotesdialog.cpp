@@ -1,0 +1,277 @@
+#include "support/logcapture.h"
+#include "update/cannedhttpserver.h"
+#include "update/releasenotesdialog.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace {
+const QByteArray notesPath = "/notes/1.3.md";
+const QString placeholder = QStringLiteral("Loading release notes...");
+
+QTextBrowser *browser(ReleaseNotesDialog &dialog)
+{
+    return dialog.findChild<QTextBrowser *>();
+}
+
+QPushButton *button(ReleaseNotesDialog &dialog, const QString &text)
+{
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>())
+        if (candidate->text() == text)
+            return candidate;
+    return nullptr;
+}
+
+// The text of the first block whose format makes it a heading; empty if there is none.
+QString firstHeading(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0)
+            return block.text();
+    return {};
+}
+} // namespace
+
+class TestReleaseNotesDialog final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void placeholderThenNotes();
+    void notesAreShownAsMarkdown_data();
+    void notesAreShownAsMarkdown();
+    void downloadFailures_data();
+    void downloadFailures();
+    void updateNowBeforeTheDownloadEnds();
+    void closeAndEscapeReject();
+    void linksLeaveOnlyForWebAndMail_data();
+    void linksLeaveOnlyForWebAndMail();
+
+private:
+    CannedHttpServer *server = nullptr;
+    QTemporaryDir directory;
+};
+
+void TestReleaseNotesDialog::initTestCase()
+{
+    QVERIFY(directory.isValid());
+    server = new CannedHttpServer(this);
+}
+
+void TestReleaseNotesDialog::init()
+{
+    server->setHolding(false);
+    server->clearRequests();
+}
+
+void TestReleaseNotesDialog::placeholderThenNotes()
+{
+    server->setResponse(notesPath, {200, "# Calyra 1.3\n\nConnects faster.\n", "text/markdown", {}});
+    server->setHolding(true);
+    LogCapture capture;
+    const QString url = server->url(QString::fromLatin1(notesPath));
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), url);
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Calyra 1.3 - Release Notes"));
+    QCOMPARE(dialog.minimumSize(), QSize(600, 400));
+    QVERIFY(button(dialog, QStringLiteral("Update Now"))->isDefault());
+    QVERIFY(button(dialog, QStringLiteral("Close")));
+    QCOMPARE(capture.texts(QtDebugMsg), QStringList{"Downloading release notes from: \"" + url + '"'});
+
+    QTRY_COMPARE(server->heldCount(), 1);
+    QCOMPARE(browser(dialog)->toPlainText(), placeholder);
+    QVERIFY(browser(dialog)->document()->begin().begin().fragment().charFormat().fontItalic());
+
+    server->releaseHeld();
+    QTRY_COMPARE(browser(dialog)->toPlainText(), QStringLiteral("Calyra 1.3\nConnects faster."));
+    QCOMPARE(firstHeading(browser(dialog)->document()), QStringLiteral("Calyra 1.3"));
+    // A plain GET: the application's own User-Agent is only for the version check.
+    QVERIFY(!server->requests().first().header("User-Agent").startsWith("Calyra/"));
+    QVERIFY(capture.texts(QtWarningMsg).isEmpty());
+}
+
+void TestReleaseNotesDialog::notesAreShownAsMarkdown_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("plainText");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("Markdown") << QByteArray("## What's new\n\n* *Faster* connect\n* Fewer clicks\n")
+                              << "What's new\nFaster connect\nFewer clicks" << "What's new";
+    QTest::newRow("plain text becomes paragraphs") << QByteArray("First paragraph.\n\nSecond paragraph.\n")
+                                                   << "First paragraph.\nSecond paragraph." << QString();
+    // Shown as HTML, the "#" line would stay as it is; read as Markdown it is a heading.
+    QTest::newRow("HTML still goes to Markdown") << QByteArray("<p>Intro</p>\n\n# Not literal\n")
+                                                 << "Intro\nNot literal" << "Not literal";
+    QTest::newRow("invalid UTF-8 shows replacement characters")
+        << QByteArray("Caf\xe9 and na\xefve, but \xc3\xa9 is fine") << QString::fromUtf8("Caf\uFFFD and na\uFFFDve, but \u00e9 is fine")
+        << QString();
+}
+
+void TestReleaseNotesDialog::notesAreShownAsMarkdown()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, plainText);
+    QFETCH(QString, heading);
+
+    server->setResponse(notesPath, {200, body, "text/markdown", {}});
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
+    QTRY_VERIFY(browser(dialog)->toPlainText() != placeholder);
+    QCOMPARE(browser(dialog)->toPlainText(), plainText);
+    QCOMPARE(firstHeading(browser(dialog)->document()), heading);
+}
+
+void TestReleaseNotesDialog::downloadFailures_data()
+{
+    QTest::addColumn<QString>("url");
+    // The whole error text after "Error: ".
+    QTest::addColumn<QString>("errorPattern");
+    QTest::addColumn<int>("serverRequests");
+
+    server->setResponse("/gone.md", {404, "no such notes", "text/plain", {}});
+    server->setResponse("/markup.md", {404, "", "text/plain", "<i>Gone</i> & <b>away</b>"});
+    const QString localFile = directory.filePath(QStringLiteral("notes.md"));
+    QFile file(localFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Local secret\n");
+    file.close();
+
+    QTest::newRow("404") << server->url(QStringLiteral("/gone.md")) << ".*Not Found.*" << 1;
+    QTest::newRow("error text from the server is shown as text")
+        << server->url(QStringLiteral("/markup.md")) << ".*<i>Gone</i> & <b>away</b>.*" << 1;
+    QTest::newRow("empty") << QString() << QRegularExpression::escape(R"(Protocol "" is unknown)") << 0;
+    QTest::newRow("garbage") << "not a web address" << QRegularExpression::escape(R"(Protocol "" is unknown)") << 0;
+    QTest::newRow("local file") << QUrl::fromLocalFile(localFile).toString()
+                                << QRegularExpression::escape(R"(Protocol "file" is unknown)") << 0;
+    QTest::newRow("data URL") << "data:text/markdown,%23%20Injected"
+                              << QRegularExpression::escape(R"(Protocol "data" is unknown)") << 0;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/notes.md" << QRegularExpression::escape(R"(Protocol "ftp" is unknown)")
+                         << 0;
+}
+
+void TestReleaseNotesDialog::downloadFailures()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, errorPattern);
+    QFETCH(int, serverRequests);
+
+    LogCapture capture;
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), url);
+    QTRY_VERIFY(browser(dialog)->toPlainText() != placeholder);
+
+    const QStringList lines = browser(dialog)->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("Failed to load release notes."));
+    QVERIFY(browser(dialog)->document()->begin().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    QVERIFY(lines.at(1).startsWith(QLatin1String("Error: ")));
+    const QString error = lines.at(1).mid(7);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(errorPattern)).match(error).hasMatch(),
+             qPrintable(error));
+
+    const QStringList warnings = capture.texts(QtWarningMsg);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().startsWith(QLatin1String("Failed to download release notes: \"")));
+    QCOMPARE(server->requests().size(), serverRequests);
+    // Buttons stay usable after a failure.
+    QVERIFY(button(dialog, QStringLiteral("Update Now"))->isEnabled());
+}
+
+void TestReleaseNotesDialog::updateNowBeforeTheDownloadEnds()
+{
+    server->setHolding(true);
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
+    dialog.open();
+    QTRY_COMPARE(server->heldCount(), 1);
+
+    bool openWhenRequested = false;
+    connect(&dialog, &ReleaseNotesDialog::updateRequested, this, [&] { openWhenRequested = dialog.isVisible(); });
+    QSignalSpy requested(&dialog, &ReleaseNotesDialog::updateRequested);
+    QCOMPARE(browser(dialog)->toPlainText(), placeholder);
+
+    QTest::mouseClick(button(dialog, QStringLiteral("Update Now")), Qt::LeftButton);
+    QCOMPARE(requested.size(), 1);
+    QVERIFY(openWhenRequested);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    // Enter means "Update Now" as well.
+    ReleaseNotesDialog second(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
+    QSignalSpy secondRequested(&second, &ReleaseNotesDialog::updateRequested);
+    second.open();
+    QTest::keyClick(&second, Qt::Key_Return);
+    QCOMPARE(secondRequested.size(), 1);
+    QCOMPARE(second.result(), int(QDialog::Accepted));
+}
+
+void TestReleaseNotesDialog::closeAndEscapeReject()
+{
+    server->setResponse(notesPath, {200, "Notes", "text/markdown", {}});
+    for (const bool escape : {false, true}) {
+        ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
+        QSignalSpy requested(&dialog, &ReleaseNotesDialog::updateRequested);
+        dialog.open();
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(button(dialog, QStringLiteral("Close")), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(requested.size(), 0);
+    }
+}
+
+void TestReleaseNotesDialog::linksLeaveOnlyForWebAndMail_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("https") << "https://example.org/calyra" << true;
+    QTest::newRow("http") << "http://example.org/calyra" << true;
+    QTest::newRow("mailto") << "mailto:team@example.org" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("ftp") << "ftp://example.org/calyra" << false;
+    QTest::newRow("smb") << "smb://server/share" << false;
+    QTest::newRow("relative") << "other-notes.md" << false;
+}
+
+void TestReleaseNotesDialog::linksLeaveOnlyForWebAndMail()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, opened);
+
+    server->setResponse(notesPath, {200, "[link](" + target.toUtf8() + ") and more text", "text/markdown", {}});
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
+    QList<QUrl> openedUrls;
+    dialog.setLinkOpener([&](const QUrl &url) { openedUrls.append(url); });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTextBrowser *notes = browser(dialog);
+    QTRY_COMPARE(notes->toPlainText(), QStringLiteral("link and more text"));
+
+    // Click the middle of the link's first letters, as a user would.
+    QTextCursor cursor(notes->document());
+    cursor.setPosition(1);
+    const QPoint point = notes->cursorRect(cursor).center();
+    QCOMPARE(notes->anchorAt(point), target);
+    QSignalSpy clicked(notes, &QTextBrowser::anchorClicked);
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(clicked.size(), 1);
+
+    QCOMPARE(openedUrls, opened ? QList<QUrl>{QUrl(target)} : QList<QUrl>{});
+    // The browser never follows a link itself.
+    QCOMPARE(notes->toPlainText(), QStringLiteral("link and more text"));
+    QVERIFY(notes->source().isEmpty());
+}
+
+QTEST_MAIN(TestReleaseNotesDialog)
+#include "tst_releasenotesdialog.moc"

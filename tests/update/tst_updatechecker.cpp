@@ -1,0 +1,262 @@
+#include "support/logcapture.h"
+#include "update/cannedhttpserver.h"
+#include "update/updatechecker.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QByteArray manifestPath = "/Calyra/latest-version.json";
+
+// Log lines as "D: text" or "W: text", so a table can state level and text at once.
+QStringList rendered(const LogCapture &capture)
+{
+    QStringList result;
+    for (const LogCapture::Line &line : capture.lines())
+        result << (line.type == QtWarningMsg ? QStringLiteral("W: ") : QStringLiteral("D: ")) + line.text;
+    return result;
+}
+
+QString exact(const QString &text)
+{
+    return QRegularExpression::escape(text);
+}
+
+// What a checker reported, with the log as it stood when the signal came.
+struct Outcome
+{
+    QString signal;
+    QStringList arguments;
+    QStringList logAtSignal;
+};
+
+void recordOutcomes(UpdateChecker &checker, const LogCapture &capture, QList<Outcome> &outcomes)
+{
+    QObject::connect(&checker, &UpdateChecker::updateAvailable, &checker,
+                     [&](const QString &version, const QString &url) {
+                         outcomes.append({QStringLiteral("updateAvailable"), {version, url}, rendered(capture)});
+                     });
+    QObject::connect(&checker, &UpdateChecker::noUpdateAvailable, &checker, [&] {
+        outcomes.append({QStringLiteral("noUpdateAvailable"), {}, rendered(capture)});
+    });
+    QObject::connect(&checker, &UpdateChecker::checkFailed, &checker, [&](const QString &error) {
+        outcomes.append({QStringLiteral("checkFailed"), {error}, rendered(capture)});
+    });
+}
+} // namespace
+
+class TestUpdateChecker final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void versionTable_data();
+    void versionTable();
+    void requestAsksTheServerEveryTime();
+    void manifestUrlIsFixedAtConstruction();
+    void twoChecksInFlightGiveTwoOutcomes();
+    void finishedFromSomethingElseIsIgnored();
+
+private:
+    CannedHttpServer *server = nullptr;
+};
+
+void TestUpdateChecker::initTestCase()
+{
+    server = new CannedHttpServer(this);
+    qputenv("CALYRA_UPDATE_MANIFEST_URL", server->url(QString::fromLatin1(manifestPath)).toUtf8());
+}
+
+void TestUpdateChecker::init()
+{
+    server->clearRequests();
+}
+
+void TestUpdateChecker::versionTable_data()
+{
+    QTest::addColumn<QString>("currentVersion");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("signal");
+    // Patterns the signal's arguments must match whole.
+    QTest::addColumn<QStringList>("arguments");
+    // The last log lines before the signal; %1 stands for the signal's first argument.
+    QTest::addColumn<QStringList>("logTail");
+
+    const QByteArray json = "application/json";
+    const QString notes = QStringLiteral("https://example.org/notes/1.3.md");
+    const QStringList noUpdate{QStringLiteral("D: No update available")};
+    const QStringList invalidJson{QStringLiteral("W: Invalid JSON response from update server")};
+    const QStringList noVersion{QStringLiteral("W: No version found in response")};
+
+    QTest::newRow("1.2 vs 1.2: equal")
+        << "1.2" << 200 << QByteArray(R"({"version": "1.2", "releaseNotesUrl": "https://example.org/n.md"})") << json
+        << "noUpdateAvailable" << QStringList{} << QStringList{"D: Remote version: \"1.2\""} + noUpdate;
+    QTest::newRow("1.1 vs 1.2: older")
+        << "1.2" << 200 << QByteArray(R"({"version": "1.1"})") << json
+        << "noUpdateAvailable" << QStringList{} << QStringList{"D: Remote version: \"1.1\""} + noUpdate;
+    QTest::newRow("1.10 vs 1.9: integers, not text")
+        << "1.9" << 200 << QByteArray(R"({"version": "1.10", "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
+        << json << "updateAvailable" << QStringList{exact("1.10"), exact(notes)}
+        << QStringList{"D: Remote version: \"1.10\"", "D: Update available: \"1.10\""};
+    QTest::newRow("1.2.0 vs 1.2: longer is greater")
+        << "1.2" << 200 << QByteArray(R"({"version": "1.2.0", "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
+        << json << "updateAvailable" << QStringList{exact("1.2.0"), exact(notes)}
+        << QStringList{"D: Remote version: \"1.2.0\"", "D: Update available: \"1.2.0\""};
+    QTest::newRow("1.3-beta: full text in the signal")
+        << "1.2" << 200 << QByteArray(R"({"version": "1.3-beta", "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
+        << json << "updateAvailable" << QStringList{exact("1.3-beta"), exact(notes)}
+        << QStringList{"D: Remote version: \"1.3-beta\"", "D: Update available: \"1.3-beta\""};
+    QTest::newRow("v1.3: reads as no number")
+        << "1.2" << 200 << QByteArray(R"({"version": "v1.3", "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
+        << json << "noUpdateAvailable" << QStringList{} << QStringList{"D: Remote version: \"v1.3\""} + noUpdate;
+    QTest::newRow("version as a JSON number")
+        << "1.2" << 200 << QByteArray(R"({"version": 1.3, "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
+        << json << "checkFailed" << QStringList{exact("Invalid version data")} << noVersion;
+    QTest::newRow("version empty")
+        << "1.2" << 200 << QByteArray(R"({"version": ""})") << json
+        << "checkFailed" << QStringList{exact("Invalid version data")} << noVersion;
+    QTest::newRow("top-level array")
+        << "1.2" << 200 << QByteArray(R"([{"version": "1.3"}])") << json
+        << "checkFailed" << QStringList{exact("Invalid response from server")} << invalidJson;
+    QTest::newRow("empty body")
+        << "1.2" << 200 << QByteArray() << json
+        << "checkFailed" << QStringList{exact("Invalid response from server")} << invalidJson;
+    QTest::newRow("HTML page with 200")
+        << "1.2" << 200 << QByteArray("<!DOCTYPE html><html><body><h1>Welcome</h1></body></html>")
+        << QByteArray("text/html") << "checkFailed" << QStringList{exact("Invalid response from server")}
+        << invalidJson;
+    QTest::newRow("404: the network layer's error")
+        << "1.2" << 404 << QByteArray(R"({"version": "9.9"})") << json
+        << "checkFailed" << QStringList{".*Not Found.*"} << QStringList{"W: Update check failed: \"%1\""};
+    QTest::newRow("releaseNotesUrl missing")
+        << "1.2" << 200 << QByteArray(R"({"version": "1.3"})") << json
+        << "updateAvailable" << QStringList{exact("1.3"), QString()}
+        << QStringList{"D: Remote version: \"1.3\"", "D: Update available: \"1.3\""};
+    QTest::newRow("releaseNotesUrl not a string")
+        << "1.2" << 200 << QByteArray(R"({"version": "1.3", "releaseNotesUrl": 7, "other": true})") << json
+        << "updateAvailable" << QStringList{exact("1.3"), QString()}
+        << QStringList{"D: Remote version: \"1.3\"", "D: Update available: \"1.3\""};
+}
+
+void TestUpdateChecker::versionTable()
+{
+    QFETCH(QString, currentVersion);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QString, signal);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, logTail);
+
+    server->setResponse(manifestPath, {status, body, contentType, {}});
+    LogCapture capture;
+    QList<Outcome> outcomes;
+    UpdateChecker checker;
+    recordOutcomes(checker, capture, outcomes);
+
+    checker.checkForUpdates(currentVersion);
+    QTRY_COMPARE(outcomes.size(), 1);
+
+    const Outcome &outcome = outcomes.first();
+    QCOMPARE(outcome.signal, signal);
+    QCOMPARE(outcome.arguments.size(), arguments.size());
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(arguments.at(i)));
+        QVERIFY2(pattern.match(outcome.arguments.at(i)).hasMatch(), qPrintable(outcome.arguments.at(i)));
+    }
+
+    for (QString &line : logTail)
+        if (line.contains(QLatin1String("%1")))
+            line = line.arg(outcome.arguments.value(0));
+    QVERIFY(outcome.logAtSignal.size() >= logTail.size());
+    QCOMPARE(outcome.logAtSignal.mid(outcome.logAtSignal.size() - logTail.size()), logTail);
+    QCOMPARE(outcome.logAtSignal.first(),
+             QStringLiteral("D: Checking for updates. Current version: \"%1\"").arg(currentVersion));
+}
+
+void TestUpdateChecker::requestAsksTheServerEveryTime()
+{
+    server->setResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
+    UpdateChecker checker;
+    QSignalSpy noUpdate(&checker, &UpdateChecker::noUpdateAvailable);
+
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    QVERIFY(noUpdate.wait());
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    QVERIFY(noUpdate.wait());
+
+    const QList<CannedHttpServer::Request> requests = server->requests();
+    QCOMPARE(requests.size(), 2);
+    for (const CannedHttpServer::Request &request : requests) {
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.path, manifestPath);
+        QCOMPARE(request.header("User-Agent"), QByteArray("Calyra/1.2"));
+        // AlwaysNetwork: the request tells every cache on the way to ask the server.
+        QCOMPARE(request.header("Cache-Control"), QByteArray("no-cache"));
+        QCOMPARE(request.header("Pragma"), QByteArray("no-cache"));
+    }
+}
+
+void TestUpdateChecker::manifestUrlIsFixedAtConstruction()
+{
+    const QByteArray original = qgetenv("CALYRA_UPDATE_MANIFEST_URL");
+    const QByteArray stagingPath = "/staging/Calyra/latest-version.json";
+    server->setResponse(stagingPath, {200, R"({"version": "1.2"})", "application/json", {}});
+
+    qputenv("CALYRA_UPDATE_MANIFEST_URL", server->url(QString::fromLatin1(stagingPath)).toUtf8());
+    UpdateChecker checker;
+    qputenv("CALYRA_UPDATE_MANIFEST_URL", original);
+
+    QSignalSpy noUpdate(&checker, &UpdateChecker::noUpdateAvailable);
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    QVERIFY(noUpdate.wait());
+    QCOMPARE(server->requests().size(), 1);
+    QCOMPARE(server->requests().first().path, stagingPath);
+}
+
+void TestUpdateChecker::twoChecksInFlightGiveTwoOutcomes()
+{
+    server->queueResponse(manifestPath, {200, R"({"version": "1.3"})", "application/json", {}});
+    server->queueResponse(manifestPath, {404, "gone", "text/plain", {}});
+    server->setHolding(true);
+    LogCapture capture;
+    QList<Outcome> outcomes;
+    UpdateChecker checker;
+    recordOutcomes(checker, capture, outcomes);
+
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    // Both requests reach the server before either is answered.
+    QTRY_COMPARE(server->heldCount(), 2);
+    server->setHolding(false);
+
+    QTRY_COMPARE(outcomes.size(), 2);
+    QStringList names;
+    for (const Outcome &outcome : std::as_const(outcomes))
+        names << outcome.signal;
+    names.sort();
+    QCOMPARE(names, (QStringList{"checkFailed", "updateAvailable"}));
+    QCOMPARE(capture.texts(QtDebugMsg).filter(QStringLiteral("Update available:")).size(), 1);
+    QCOMPARE(capture.texts(QtWarningMsg).filter(QStringLiteral("Update check failed:")).size(), 1);
+}
+
+void TestUpdateChecker::finishedFromSomethingElseIsIgnored()
+{
+    LogCapture capture;
+    QList<Outcome> outcomes;
+    UpdateChecker checker;
+    recordOutcomes(checker, capture, outcomes);
+
+    QVERIFY(QMetaObject::invokeMethod(&checker, "onVersionCheckFinished"));
+    QCOMPARE(outcomes.size(), 0);
+    QVERIFY(capture.lines().isEmpty());
+}
+
+QTEST_MAIN(TestUpdateChecker)
+#include "tst_updatechecker.moc"
