@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 // The play/pause button: paints a play and a pause glyph and cross-fades between them.
-class AnimatedButton : public QPushButton
+class AnimatedButton final : public QPushButton
 {
     Q_OBJECT
     Q_PROPERTY(double progress READ getProgress WRITE setProgress NOTIFY progressChanged)
@@ -15,6 +15,7 @@ public:
 
     double getProgress() const { return progress; }
     void setProgress(double value);
+    // Cross-fades to the other glyph in 200 ms: to pause from exactly 0.0, to play otherwise.
     void toggleAnimation();
 
 Q_SIGNALS:

@@ -1,0 +1,83 @@
+#include "widgets/animatedbutton.h"
+
+#include "widgets/qtcompat.h"
+
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+AnimatedButton::AnimatedButton(QWidget *parent) : QPushButton(parent)
+{
+    // The scheme is read once: a later change of the system scheme keeps the icons loaded here.
+    switch (QtCompat::colorScheme()) {
+    case QtCompat::ColorScheme::Light:
+        playPixmap.load(QStringLiteral(":/icons/Iconparts/play-512.png"));
+        pausePixmap.load(QStringLiteral(":/icons/Iconparts/pause-512.png"));
+        break;
+    case QtCompat::ColorScheme::Dark:
+        playPixmap.load(QStringLiteral(":/icons/Iconparts/play-512-white.png"));
+        pausePixmap.load(QStringLiteral(":/icons/Iconparts/pause-512-white.png"));
+        break;
+    case QtCompat::ColorScheme::Unknown:
+        // Neither scheme: no glyph could be sure to show, so the flat face stays bare.
+        break;
+    }
+}
+
+AnimatedButton::~AnimatedButton() = default;
+
+void AnimatedButton::setProgress(double value)
+{
+    progress = value;
+    update();
+    Q_EMIT progressChanged(value);
+}
+
+void AnimatedButton::toggleAnimation()
+{
+    // Starting a property animation stops any other one on the same property, so a press
+    // during a fade takes over from it instead of fighting it; a destroyed button stops it too.
+    auto *animation = new QPropertyAnimation(this, "progress");
+    animation->setDuration(200);
+    if (progress == 0.0) {
+        animation->setStartValue(0.0);
+        animation->setEndValue(1.0);
+    } else {
+        animation->setStartValue(1.0);
+        animation->setEndValue(0.0);
+    }
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void AnimatedButton::enterEvent(QEnterEvent *event)
+{
+    hovered = true;
+    update();
+    QPushButton::enterEvent(event);
+}
+
+void AnimatedButton::leaveEvent(QEvent *event)
+{
+    hovered = false;
+    update();
+    QPushButton::leaveEvent(event);
+}
+
+void AnimatedButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+
+    // The flat face shows hover feedback only if the style hears about the pointer.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (hovered)
+        option.state |= QStyle::State_MouseOver;
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+
+    const QRect target = rect().adjusted(5, 5, -5, -5);
+    painter.setOpacity(1.0 - progress);
+    painter.drawPixmap(target, playPixmap);
+    painter.setOpacity(progress);
+    painter.drawPixmap(target, pausePixmap);
+}
