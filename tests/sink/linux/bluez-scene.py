@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""Lays out devices on the BlueZ mock of the private system bus (see with-bluez-mock.sh).
+
+  standard  adapter hci0 offering an A2DP sink; a paired phone "Alice's Phone" whose
+            ConnectProfile opens a stream; a paired audio/video device without A2DP
+            Source "Car Kit"; an unpaired phone "Stranger's Phone"
+  demo      adapter hci0 offering an A2DP sink and two paired phones, "Alice's Phone" and
+            "Bob's Phone", whose ConnectProfile opens a stream and DisconnectProfile ends it
+  answer-profiles DEVICE_PATH
+            gives one device of the mock that ConnectProfile and DisconnectProfile
+"""
+import sys
+
+import dbus
+
+BLUEZ = 'org.bluez'
+MOCK_IFACE = 'org.bluez.Mock'
+DBUS_MOCK_IFACE = 'org.freedesktop.DBus.Mock'
+DEVICE_IFACE = 'org.bluez.Device1'
+ADAPTER_IFACE = 'org.bluez.Adapter1'
+AUDIO_SINK_UUID = '0000110b-0000-1000-8000-00805f9b34fb'
+PHONE_CLASS = 0x5A020C
+AV_CLASS = 0x240404
+
+# Runs inside the mock: BlueZ answers ConnectProfile once the phone's stream has a
+# transport, announced on the object manager like the real one does.
+CONNECT_PROFILE = '''
+transport = self.path + '/sep1/fd0'
+if transport not in objects:
+    properties = {
+        'Device': dbus.ObjectPath(self.path, variant_level=1),
+        'UUID': dbus.String('0000110a-0000-1000-8000-00805f9b34fb', variant_level=1),
+        'Codec': dbus.Byte(0, variant_level=1),
+        'State': dbus.String('active', variant_level=1),
+        'Volume': dbus.UInt16(127, variant_level=1),
+    }
+    self.AddObject(transport, 'org.bluez.MediaTransport1', properties, [])
+    objects['/'].EmitSignal('org.freedesktop.DBus.ObjectManager', 'InterfacesAdded', 'oa{sa{sv}}',
+                            [dbus.ObjectPath(transport), {'org.bluez.MediaTransport1': properties}])
+'''
+
+DISCONNECT_PROFILE = '''
+transport = self.path + '/sep1/fd0'
+if transport in objects:
+    self.RemoveObject(transport)
+    objects['/'].EmitSignal('org.freedesktop.DBus.ObjectManager', 'InterfacesRemoved', 'oas',
+                            [dbus.ObjectPath(transport), ['org.bluez.MediaTransport1']])
+'''
+
+
+def mock_of(bus, path):
+    return dbus.Interface(bus.get_object(BLUEZ, path), DBUS_MOCK_IFACE)
+
+
+def add_adapter(bus):
+    bluez = dbus.Interface(bus.get_object(BLUEZ, '/'), MOCK_IFACE)
+    path = bluez.AddAdapter('hci0', 'calyra-test')
+    adapter = bus.get_object(BLUEZ, path)
+    uuids = adapter.Get(ADAPTER_IFACE, 'UUIDs', dbus_interface=dbus.PROPERTIES_IFACE)
+    mock_of(bus, path).UpdateProperties(ADAPTER_IFACE, {
+        'UUIDs': dbus.Array(list(uuids) + [AUDIO_SINK_UUID], signature='s'),
+    })
+    return bluez
+
+
+def add_device(bus, bluez, address, alias, device_class=None, uuids=None):
+    path = bluez.AddDevice('hci0', address, alias)
+    if device_class is not None:
+        bluez.PairDevice('hci0', address, dbus.Int32(device_class))
+        # PairDevice announces the class without keeping it.
+        properties = {'Class': dbus.UInt32(device_class)}
+        if uuids is not None:
+            properties['UUIDs'] = dbus.Array(uuids, signature='s')
+        mock_of(bus, path).UpdateProperties(DEVICE_IFACE, properties)
+    return path
+
+
+def answer_profiles(bus, path):
+    device = mock_of(bus, path)
+    device.AddMethod(DEVICE_IFACE, 'ConnectProfile', 's', '', CONNECT_PROFILE)
+    device.AddMethod(DEVICE_IFACE, 'DisconnectProfile', 's', '', DISCONNECT_PROFILE)
+
+
+def standard(bus):
+    bluez = add_adapter(bus)
+    answer_profiles(bus, add_device(bus, bluez, '11:22:33:44:55:01', "Alice's Phone", PHONE_CLASS))
+    add_device(bus, bluez, '11:22:33:44:55:02', 'Car Kit', AV_CLASS,
+               ['0000110b-0000-1000-8000-00805f9b34fb', '0000111e-0000-1000-8000-00805f9b34fb'])
+    add_device(bus, bluez, '11:22:33:44:55:03', "Stranger's Phone")
+
+
+def demo(bus):
+    bluez = add_adapter(bus)
+    answer_profiles(bus, add_device(bus, bluez, '11:22:33:44:55:01', "Alice's Phone", PHONE_CLASS))
+    answer_profiles(bus, add_device(bus, bluez, '11:22:33:44:55:04', "Bob's Phone", PHONE_CLASS))
+
+
+SCENES = {'standard': standard, 'demo': demo}
+
+if __name__ == '__main__':
+    if len(sys.argv) == 3 and sys.argv[1] == 'answer-profiles':
+        # For tests that lay out their own devices: this one opens and ends streams.
+        answer_profiles(dbus.SystemBus(), sys.argv[2])
+    elif len(sys.argv) == 2 and sys.argv[1] in SCENES:
+        SCENES[sys.argv[1]](dbus.SystemBus())
+    else:
+        sys.exit(f'usage: {sys.argv[0]} {"|".join(SCENES)} | answer-profiles DEVICE_PATH')

@@ -1,0 +1,149 @@
+#include "bluezmock.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QProcess>
+
+namespace {
+const QString Service = QStringLiteral("org.bluez");
+const QString MockInterface = QStringLiteral("org.bluez.Mock");
+const QString DBusMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
+const QString DeviceInterface = QStringLiteral("org.bluez.Device1");
+const QString AdapterInterface = QStringLiteral("org.bluez.Adapter1");
+const QString AudioSinkUuid = QStringLiteral("0000110b-0000-1000-8000-00805f9b34fb");
+}
+
+QDBusMessage BluezMock::call(const QString &path, const QString &interface, const QString &method,
+                             const QVariantList &arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(Service, path, interface, method);
+    message.setArguments(arguments);
+    const QDBusMessage reply = QDBusConnection::systemBus().call(message, QDBus::Block, 10000);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        qWarning("BlueZ mock: %s %s: %s %s", qPrintable(path), qPrintable(method), qPrintable(reply.errorName()),
+                 qPrintable(reply.errorMessage()));
+    return reply;
+}
+
+void BluezMock::reset()
+{
+    QDBusMessage probe = QDBusMessage::createMethodCall(Service, AdapterPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                        QStringLiteral("Get"));
+    probe << AdapterInterface << QStringLiteral("Address");
+    const QDBusMessage reply = QDBusConnection::systemBus().call(probe, QDBus::Block, 10000);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        call(QStringLiteral("/"), MockInterface, QStringLiteral("RemoveAdapterWithDevices"), {QStringLiteral("hci0")});
+}
+
+void BluezMock::addAdapter(bool audioSink, bool powered)
+{
+    call(QStringLiteral("/"), MockInterface, QStringLiteral("AddAdapter"),
+         {QStringLiteral("hci0"), QStringLiteral("calyra-test")});
+    QStringList uuids = property(AdapterPath, AdapterInterface, QStringLiteral("UUIDs")).toStringList();
+    if (audioSink)
+        uuids << AudioSinkUuid;
+    updateProperties(AdapterPath, AdapterInterface, {{QStringLiteral("UUIDs"), uuids},
+                                                     {QStringLiteral("Powered"), powered}});
+}
+
+QString BluezMock::addDevice(const QString &address, const QString &alias)
+{
+    const QDBusMessage reply = call(QStringLiteral("/"), MockInterface, QStringLiteral("AddDevice"),
+                                    {QStringLiteral("hci0"), address, alias});
+    return reply.arguments().value(0).toString();
+}
+
+void BluezMock::pairDevice(const QString &address, uint deviceClass, const QStringList &uuids)
+{
+    call(QStringLiteral("/"), MockInterface, QStringLiteral("PairDevice"),
+         {QStringLiteral("hci0"), address, int(deviceClass)});
+    QVariantMap properties{{QStringLiteral("Class"), deviceClass}};
+    if (!uuids.isEmpty())
+        properties.insert(QStringLiteral("UUIDs"), uuids);
+    updateProperties(devicePath(address), DeviceInterface, properties);
+}
+
+void BluezMock::updateProperties(const QString &path, const QString &interface, const QVariantMap &properties)
+{
+    call(path, DBusMockInterface, QStringLiteral("UpdateProperties"), {interface, properties});
+}
+
+QVariant BluezMock::property(const QString &path, const QString &interface, const QString &name)
+{
+    const QDBusMessage reply = call(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                    {interface, name});
+    QVariant value = reply.arguments().value(0).value<QDBusVariant>().variant();
+    if (value.canConvert<QDBusArgument>()) {
+        // Arrays of strings arrive unconverted inside a variant.
+        QStringList list;
+        value.value<QDBusArgument>() >> list;
+        return list;
+    }
+    return value;
+}
+
+void BluezMock::addMethod(const QString &path, const QString &interface, const QString &name,
+                          const QString &inSignature, const QString &outSignature, const QString &code)
+{
+    call(path, DBusMockInterface, QStringLiteral("AddMethod"), {interface, name, inSignature, outSignature, code});
+}
+
+void BluezMock::answerProfiles(const QString &devicePath)
+{
+    QProcess scene;
+    scene.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(CALYRA_BLUEZ_SCENE), QStringLiteral("answer-profiles"), devicePath});
+    if (!scene.waitForFinished(20000) || scene.exitStatus() != QProcess::NormalExit || scene.exitCode() != 0)
+        qWarning("BlueZ mock: answer-profiles %s failed: %s", qPrintable(devicePath),
+                 scene.readAllStandardError().constData());
+}
+
+void BluezMock::failConnectProfile(const QString &devicePath, const QString &errorName, const QString &message)
+{
+    addMethod(devicePath, DeviceInterface, QStringLiteral("ConnectProfile"), QStringLiteral("s"), QString(),
+              QStringLiteral("raise dbus.exceptions.DBusException(%1, name=%2)")
+                  .arg(QLatin1Char('\'') + message + QLatin1Char('\''),
+                       QLatin1Char('\'') + errorName + QLatin1Char('\'')));
+}
+
+void BluezMock::removeTransport(const QString &devicePath)
+{
+    const QString transport = transportPath(devicePath);
+    call(QStringLiteral("/"), DBusMockInterface, QStringLiteral("RemoveObject"), {transport});
+    call(QStringLiteral("/"), DBusMockInterface, QStringLiteral("EmitSignal"),
+         {QStringLiteral("org.freedesktop.DBus.ObjectManager"), QStringLiteral("InterfacesRemoved"),
+          QStringLiteral("oas"),
+          QVariantList{QVariant::fromValue(QDBusObjectPath(transport)),
+                       QStringList{QStringLiteral("org.bluez.MediaTransport1")}}});
+}
+
+QList<BluezMock::Call> BluezMock::calls(const QString &path)
+{
+    // GetCalls answers a(tsav): timestamp, method name, arguments.
+    const QDBusMessage reply = call(path, DBusMockInterface, QStringLiteral("GetCalls"));
+    QList<Call> result;
+    const QDBusArgument calls = reply.arguments().value(0).value<QDBusArgument>();
+    calls.beginArray();
+    while (!calls.atEnd()) {
+        quint64 timestamp = 0;
+        Call call;
+        calls.beginStructure();
+        calls >> timestamp >> call.method >> call.arguments;
+        calls.endStructure();
+        result.append(call);
+    }
+    calls.endArray();
+    return result;
+}
+
+QString BluezMock::devicePath(const QString &address)
+{
+    return AdapterPath + QStringLiteral("/dev_") + QString(address).replace(QLatin1Char(':'), QLatin1Char('_')).toUpper();
+}
+
+QString BluezMock::transportPath(const QString &devicePath)
+{
+    return devicePath + QStringLiteral("/sep1/fd0");
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDBusMessage>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+// Drives python3-dbusmock's bluez5 template on the system bus that with-bluez-mock.sh set up.
+// A call the mock refuses is logged as a warning starting with "BlueZ mock:", which
+// tests turn into a failure with QTest::failOnWarning.
+class BluezMock
+{
+public:
+    static constexpr uint PhoneClass = 0x5A020C;
+    static constexpr uint AudioVideoClass = 0x240404;
+    static inline const QString AdapterPath = QStringLiteral("/org/bluez/hci0");
+
+    // Removes hci0 with every device and transport below it.
+    void reset();
+    void addAdapter(bool audioSink = true, bool powered = true);
+    // Returns the device's object path.
+    QString addDevice(const QString &address, const QString &alias);
+    // Pairs like the template does, then keeps the class it forgets; uuids replace the phone's.
+    void pairDevice(const QString &address, uint deviceClass, const QStringList &uuids = {});
+    void updateProperties(const QString &path, const QString &interface, const QVariantMap &properties);
+    QVariant property(const QString &path, const QString &interface, const QString &name);
+    void addMethod(const QString &path, const QString &interface, const QString &name,
+                   const QString &inSignature, const QString &outSignature, const QString &code);
+    // ConnectProfile then creates the stream's transport, DisconnectProfile removes it.
+    void answerProfiles(const QString &devicePath);
+    void failConnectProfile(const QString &devicePath, const QString &errorName, const QString &message);
+    // The phone drops the stream: its transport goes away as BlueZ announces it.
+    void removeTransport(const QString &devicePath);
+    struct Call
+    {
+        QString method;
+        QVariantList arguments;
+    };
+    // The methods called on the object since it was made, in order.
+    QList<Call> calls(const QString &path);
+
+    static QString devicePath(const QString &address);
+    static QString transportPath(const QString &devicePath);
+
+private:
+    QDBusMessage call(const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments = {});
+};

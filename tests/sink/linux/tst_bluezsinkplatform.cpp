@@ -1,0 +1,405 @@
+// The BlueZ backend against python3-dbusmock's BlueZ on a private system bus.
+#include "bluezmock.h"
+#include "sink/linux/bluezsinkplatform.h"
+
+#include <QDBusConnection>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString PhoneAddress = QStringLiteral("11:22:33:44:55:01");
+const QString CarKitAddress = QStringLiteral("11:22:33:44:55:02");
+const QString StrangerAddress = QStringLiteral("11:22:33:44:55:03");
+const QString LatePhoneAddress = QStringLiteral("11:22:33:44:55:04");
+const QString AudioSourceUuid = QStringLiteral("0000110a-0000-1000-8000-00805f9b34fb");
+
+struct Opened
+{
+    std::optional<SinkAsyncResult> result;
+    int status = -1;
+};
+
+} // namespace
+
+class TestBluezSinkPlatform final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void watcherReportsPairedA2dpSourcesThenCompletesThenLaterPairings();
+    void stoppedWatcherReportsNothingMore();
+    void tryCreateFromIdNeedsAPairedA2dpSource_data();
+    void tryCreateFromIdNeedsAPairedA2dpSource();
+    void startChecksTheAdapterAndTrustsTheDevice_data();
+    void startChecksTheAdapterAndTrustsTheDevice();
+    void openSucceedsWhenConnectProfileCreatesATransport();
+    void openMapsBluezErrorsToStatuses_data();
+    void openMapsBluezErrorsToStatuses();
+    void connectionClosesWhenThePhoneDropsTheStream_data();
+    void connectionClosesWhenThePhoneDropsTheStream();
+    void closeDisconnectsTheProfile();
+    void closeOfAnAlreadyDisconnectedDeviceSucceeds();
+    void droppingAConnectionWithAPendingOpenIsSafe();
+    void errorMapping_data();
+    void errorMapping();
+
+private:
+    // The standard layout: a paired phone, a paired car kit without A2DP Source, an unpaired phone.
+    void addDevices();
+    std::shared_ptr<SinkConnection> createPhoneConnection();
+    Opened open(SinkConnection &connection);
+
+    BluezMock mock;
+    std::unique_ptr<BluezSinkPlatform> platform;
+};
+
+void TestBluezSinkPlatform::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through with-bluez-mock.sh");
+    QVERIFY(QDBusConnection::systemBus().isConnected());
+}
+
+void TestBluezSinkPlatform::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^BlueZ mock:")));
+    mock.reset();
+    platform = std::make_unique<BluezSinkPlatform>();
+    platform->initializeApartment();
+}
+
+void TestBluezSinkPlatform::cleanup()
+{
+    if (platform)
+        platform->uninitializeApartment();
+    platform.reset();
+}
+
+void TestBluezSinkPlatform::addDevices()
+{
+    mock.addAdapter();
+    mock.addDevice(PhoneAddress, QStringLiteral("Alice's Phone"));
+    mock.pairDevice(PhoneAddress, BluezMock::PhoneClass);
+    mock.addDevice(CarKitAddress, QStringLiteral("Car Kit"));
+    mock.pairDevice(CarKitAddress, BluezMock::AudioVideoClass,
+                    {QStringLiteral("0000110b-0000-1000-8000-00805f9b34fb"),
+                     QStringLiteral("0000111e-0000-1000-8000-00805f9b34fb")});
+    mock.addDevice(StrangerAddress, QStringLiteral("Stranger's Phone"));
+}
+
+std::shared_ptr<SinkConnection> TestBluezSinkPlatform::createPhoneConnection()
+{
+    return platform->tryCreateFromId(BluezMock::devicePath(PhoneAddress));
+}
+
+Opened TestBluezSinkPlatform::open(SinkConnection &connection)
+{
+    auto opened = std::make_shared<Opened>();
+    connection.openAsync([opened](const SinkAsyncResult &result, int status) {
+        opened->result = result;
+        opened->status = status;
+    });
+    if (!QTest::qWaitFor([&] { return opened->result.has_value(); }, 10000))
+        return {};
+    return *opened;
+}
+
+void TestBluezSinkPlatform::watcherReportsPairedA2dpSourcesThenCompletesThenLaterPairings()
+{
+    addDevices();
+    auto watcher = platform->createWatcher(platform->deviceSelector());
+    QStringList events;
+    watcher->addAdded([&](SinkDeviceWatcher &, const SinkDeviceInformation &device) {
+        events << device.id() + QStringLiteral(" = ") + device.name();
+    });
+    watcher->addEnumerationCompleted([&](SinkDeviceWatcher &) { events << QStringLiteral("enumeration completed"); });
+    watcher->start();
+    QCOMPARE(watcher->status(), SinkDeviceWatcher::Status::Started);
+
+    QTRY_COMPARE(events, (QStringList{BluezMock::devicePath(PhoneAddress) + QStringLiteral(" = Alice's Phone"),
+                                      QStringLiteral("enumeration completed")}));
+    QCOMPARE(watcher->status(), SinkDeviceWatcher::Status::EnumerationCompleted);
+
+    // A known device that gets paired, and one that arrives and is paired afterwards.
+    mock.pairDevice(StrangerAddress, BluezMock::PhoneClass);
+    mock.addDevice(LatePhoneAddress, QStringLiteral("Late Phone"));
+    mock.pairDevice(LatePhoneAddress, BluezMock::PhoneClass);
+    QTRY_COMPARE(events.size(), 4);
+    QCOMPARE(events.at(2), BluezMock::devicePath(StrangerAddress) + QStringLiteral(" = Stranger's Phone"));
+    QCOMPARE(events.at(3), BluezMock::devicePath(LatePhoneAddress) + QStringLiteral(" = Late Phone"));
+
+    // Property changes of a reported device do not report it again.
+    mock.updateProperties(BluezMock::devicePath(PhoneAddress), QStringLiteral("org.bluez.Device1"),
+                          {{QStringLiteral("Alias"), QStringLiteral("Renamed")}});
+    QTest::qWait(200);
+    QCOMPARE(events.size(), 4);
+}
+
+void TestBluezSinkPlatform::stoppedWatcherReportsNothingMore()
+{
+    addDevices();
+    auto watcher = platform->createWatcher(platform->deviceSelector());
+    int added = 0;
+    bool completed = false;
+    watcher->addAdded([&](SinkDeviceWatcher &, const SinkDeviceInformation &) { ++added; });
+    watcher->addEnumerationCompleted([&](SinkDeviceWatcher &) { completed = true; });
+    watcher->start();
+    QTRY_VERIFY(completed);
+    watcher->stop();
+    QCOMPARE(watcher->status(), SinkDeviceWatcher::Status::Stopped);
+    mock.pairDevice(StrangerAddress, BluezMock::PhoneClass);
+    QTest::qWait(200);
+    QCOMPARE(added, 1);
+}
+
+void TestBluezSinkPlatform::tryCreateFromIdNeedsAPairedA2dpSource_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("paired phone") << BluezMock::devicePath(PhoneAddress) << true;
+    QTest::newRow("no such device") << BluezMock::devicePath(QStringLiteral("66:66:66:66:66:66")) << false;
+    QTest::newRow("unpaired phone") << BluezMock::devicePath(StrangerAddress) << false;
+    QTest::newRow("no A2DP Source") << BluezMock::devicePath(CarKitAddress) << false;
+    QTest::newRow("the adapter") << BluezMock::AdapterPath << false;
+    QTest::newRow("not an object path") << QStringLiteral("dev 11 22") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestBluezSinkPlatform::tryCreateFromIdNeedsAPairedA2dpSource()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, created);
+    addDevices();
+    const auto connection = platform->tryCreateFromId(id);
+    QCOMPARE(bool(connection), created);
+    if (connection)
+        QCOMPARE(connection->state(), int(SinkConnection::Closed));
+}
+
+void TestBluezSinkPlatform::startChecksTheAdapterAndTrustsTheDevice_data()
+{
+    QTest::addColumn<bool>("audioSink");
+    QTest::addColumn<bool>("powered");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("ready") << true << true << QString();
+    QTest::newRow("no audio sink") << false << true
+                                   << QStringLiteral("Bluetooth adapter /org/bluez/hci0 offers no A2DP Audio Sink: "
+                                                     "no audio server (PipeWire or PulseAudio with Bluetooth support) "
+                                                     "has registered one");
+    QTest::newRow("powered off") << true << false << QStringLiteral("Bluetooth adapter /org/bluez/hci0 is powered off");
+}
+
+void TestBluezSinkPlatform::startChecksTheAdapterAndTrustsTheDevice()
+{
+    QFETCH(bool, audioSink);
+    QFETCH(bool, powered);
+    QFETCH(QString, error);
+    mock.addAdapter(audioSink, powered);
+    mock.addDevice(PhoneAddress, QStringLiteral("Alice's Phone"));
+    mock.pairDevice(PhoneAddress, BluezMock::PhoneClass);
+    const auto connection = createPhoneConnection();
+    QVERIFY(connection);
+
+    auto started = std::make_shared<std::optional<SinkAsyncResult>>();
+    connection->startAsync([started](const SinkAsyncResult &result) { *started = result; });
+    QTRY_VERIFY(started->has_value());
+    const SinkAsyncResult result = **started;
+    QCOMPARE(result.ok, error.isEmpty());
+    QCOMPARE(result.message, error);
+    QCOMPARE(mock.property(BluezMock::devicePath(PhoneAddress), QStringLiteral("org.bluez.Device1"),
+                           QStringLiteral("Trusted")).toBool(),
+             error.isEmpty());
+    if (!result.ok) {
+        try {
+            result.check();
+            QFAIL("a failed start must raise");
+        } catch (const SinkPlatformError &raised) {
+            QCOMPARE(raised.message(), error);
+            QVERIFY(raised.code() < 0);
+        }
+    }
+}
+
+void TestBluezSinkPlatform::openSucceedsWhenConnectProfileCreatesATransport()
+{
+    addDevices();
+    const QString phone = BluezMock::devicePath(PhoneAddress);
+    mock.answerProfiles(phone);
+    const auto connection = createPhoneConnection();
+    QVERIFY(connection);
+    QList<int> states;
+    connection->addStateChanged([&](SinkConnection &sender) { states << sender.state(); });
+
+    const Opened opened = open(*connection);
+    QVERIFY(opened.result);
+    QVERIFY(opened.result->ok);
+    QCOMPARE(opened.status, int(SinkConnection::Success));
+    QTRY_COMPARE(states, QList<int>{SinkConnection::Opened});
+    QCOMPARE(connection->state(), int(SinkConnection::Opened));
+
+    const auto profiles = mock.calls(phone);
+    QVERIFY(!profiles.isEmpty());
+    QCOMPARE(profiles.last().method, QStringLiteral("ConnectProfile"));
+    QCOMPARE(profiles.last().arguments, QVariantList{AudioSourceUuid});
+
+    // A connection made later for a device that already streams starts out opened.
+    QCOMPARE(createPhoneConnection()->state(), int(SinkConnection::Opened));
+}
+
+void TestBluezSinkPlatform::openMapsBluezErrorsToStatuses_data()
+{
+    QTest::addColumn<QString>("errorName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("status");
+    QTest::newRow("page timeout") << QStringLiteral("org.bluez.Error.Failed")
+                                  << QStringLiteral("br-connection-page-timeout") << int(SinkConnection::RequestTimedOut);
+    QTest::newRow("refused") << QStringLiteral("org.bluez.Error.Failed") << QStringLiteral("br-connection-refused")
+                             << int(SinkConnection::DeniedBySystem);
+    QTest::newRow("busy") << QStringLiteral("org.bluez.Error.InProgress") << QStringLiteral("br-connection-busy")
+                          << int(SinkConnection::UnknownFailure);
+    QTest::newRow("already connected") << QStringLiteral("org.bluez.Error.AlreadyConnected")
+                                       << QStringLiteral("Already Connected") << int(SinkConnection::Success);
+}
+
+void TestBluezSinkPlatform::openMapsBluezErrorsToStatuses()
+{
+    QFETCH(QString, errorName);
+    QFETCH(QString, message);
+    QFETCH(int, status);
+    addDevices();
+    mock.failConnectProfile(BluezMock::devicePath(PhoneAddress), errorName, message);
+    const auto connection = createPhoneConnection();
+    QVERIFY(connection);
+    if (status != SinkConnection::Success)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("BlueZ refused to connect the audio profile: \"%1\" \"%2\"")
+                                                          .arg(errorName, message)));
+    const Opened opened = open(*connection);
+    QVERIFY(opened.result);
+    QVERIFY(opened.result->ok);
+    QCOMPARE(opened.status, status);
+    QCOMPARE(connection->state(), int(SinkConnection::Closed));
+}
+
+void TestBluezSinkPlatform::connectionClosesWhenThePhoneDropsTheStream_data()
+{
+    QTest::addColumn<bool>("transportRemoved");
+    QTest::newRow("transport removed") << true;
+    QTest::newRow("device disconnected") << false;
+}
+
+void TestBluezSinkPlatform::connectionClosesWhenThePhoneDropsTheStream()
+{
+    QFETCH(bool, transportRemoved);
+    addDevices();
+    const QString phone = BluezMock::devicePath(PhoneAddress);
+    mock.answerProfiles(phone);
+    const auto connection = createPhoneConnection();
+    QList<int> states;
+    connection->addStateChanged([&](SinkConnection &sender) { states << sender.state(); });
+    QVERIFY(open(*connection).result.value_or(SinkAsyncResult::canceled()).ok);
+    QTRY_COMPARE(connection->state(), int(SinkConnection::Opened));
+
+    if (transportRemoved)
+        mock.removeTransport(phone);
+    else
+        mock.updateProperties(phone, QStringLiteral("org.bluez.Device1"), {{QStringLiteral("Connected"), false}});
+    QTRY_COMPARE(states, (QList<int>{SinkConnection::Opened, SinkConnection::Closed}));
+    QCOMPARE(connection->state(), int(SinkConnection::Closed));
+}
+
+void TestBluezSinkPlatform::closeDisconnectsTheProfile()
+{
+    addDevices();
+    const QString phone = BluezMock::devicePath(PhoneAddress);
+    mock.answerProfiles(phone);
+    const auto connection = createPhoneConnection();
+    QVERIFY(open(*connection).result.value_or(SinkAsyncResult::canceled()).ok);
+    QTRY_COMPARE(connection->state(), int(SinkConnection::Opened));
+
+    connection->close();
+    const auto calls = mock.calls(phone);
+    QCOMPARE(calls.last().method, QStringLiteral("DisconnectProfile"));
+    QCOMPARE(calls.last().arguments, QVariantList{AudioSourceUuid});
+    QTRY_COMPARE(connection->state(), int(SinkConnection::Closed));
+}
+
+void TestBluezSinkPlatform::closeOfAnAlreadyDisconnectedDeviceSucceeds()
+{
+    addDevices();
+    const QString phone = BluezMock::devicePath(PhoneAddress);
+    mock.addMethod(phone, QStringLiteral("org.bluez.Device1"), QStringLiteral("DisconnectProfile"), QStringLiteral("s"),
+                   QString(), QStringLiteral("raise dbus.exceptions.DBusException('Not Connected', name='org.bluez.Error.NotConnected')"));
+    const auto connection = createPhoneConnection();
+    connection->close();
+
+    // Any other refusal reaches the engine with BlueZ's text.
+    mock.addMethod(phone, QStringLiteral("org.bluez.Device1"), QStringLiteral("DisconnectProfile"), QStringLiteral("s"),
+                   QString(), QStringLiteral("raise dbus.exceptions.DBusException('Operation not permitted', name='org.bluez.Error.NotAuthorized')"));
+    try {
+        connection->close();
+        QFAIL("a refused close must raise");
+    } catch (const SinkPlatformError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Operation not permitted"));
+    }
+}
+
+void TestBluezSinkPlatform::droppingAConnectionWithAPendingOpenIsSafe()
+{
+    addDevices();
+    const QString phone = BluezMock::devicePath(PhoneAddress);
+    mock.addMethod(phone, QStringLiteral("org.bluez.Device1"), QStringLiteral("ConnectProfile"), QStringLiteral("s"),
+                   QString(), QStringLiteral("import time\ntime.sleep(0.3)"));
+    auto connection = createPhoneConnection();
+    auto watcher = platform->createWatcher(platform->deviceSelector());
+    bool called = false;
+    connection->openAsync([&](const SinkAsyncResult &, int) { called = true; });
+    watcher->addEnumerationCompleted([&](SinkDeviceWatcher &) { called = true; });
+    watcher->start();
+    connection.reset();
+    watcher.reset();
+    QTest::qWait(800); // the replies arrive while nobody listens
+    QVERIFY(!called);
+}
+
+void TestBluezSinkPlatform::errorMapping_data()
+{
+    QTest::addColumn<QString>("errorName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint32>("code");
+    const QString failed = QStringLiteral("org.bluez.Error.Failed");
+    QTest::newRow("page timeout") << failed << QStringLiteral("br-connection-page-timeout") << 1 << qint32(0x80004005);
+    QTest::newRow("connection timeout") << failed << QStringLiteral("br-connection-timeout") << 1 << qint32(0x80004005);
+    QTest::newRow("no reply") << QStringLiteral("org.freedesktop.DBus.Error.NoReply") << QString() << 1 << qint32(0x800705B4);
+    QTest::newRow("bus timeout") << QStringLiteral("org.freedesktop.DBus.Error.Timeout") << QString() << 1 << qint32(0x800705B4);
+    QTest::newRow("not powered") << QStringLiteral("org.bluez.Error.NotReady") << QStringLiteral("br-connection-adapter-not-powered")
+                                 << 2 << qint32(0x80070015);
+    QTest::newRow("not available") << QStringLiteral("org.bluez.Error.NotAvailable") << QString() << 2 << qint32(0x80070032);
+    QTest::newRow("profile unavailable") << failed << QStringLiteral("br-connection-profile-unavailable") << 2 << qint32(0x80004005);
+    QTest::newRow("not supported") << failed << QStringLiteral("br-connection-not-supported") << 2 << qint32(0x80004005);
+    QTest::newRow("refused") << failed << QStringLiteral("br-connection-refused") << 2 << qint32(0x80004005);
+    QTest::newRow("access denied") << QStringLiteral("org.freedesktop.DBus.Error.AccessDenied") << QString() << 2 << qint32(0x80070005);
+    QTest::newRow("busy") << QStringLiteral("org.bluez.Error.InProgress") << QStringLiteral("br-connection-busy") << 3 << qint32(0x800700AA);
+    QTest::newRow("unknown") << failed << QStringLiteral("br-connection-unknown") << 3 << qint32(0x80004005);
+    QTest::newRow("invalid arguments") << QStringLiteral("org.bluez.Error.InvalidArguments") << QString() << 3 << qint32(0x80070057);
+    QTest::newRow("no BlueZ") << QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown") << QString() << 3 << qint32(0x800706BA);
+}
+
+void TestBluezSinkPlatform::errorMapping()
+{
+    QFETCH(QString, errorName);
+    QFETCH(QString, message);
+    QFETCH(int, status);
+    QFETCH(qint32, code);
+    QCOMPARE(Bluez::openStatusForError(errorName, message), status);
+    QCOMPARE(Bluez::resultCodeForError(errorName), code);
+}
+
+QTEST_GUILESS_MAIN(TestBluezSinkPlatform)
+#include "tst_bluezsinkplatform.moc"
