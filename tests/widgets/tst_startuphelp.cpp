@@ -1,6 +1,11 @@
 #include "widgets/startuphelp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -127,9 +132,26 @@ void TestStartupHelp::desktopEntryExecLine()
     document.setHtml(StartupHelp::helpText(path, StartupHelp::Steps::Linux));
     const QStringList lines = document.toPlainText().split(u'\n');
     QVERIFY2(lines.contains(execLine), qPrintable(document.toPlainText()));
-    QVERIFY(lines.contains(QStringLiteral("[Desktop Entry]")));
-    QVERIFY(lines.contains(QStringLiteral("Type=Application")));
     QVERIFY(document.toPlainText().contains(QStringLiteral("~/.config/autostart")));
+
+    // The lines as the user copies them make an entry the desktop tools accept.
+    const qsizetype first = lines.indexOf(QStringLiteral("[Desktop Entry]"));
+    const qsizetype last = lines.indexOf(execLine);
+    QVERIFY(first >= 0 && first < last);
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile entry(dir.filePath(QStringLiteral("calyra.desktop")));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write((lines.mid(first, last - first + 1).join(u'\n') + u'\n').toUtf8());
+    entry.close();
+    QProcess validate;
+    validate.start(validator, {entry.fileName()});
+    QVERIFY(validate.waitForFinished());
+    const QByteArray output = validate.readAllStandardOutput() + validate.readAllStandardError();
+    QVERIFY2(validate.exitCode() == 0 && output.isEmpty(), output.constData());
 }
 
 void TestStartupHelp::windowsTextWordForWord()
