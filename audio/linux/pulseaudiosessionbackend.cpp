@@ -138,7 +138,7 @@ public:
 
     AudioResult sessionEnumerator(std::unique_ptr<AudioSessionEnumerator> &enumerator) override
     {
-        const QDeadlineTimer deadline(PulseClient::exchangeBudget);
+        const QDeadlineTimer deadline(PulseAudioSessionBackend::exchangeBudget);
         PulseClient client;
         AudioResult result = client.connect(deadline);
         if (result != AudioResultCode::Ok)
@@ -214,7 +214,7 @@ public:
     // The default sink (Render) or source (Capture), looked up on a fresh connection.
     AudioResult defaultEndpoint(AudioDataFlow flow, std::unique_ptr<AudioEndpoint> &endpoint) override
     {
-        const QDeadlineTimer deadline(PulseClient::exchangeBudget);
+        const QDeadlineTimer deadline(PulseAudioSessionBackend::exchangeBudget);
         PulseClient client;
         AudioResult result = client.connect(deadline);
         if (result != AudioResultCode::Ok)

@@ -8,7 +8,6 @@
 #include <pulse/mainloop.h>
 #include <pulse/operation.h>
 
-#include <chrono>
 #include <functional>
 
 // One connection to the audio server, run on the calling thread. Every wait is bounded by
@@ -16,9 +15,6 @@
 class PulseClient final
 {
 public:
-    // How long one exchange with the server (connecting included) may take.
-    static constexpr std::chrono::milliseconds exchangeBudget{1000};
-
     PulseClient();
     ~PulseClient();
 

@@ -1,5 +1,6 @@
 #include "audio/linux/pulseownedstream.h"
 
+#include "audio/linux/pulseaudiosessionbackend.h"
 #include "audio/linux/pulseclient.h"
 
 #include <QList>
@@ -57,7 +58,7 @@ AudioResult PulseOwnedStream::open(AudioDataFlow flow, const QString &mediaName,
 {
     auto d = std::make_unique<Private>();
     d->flow = flow;
-    const QDeadlineTimer deadline(PulseClient::exchangeBudget);
+    const QDeadlineTimer deadline(PulseAudioSessionBackend::exchangeBudget);
     AudioResult result = d->client.connect(deadline);
     if (result != AudioResultCode::Ok)
         return result;
@@ -118,7 +119,7 @@ AudioResult PulseOwnedStream::updateProperty(const QByteArray &key, const QStrin
     if (!op)
         return streamError(d->stream, d->client);
 
-    const AudioResult result = d->client.wait(op, QDeadlineTimer(PulseClient::exchangeBudget));
+    const AudioResult result = d->client.wait(op, QDeadlineTimer(PulseAudioSessionBackend::exchangeBudget));
     if (result != AudioResultCode::Ok)
         return result;
     return success > 0 ? AudioResultCode::Ok : streamError(d->stream, d->client);
