@@ -41,7 +41,7 @@ constexpr int ButtonSize = 512 + 2 * 5;
 // Inside the play triangle and in the gap between the pause bars.
 const QPoint PlayOnly(5 + 256, 5 + 256);
 // Inside the left pause bar and left of the play triangle.
-const QPoint PauseOnly(5 + 160, 5 + 256);
+const QPoint PauseOnly(5 + 120, 5 + 256);
 
 QImage renderButton(AnimatedButton &button)
 {

@@ -70,16 +70,17 @@ QPainterPath roundedRect(const QRectF &rect, qreal radius)
 // ---- Media glyphs, on a 512 grid --------------------------------------------------------
 
 constexpr qreal GlyphGrid = 512;
+// The buttons draw these at some 16 to 21 pixels, so the glyphs fill most of the canvas.
 // Play and pause share their height so that the cross-fade swaps like for like.
-constexpr qreal GlyphTop = 120;
-constexpr qreal GlyphBottom = 392;
-constexpr qreal GlyphCorner = 26;
+constexpr qreal GlyphTop = 64;
+constexpr qreal GlyphBottom = 448;
+constexpr qreal GlyphCorner = 36;
 
 QPainterPath playGlyph()
 {
     // The centroid of the triangle sits on the centre line, which is where the eye puts it.
     const qreal r = GlyphCorner;
-    const QPolygonF inner{QPointF(176 + r, GlyphTop + r), QPointF(176 + r, GlyphBottom - r), QPointF(416 - r, 256)};
+    const QPolygonF inner{QPointF(150 + r, GlyphTop + r), QPointF(150 + r, GlyphBottom - r), QPointF(468 - r, 256)};
     return roundedPolygon(inner, r);
 }
 
@@ -87,8 +88,8 @@ QPainterPath pauseGlyph()
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    const qreal barWidth = 84;
-    const qreal gap = 56;
+    const qreal barWidth = 118;
+    const qreal gap = 80;
     const qreal left = (GlyphGrid - 2 * barWidth - gap) / 2;
     path.addPath(roundedRect(QRectF(left, GlyphTop, barWidth, GlyphBottom - GlyphTop), GlyphCorner));
     path.addPath(roundedRect(QRectF(left + barWidth + gap, GlyphTop, barWidth, GlyphBottom - GlyphTop),
@@ -99,13 +100,13 @@ QPainterPath pauseGlyph()
 // Next track: a triangle running into a bar. Previous track is its mirror image.
 QPainterPath forwardGlyph()
 {
-    const qreal r = 22;
-    const qreal top = 136;
-    const qreal bottom = 376;
-    const qreal triangleLeft = 112;
-    const qreal triangleRight = 326;
-    const qreal barLeft = 340;
-    const qreal barWidth = 56;
+    const qreal r = 30;
+    const qreal top = 88;
+    const qreal bottom = 424;
+    const qreal triangleLeft = 62;
+    const qreal triangleRight = 356;
+    const qreal barLeft = 372;
+    const qreal barWidth = 78;
     const QPolygonF inner{QPointF(triangleLeft + r, top + r), QPointF(triangleLeft + r, bottom - r),
                           QPointF(triangleRight - r, 256)};
     QPainterPath path = roundedPolygon(inner, r);
