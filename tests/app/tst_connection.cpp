@@ -1,0 +1,297 @@
+// Connection control and the status display of the main window, over the engine's fakes.
+#include "devicewindow.h"
+
+#include "audio/audiosessionmanager.h"
+#include "sink/bluetootha2dpsink.h"
+#include "support/logcapture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString red = QStringLiteral("QLabel { color : red; }");
+const QString orange = QStringLiteral("QLabel { color : orange; }");
+const QString green = QStringLiteral("QLabel { color : green; }");
+const QString notFound = QStringLiteral(
+    "Device not found. Please make sure the device supports A2DP and try refreshing the device list.");
+
+// The states the status label passes through, text with style sheet, read when its style
+// changes (the label of a shown window is repolished at every new style sheet; other
+// repolishes repeat the state and are not counted).
+class StatusTrail : public QObject
+{
+public:
+    explicit StatusTrail(QLabel *label) : label(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QString state = label->text() + QLatin1Char('|') + label->styleSheet();
+        if (event->type() == QEvent::StyleChange && (texts.isEmpty() || texts.last() != state))
+            texts << state;
+        return false;
+    }
+
+private:
+    QLabel *label;
+};
+
+int count(const QStringList &texts, const QString &text)
+{
+    return int(texts.count(text));
+}
+
+void waitFor(int ms)
+{
+    // Absence can only be checked by letting the time pass.
+    QTest::qWait(ms);
+}
+
+} // namespace
+
+class TestConnection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wholeConnection();
+    void lookupStripsKindSuffix_data();
+    void lookupStripsKindSuffix();
+    void errorAfterOpenLeavesButtons();
+    void errorTextShowsAsPlainText();
+    void requestWhileConnected();
+    void connectWithEmptyList();
+    void pendingShotsAfterExitCallNothing();
+};
+
+void TestConnection::wholeConnection()
+{
+    DeviceWindow w;
+    w.platform->setStartCompletion(FakeCompletion::later());
+    w.platform->setOpenCompletion(FakeCompletion::later());
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    auto *label = w.window->findChild<QLabel *>(QStringLiteral("dcLabel"));
+    StatusTrail trail(label);
+    QPushButton *connect = w.button("connect");
+    QPushButton *disconnect = w.button("disconnect");
+    QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    QCOMPARE(w.statusStyle(), red);
+
+    LogCapture log;
+    QTest::mousePress(connect, Qt::LeftButton);
+    QTest::mouseRelease(connect, Qt::LeftButton);
+    QCOMPARE(w.status(), QStringLiteral("Connecting..."));
+    QCOMPARE(w.statusStyle(), orange);
+    QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Connecting..."));
+    QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Attempting to connect to: \"Pixel\"")));
+    QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Using Windows device ID: \"dev-1\"")));
+
+    QVERIFY(w.platform->completeStart());
+    QTRY_COMPARE(w.status(), QStringLiteral("Sink Enabled"));
+    QCOMPARE(w.statusStyle(), orange);
+    QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("A2DP Sink enabled, now open connection")));
+    // The open follows 500 ms later.
+    QTRY_COMPARE(w.platform->connection()->pendingOpens(), 1);
+
+    QVERIFY(w.platform->completeOpen());
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+    QCOMPARE(w.statusStyle(), green);
+    QVERIFY(!connect->isEnabled());
+    QVERIFY(disconnect->isEnabled());
+
+    // A second report for the same connection announces nothing new.
+    auto *sink = w.window->findChild<BluetoothA2DPSink *>();
+    Q_EMIT sink->connectionOpened();
+    QCOMPARE(w.status(), QStringLiteral("Connected"));
+    QCOMPARE(count(log.texts(QtDebugMsg), QStringLiteral("Audio streaming active!")), 1);
+
+    // The connected name reaches the tray at the check 3000 ms after the request.
+    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nPixel"), 5000);
+    // The mixer entry is labelled three times, the last 7000 ms after the request.
+    const QString label3 = QStringLiteral("Calyra (Pixel)");
+    QTRY_COMPARE_WITH_TIMEOUT(w.labels->displayNames, (QStringList{label3, label3, label3}), 8000);
+    QCOMPARE(w.labels->iconPaths.value(0), QCoreApplication::applicationFilePath());
+    QCOMPARE(w.window->findChildren<AudioSessionManager *>().size(), 1);
+
+    QTest::mousePress(disconnect, Qt::LeftButton);
+    QTest::mouseRelease(disconnect, Qt::LeftButton);
+    QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    QCOMPARE(w.statusStyle(), red);
+    QVERIFY(connect->isEnabled());
+    QVERIFY(!disconnect->isEnabled());
+    QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Disconnected!"));
+    QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Audio streaming stopped")));
+
+    QCOMPARE(trail.texts, (QStringList{"Connecting...|" + orange, "Sink Enabled|" + orange, "Connected|" + green,
+                                       "Disconnected!|" + red}));
+
+    // The next connection is announced again, and reuses the session manager.
+    w.platform->setAutoComplete();
+    QTest::mousePress(connect, Qt::LeftButton);
+    QTest::mouseRelease(connect, Qt::LeftButton);
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+    QCOMPARE(count(log.texts(QtDebugMsg), QStringLiteral("Audio streaming active!")), 2);
+    QCOMPARE(w.window->findChildren<AudioSessionManager *>().size(), 1);
+}
+
+void TestConnection::lookupStripsKindSuffix_data()
+{
+    QTest::addColumn<bool>("compatibility");
+    QTest::addColumn<QString>("deviceName");
+    QTest::addColumn<QString>("reportedName");
+    QTest::addColumn<QString>("lookedUp");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("phone") << false << "Pixel" << "Pixel" << "Pixel" << true;
+    QTest::newRow("phone, every device") << true << "Pixel" << "Pixel" << "Pixel" << true;
+    QTest::newRow("own brackets") << false << "Pixel [Work]" << "Pixel [Work]" << "Pixel" << false;
+    QTest::newRow("own brackets, every device") << true << "Pixel [Work]" << "Pixel [Work]" << "Pixel" << false;
+    QTest::newRow("own brackets, short name reported") << true << "Pixel [Work]" << "Pixel" << "Pixel" << true;
+    QTest::newRow("name in other case") << false << "Pixel" << "pixel" << "Pixel" << false;
+}
+
+void TestConnection::lookupStripsKindSuffix()
+{
+    QFETCH(bool, compatibility);
+    QFETCH(QString, deviceName);
+    QFETCH(QString, reportedName);
+    QFETCH(QString, lookedUp);
+    QFETCH(bool, found);
+
+    DeviceWindow w;
+    if (compatibility)
+        w.action("compatAction")->trigger();
+    w.append(DeviceWindow::phone(deviceName, 1));
+    w.reportA2DP("dev-1", reportedName);
+    w.catcher.clear();
+
+    LogCapture log;
+    w.invoke("connectSelectedDevice");
+    QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Attempting to connect to: \"%1\"").arg(lookedUp)));
+
+    if (!found) {
+        QCOMPARE(w.boxes("Connection Error").size(), 1);
+        QVERIFY(log.texts(QtWarningMsg)
+                    .contains(QStringLiteral("Device not found in A2DP device map: \"%1\"").arg(lookedUp)));
+        QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+        return;
+    }
+    QVERIFY(w.boxes("Connection Error").isEmpty());
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+    // The mixer shows the device's own name, never the kind suffix.
+    QTRY_COMPARE_WITH_TIMEOUT(w.labels->displayNames.value(0), QStringLiteral("Calyra (%1)").arg(deviceName), 3000);
+}
+
+void TestConnection::errorAfterOpenLeavesButtons()
+{
+    DeviceWindow w;
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    LogCapture log;
+    w.invoke("connectSelectedDevice");
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+
+    auto *sink = w.window->findChild<BluetoothA2DPSink *>();
+    Q_EMIT sink->connectionError(QStringLiteral("Stream lost"));
+    QCOMPARE(w.status(), QStringLiteral("Error"));
+    QCOMPARE(w.statusStyle(), red);
+    QVERIFY(!w.button("connect")->isEnabled());
+    QVERIFY(w.button("disconnect")->isEnabled());
+    QVERIFY(log.texts(QtWarningMsg).contains(QStringLiteral("Connection error: \"Stream lost\"")));
+
+    // Still the same connection: no second announcement.
+    Q_EMIT sink->connectionOpened();
+    QCOMPARE(w.status(), QStringLiteral("Connected"));
+    QCOMPARE(count(log.texts(QtDebugMsg), QStringLiteral("Audio streaming active!")), 1);
+}
+
+void TestConnection::errorTextShowsAsPlainText()
+{
+    DeviceWindow w;
+    const QString message = QStringLiteral("<b>br-connection-refused</b> & <a href=\"x\">retry</a>");
+    w.platform->setOpenCompletion(FakeCompletion::failed(qint32(0x80004005), message));
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    w.catcher.clear();
+
+    w.invoke("connectSelectedDevice");
+    QTRY_COMPARE(w.status(), QStringLiteral("Error"));
+    const QList<MessageBoxCatcher::Box> boxes = w.boxes("Connection Error");
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.first().textFormat, Qt::PlainText);
+    QVERIFY2(boxes.first().text.contains(message), qPrintable(boxes.first().text));
+}
+
+void TestConnection::requestWhileConnected()
+{
+    DeviceWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    w.invoke("connectSelectedDevice");
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+
+    w.platform->setStartCompletion(FakeCompletion::later());
+    StatusTrail trail(w.window->findChild<QLabel *>(QStringLiteral("dcLabel")));
+    w.invoke("connectSelectedDevice");
+    // The engine drops the open connection first and reports it at once.
+    QCOMPARE(trail.texts, (QStringList{"Connecting...|" + orange, "Disconnected!|" + red}));
+    QVERIFY(w.button("connect")->isEnabled());
+
+    QVERIFY(w.platform->completeStart());
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+}
+
+void TestConnection::connectWithEmptyList()
+{
+    DeviceWindow w;
+    w.reportA2DP("dev-1", "Pixel");
+    w.catcher.clear();
+    LogCapture log;
+
+    QTest::mousePress(w.button("connect"), Qt::LeftButton);
+    QTest::mouseRelease(w.button("connect"), Qt::LeftButton);
+
+    QVERIFY(log.texts(QtWarningMsg).contains(QStringLiteral("Device not found in A2DP device map: \"\"")));
+    const QList<MessageBoxCatcher::Box> boxes = w.boxes("Connection Error");
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.first().text, notFound);
+    QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    QCOMPARE(w.platform->count("tryCreateFromId(dev-1)"), 0);
+    QVERIFY(!w.window->findChild<AudioSessionManager *>());
+}
+
+void TestConnection::pendingShotsAfterExitCallNothing()
+{
+    DeviceWindow w;
+    w.platform->setOpenCompletion(FakeCompletion::later());
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    w.invoke("connectSelectedDevice");
+    QTRY_COMPARE(w.status(), QStringLiteral("Sink Enabled"));
+    const int opensBefore = w.platform->count("connection.openAsync");
+
+    w.invoke("exitApp");
+    QTRY_VERIFY(!w.window->findChild<BluetoothA2DPSink *>());
+    // Past the open at 500 ms, the name checks at 3000 and 6000 ms and the last label at 7000 ms.
+    waitFor(7500);
+    QCOMPARE(w.platform->count("connection.openAsync"), opensBefore);
+    QCOMPARE(w.labels->searches, 0);
+}
+
+QTEST_MAIN(TestConnection)
+#include "tst_connection.moc"
