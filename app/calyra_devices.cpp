@@ -8,7 +8,6 @@
 #include <QBluetoothLocalDevice>
 #include <QDebug>
 #include <QMessageBox>
-#include <QMetaType>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolTip>
@@ -30,10 +29,6 @@ QString Calyra::bareDeviceName(const QString &shownText)
 
 void Calyra::startDiscovery()
 {
-    // Entries carry their device info as item data and the agent may hand devices over
-    // through queued connections.
-    qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
-
     ui->deviceComboBox->clear();
     discoveredDevices.clear();
     a2dpDevices.clear();
