@@ -1,0 +1,210 @@
+// The settings file: what each kind of init.json shows at start, what the window then holds,
+// and what the next save writes.
+
+#include "shellwindow.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString parseText = QStringLiteral("Failed to parse configuration file 'init.config'");
+
+QString box(const QString &title, const QString &text) { return title + QLatin1Char('\n') + text; }
+
+const QString readBox = box(QStringLiteral("Error: FileReadError"),
+                            QStringLiteral("Failed to open configuration file 'init.config'"));
+const QString compatBox = box(QStringLiteral("Error: NoBoolBluetoothError"), parseText);
+const QString connectBox = box(QStringLiteral("Error: NoBoolConnectError"), parseText);
+const QString minimizedBox = box(QStringLiteral("Error: NoStartupMinimizedError"), parseText);
+const QString deviceBox = box(QStringLiteral("Error: NoDeviceError"), parseText);
+const QString corruptedBox = box(QStringLiteral("Error: Initialization Configuration File Corrupted"),
+                                 QStringLiteral("Try deleting the file 'init.config' and restarting the program. \n"
+                                                "Your Initialization settings will be cleared."));
+const QString saveBox = box(QStringLiteral("Error"), QStringLiteral("Failed to save initialization configuration file."));
+
+// Written out by hand: the exact bytes are what a user sees when editing the file.
+QByteArray saved(bool compatibility, bool connect, const char *device, bool minimized)
+{
+    const auto flag = [](bool value) { return value ? "true" : "false"; };
+    return QByteArray("{\n    \"connectAutomatically\": ") + flag(connect)
+        + ",\n    \"device\": \"" + device
+        + "\",\n    \"maximizeBluetoothCompatability\": " + flag(compatibility)
+        + ",\n    \"startMinimized\": " + flag(minimized) + "\n}\n";
+}
+
+// Settings boxes only: without Bluetooth the discovery agent may add a box of its own.
+QStringList settingsBoxes(const MessageBoxCatcher &catcher)
+{
+    QStringList result;
+    for (const MessageBoxCatcher::Box &b : catcher.boxes()) {
+        if (b.title.startsWith(QLatin1String("Error"))) {
+            result << box(b.title, b.text);
+            if (b.icon != QMessageBox::Critical)
+                result << QStringLiteral("(not critical)");
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void loadAndSave_data();
+    void loadAndSave();
+    void togglingWithoutSaveLeavesFile();
+    void unwritableFolderUsesConfigFolder();
+
+private:
+    QTemporaryDir configHome;
+};
+
+void TestSettings::initTestCase()
+{
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+}
+
+void TestSettings::loadAndSave_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("boxes");
+    // The file after the next save; empty when the save must fail.
+    QTest::addColumn<QByteArray>("afterSave");
+
+    const int file = int(ShellWindow::Settings::File);
+    const QStringList unparsed{compatBox, connectBox, minimizedBox, deviceBox, corruptedBox};
+    const QByteArray defaults = saved(false, false, "00:00:00:00:00:00", false);
+
+    QTest::newRow("missing file") << int(ShellWindow::Settings::Missing) << QByteArray() << QStringList() << defaults;
+    QTest::newRow("unreadable and unwritable (a directory)") << int(ShellWindow::Settings::Directory) << QByteArray()
+        << (QStringList{readBox} + unparsed + QStringList{saveBox}) << QByteArray();
+    QTest::newRow("empty") << file << QByteArray() << unparsed << defaults;
+    QTest::newRow("not JSON") << file << QByteArray("{ startMinimized: true") << unparsed << defaults;
+    QTest::newRow("an array") << file << QByteArray("[true, true, true]") << unparsed << defaults;
+    QTest::newRow("complete")
+        << file
+        << QByteArray(R"({"maximizeBluetoothCompatability": true, "connectAutomatically": true,
+                          "startMinimized": true, "device": "A4:C3:F0:12:34:56"})")
+        << QStringList() << saved(true, true, "A4:C3:F0:12:34:56", true);
+    QTest::newRow("no maximizeBluetoothCompatability")
+        << file << QByteArray(R"({"connectAutomatically": true, "startMinimized": true, "device": "A4:C3:F0:12:34:56"})")
+        << QStringList{compatBox, corruptedBox} << saved(false, true, "A4:C3:F0:12:34:56", true);
+    QTest::newRow("no connectAutomatically")
+        << file << QByteArray(R"({"maximizeBluetoothCompatability": true, "startMinimized": true, "device": "A4:C3:F0:12:34:56"})")
+        << QStringList{connectBox, corruptedBox} << saved(true, false, "A4:C3:F0:12:34:56", true);
+    QTest::newRow("no startMinimized")
+        << file << QByteArray(R"({"maximizeBluetoothCompatability": true, "connectAutomatically": true, "device": "A4:C3:F0:12:34:56"})")
+        << QStringList{minimizedBox, corruptedBox} << saved(true, true, "A4:C3:F0:12:34:56", false);
+    QTest::newRow("no device")
+        << file << QByteArray(R"({"maximizeBluetoothCompatability": true, "connectAutomatically": true, "startMinimized": true})")
+        << QStringList{deviceBox, corruptedBox} << saved(true, true, "00:00:00:00:00:00", true);
+    QTest::newRow("only startMinimized")
+        << file << QByteArray(R"({"startMinimized": true})")
+        << QStringList{compatBox, connectBox, deviceBox, corruptedBox} << saved(false, false, "00:00:00:00:00:00", true);
+    QTest::newRow("wrong types read as false, quietly")
+        << file
+        << QByteArray(R"({"maximizeBluetoothCompatability": 1, "connectAutomatically": null,
+                          "startMinimized": "true", "device": "A4:C3:F0:12:34:56"})")
+        << QStringList() << saved(false, false, "A4:C3:F0:12:34:56", false);
+    QTest::newRow("device not an address")
+        << file
+        << QByteArray(R"({"maximizeBluetoothCompatability": false, "connectAutomatically": true,
+                          "startMinimized": false, "device": "my phone"})")
+        << QStringList() << saved(false, true, "00:00:00:00:00:00", false);
+    QTest::newRow("device not a string")
+        << file
+        << QByteArray(R"({"maximizeBluetoothCompatability": false, "connectAutomatically": true,
+                          "startMinimized": false, "device": 42})")
+        << QStringList() << saved(false, true, "00:00:00:00:00:00", false);
+    QTest::newRow("extra keys dropped, address in upper case")
+        << file
+        << QByteArray(R"({"theme": "dark", "maximizeBluetoothCompatability": true, "connectAutomatically": false,
+                          "startMinimized": false, "device": "a4:c3:f0:12:34:56", "volume": [1, 2]})")
+        << QStringList() << saved(true, false, "A4:C3:F0:12:34:56", false);
+}
+
+void TestSettings::loadAndSave()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, boxes);
+    QFETCH(QByteArray, afterSave);
+
+    ShellWindow w(ShellWindow::Settings(kind), content);
+    // Loading never creates the file.
+    QCOMPARE(QFile::exists(w.settingsPath()), kind != int(ShellWindow::Settings::Missing));
+
+    w.invoke("saveInitData");
+    QCOMPARE(settingsBoxes(w.catcher), boxes);
+
+    if (afterSave.isEmpty()) {
+        // Nothing could be read: every setting keeps its start-up value.
+        QVERIFY(!w.child<QAction>("compatAction")->isChecked());
+        QVERIFY(!w.child<QAction>("startMinimizedAction")->isChecked());
+        QVERIFY(!w.window->startsHidden());
+        return;
+    }
+    QCOMPARE(w.settingsFile(), afterSave);
+    // The menu check marks follow the loaded values.
+    const QJsonObject written = QJsonDocument::fromJson(afterSave).object();
+    QCOMPARE(w.child<QAction>("compatAction")->isChecked(), written.value("maximizeBluetoothCompatability").toBool());
+    QCOMPARE(w.child<QAction>("startMinimizedAction")->isChecked(), written.value("startMinimized").toBool());
+}
+
+void TestSettings::togglingWithoutSaveLeavesFile()
+{
+    const QByteArray original = saved(false, false, "A4:C3:F0:12:34:56", false);
+    {
+        ShellWindow w(ShellWindow::Settings::File, original);
+        w.child<QAction>("compatAction")->trigger();
+        w.child<QAction>("startMinimizedAction")->trigger();
+        QCOMPARE(settingsBoxes(w.catcher), QStringList());
+        // Ending without minimise or exit: the window is destroyed, the file stays as it was.
+        w.window.reset();
+        QCOMPARE(w.settingsFile(), original);
+    }
+}
+
+void TestSettings::unwritableFolderUsesConfigFolder()
+{
+    // A folder that cannot be written (here: one that does not exist, which works as root too).
+    QTemporaryDir base;
+    const QString installFolder = base.filePath(QStringLiteral("usr/bin"));
+    const QString configFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + QStringLiteral("/init.json");
+    QVERIFY(configFile.startsWith(configHome.path()));
+    QFile::remove(configFile);
+
+    const auto keys = FakeMediaKeyInjector::create();
+    MessageBoxCatcher catcher;
+    {
+        Calyra window(ShellWindow::services(installFolder, true, keys));
+        window.findChild<QAction *>(QStringLiteral("startMinimizedAction"))->trigger();
+        QMetaObject::invokeMethod(&window, "saveInitData", Qt::DirectConnection);
+    }
+    QCOMPARE(settingsBoxes(catcher), QStringList());
+    QVERIFY(!QFile::exists(installFolder + QStringLiteral("/init.json")));
+    QFile file(configFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved(false, false, "00:00:00:00:00:00", true));
+    file.close();
+
+    // And read back from there at the next start.
+    Calyra window(ShellWindow::services(installFolder, true, keys));
+    QVERIFY(window.startsHidden());
+    QCOMPARE(settingsBoxes(catcher), QStringList());
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
