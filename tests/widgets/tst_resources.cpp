@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -90,6 +91,14 @@ void TestResources::applicationIconHasNineSizes()
     }
     std::sort(sizes.begin(), sizes.end());
     QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64, 72, 96, 128, 256}));
+
+    // The tray icon is a QIcon of this file: it must offer every size, not just the first.
+    const QIcon icon(QStringLiteral(":/icons/icon.ico"));
+    QList<int> offered;
+    for (const QSize &size : icon.availableSizes())
+        offered.append(size.width());
+    std::sort(offered.begin(), offered.end());
+    QCOMPARE(offered, sizes);
 }
 
 void TestResources::desktopIcons_data()
