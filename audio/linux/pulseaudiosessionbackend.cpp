@@ -24,10 +24,11 @@ struct PulseSessionEntry
     std::optional<QString> name;
 };
 
+// An empty text names nothing, so the next candidate gets its turn.
 std::optional<QString> propertyText(const pa_proplist *properties, const char *key)
 {
     const char *value = pa_proplist_gets(properties, key);
-    if (!value)
+    if (!value || !*value)
         return std::nullopt;
     return QString::fromUtf8(value);
 }

@@ -81,18 +81,19 @@ bool PulseServer::isReady()
     return info.waitForFinished(5000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
 }
 
-std::unique_ptr<QProcess> PulseServer::startPacat(bool playback, const QString &mediaName)
+std::unique_ptr<QProcess> PulseServer::startPacat(bool playback, const QString &mediaName,
+                                                  const QStringList &moreArguments)
 {
     auto pacat = std::make_unique<QProcess>();
     pacat->setProcessEnvironment(clientEnvironment());
     pacat->setStandardOutputFile(QProcess::nullDevice());
     pacat->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     tieToThisProcess(*pacat);
-    pacat->start(QStringLiteral("pacat"), {
+    pacat->start(QStringLiteral("pacat"), QStringList{
         playback ? QStringLiteral("--playback") : QStringLiteral("--record"),
         QStringLiteral("--raw"),
         QStringLiteral("--property=media.name=") + mediaName,
-    });
+    } + moreArguments);
     pacat->waitForStarted(5000);
     return pacat;
 }

@@ -25,8 +25,9 @@ public:
     // What the clients of the test need: the server's address and a home of their own.
     QProcessEnvironment clientEnvironment() const;
 
-    // pacat playing (Render) or recording (Capture) one stream named mediaName, fed nothing.
-    std::unique_ptr<QProcess> startPacat(bool playback, const QString &mediaName);
+    // pacat playing or recording one stream named mediaName, fed nothing.
+    std::unique_ptr<QProcess> startPacat(bool playback, const QString &mediaName,
+                                         const QStringList &moreArguments = {});
     QString pactl(const QStringList &arguments);
     // A property of a sink input or source output as pactl lists it; empty when absent.
     QString streamProperty(bool playback, quint32 index, const QString &key);

@@ -91,6 +91,9 @@ void TestPulseAudioSessions::listsStreamsWithOwnersAndNames()
     waitForStream(true, *pacats.back());
     pacats.push_back(server->startPacat(true, QStringLiteral("Podcast")));
     waitForStream(true, *pacats.back());
+    // Without a media name the program's name stands in.
+    pacats.push_back(server->startPacat(true, QString(), {QStringLiteral("--client-name=Radio")}));
+    waitForStream(true, *pacats.back());
 
     AudioSessionManager manager;
     LogCapture capture;
@@ -101,9 +104,10 @@ void TestPulseAudioSessions::listsStreamsWithOwnersAndNames()
         "Found 1 sessions",
         sessionLine(0, pacats[0]->processId(), "Voice memo"),
         "Searching RENDER devices...",
-        "Found 2 sessions",
+        "Found 3 sessions",
         sessionLine(0, pacats[1]->processId(), "Music player"),
         sessionLine(1, pacats[2]->processId(), "Podcast"),
+        sessionLine(2, pacats[3]->processId(), "Radio"),
         "Could not find audio session",
     }));
 }
