@@ -1,0 +1,356 @@
+// The window's side of updating, from the start-up check to the hand-over to the maintenance tool.
+
+#include "app/calyra.h"
+#include "app/platformservices.h"
+#include "sink/bluetootha2dpsink.h"
+#include "sink/nullbackends.h"
+#include "support/logcapture.h"
+#include "support/messageboxcatcher.h"
+#include "update/cannedhttpserver.h"
+#include "update/releasenotesdialog.h"
+#include "update/updatechecker.h"
+#include "update/updatenotificationbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
+#include <memory>
+
+namespace {
+const QByteArray manifestPath = "/Calyra/latest-version.json";
+const QByteArray notesPath = "/Calyra/1.3.md";
+
+QByteArray manifest(const QByteArray &version, const QString &notesUrl)
+{
+    return R"({"version": ")" + version + R"(", "releaseNotesUrl": ")" + notesUrl.toUtf8() + R"("})";
+}
+
+// The main window over do-nothing sink backends, its executable directory a temporary one.
+struct UpdateWindow
+{
+    UpdateWindow()
+    {
+        PlatformServices services;
+        services.executableDirectory = dir.path();
+        services.makeSink = [](QObject *parent) {
+            return new BluetoothA2DPSink(std::make_unique<NullSinkPlatform>(), std::make_unique<NullMediaKeyInjector>(),
+                                         parent);
+        };
+        window = std::make_unique<Calyra>(services);
+        window->show();
+        checker = window->findChild<UpdateChecker *>();
+        bar = window->findChild<UpdateNotificationBar *>();
+    }
+
+    QPushButton *barButton(const QString &text) const
+    {
+        for (QPushButton *button : bar->findChildren<QPushButton *>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    QString barMessage() const
+    {
+        for (QLabel *label : bar->findChildren<QLabel *>())
+            if (label->text().startsWith(QLatin1String("A new version")))
+                return label->text();
+        return {};
+    }
+
+    void checkFromMenu() const { window->findChild<QAction *>(QStringLiteral("actionCheckUpdate"))->trigger(); }
+
+    QList<MessageBoxCatcher::Box> boxes(const QString &title) const
+    {
+        QList<MessageBoxCatcher::Box> result;
+        for (const MessageBoxCatcher::Box &box : catcher.boxes())
+            if (box.title == title)
+                result << box;
+        return result;
+    }
+
+    // A stand-in maintenance tool that writes its argument count and arguments beside itself.
+    bool installTool() const
+    {
+        QFile tool(toolPath());
+        if (!tool.open(QIODevice::WriteOnly))
+            return false;
+        tool.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n");
+        tool.close();
+        return tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
+
+    QString toolPath() const { return dir.filePath(QStringLiteral("maintenancetool")); }
+
+    QByteArray toolArguments() const
+    {
+        QFile file(dir.filePath(QStringLiteral("arguments.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    // Alive for the window's whole life: without Bluetooth the discovery agent reports errors in boxes.
+    MessageBoxCatcher catcher;
+    std::unique_ptr<Calyra> window;
+    UpdateChecker *checker = nullptr;
+    UpdateNotificationBar *bar = nullptr;
+};
+
+// Runs act on the release notes dialog once it is the modal window; the caller then opens it.
+void whenReleaseNotesOpen(QObject *context, std::function<void(ReleaseNotesDialog *)> act)
+{
+    auto *poll = new QTimer(context);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, act = std::move(act)] {
+        auto *dialog = qobject_cast<ReleaseNotesDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start();
+}
+
+QPushButton *dialogButton(ReleaseNotesDialog *dialog, const QString &text)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// Runs the application's event loop until something ends it; 99 if nothing does within 5 s.
+int runEventLoop()
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, QCoreApplication::instance(), [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    return QCoreApplication::exec();
+}
+} // namespace
+
+class TestUpdateFlow final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void newerVersionShowsTheBar();
+    void releaseNotesFromTheBar();
+    void noUpdateBoxFollowsTheMenuFlag();
+    void handOver_data();
+    void handOver();
+
+private:
+    CannedHttpServer *server = nullptr;
+};
+
+void TestUpdateFlow::initTestCase()
+{
+    server = new CannedHttpServer(this);
+    qputenv("CALYRA_UPDATE_MANIFEST_URL", server->url(QString::fromLatin1(manifestPath)).toUtf8());
+    server->setResponse(notesPath, {200, "# Calyra 1.3\n\nConnects faster.\n", "text/markdown", {}});
+}
+
+void TestUpdateFlow::init()
+{
+    server->clearRequests();
+}
+
+void TestUpdateFlow::newerVersionShowsTheBar()
+{
+    const QString notesUrl = server->url(QString::fromLatin1(notesPath));
+    server->setResponse(manifestPath, {200, manifest("1.3", notesUrl), "application/json", {}});
+    LogCapture log;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    UpdateWindow w;
+    QSignalSpy available(w.checker, &UpdateChecker::updateAvailable);
+    QCOMPARE(w.window->height(), 316);
+    QVERIFY(!w.bar->isVisible());
+
+    // The start-up check, two seconds after construction.
+    QVERIFY(available.wait(10000));
+    QVERIFY(sinceStart.elapsed() >= 2000);
+    QCOMPARE(server->requests().size(), 1);
+    QCOMPARE(server->requests().first().header("User-Agent"), QByteArray("Calyra/1.2"));
+    QVERIFY(w.bar->isVisible());
+    QCOMPARE(w.barMessage(), QStringLiteral("A new version (1.3) is available! Start?"));
+    QCOMPARE(w.window->height(), 351);
+    QCOMPARE(w.window->width(), 444);
+    // Once from the checker, once from the window.
+    QCOMPARE(log.texts(QtDebugMsg).count(QStringLiteral("Update available: \"1.3\"")), 2);
+    QVERIFY(w.boxes(QStringLiteral("Updater")).isEmpty());
+
+    // Closing the bar shrinks the window back.
+    QTest::mouseClick(w.barButton(QStringLiteral("✕")), Qt::LeftButton);
+    QVERIFY(!w.bar->isVisible());
+    QCOMPARE(w.window->height(), 316);
+
+    // The same version again from the menu brings the bar back.
+    w.checkFromMenu();
+    QVERIFY(available.wait());
+    QVERIFY(w.bar->isVisible());
+    QCOMPARE(w.window->height(), 351);
+
+    // A report while the bar shows refreshes it and keeps the height.
+    server->setResponse(manifestPath, {200, manifest("1.4", notesUrl), "application/json", {}});
+    w.checkFromMenu();
+    QVERIFY(available.wait());
+    QCOMPARE(w.barMessage(), QStringLiteral("A new version (1.4) is available! Start?"));
+    QCOMPARE(w.window->height(), 351);
+    QVERIFY(w.boxes(QStringLiteral("Updater")).isEmpty());
+}
+
+void TestUpdateFlow::releaseNotesFromTheBar()
+{
+    const QString notesUrl = server->url(QString::fromLatin1(notesPath));
+    server->setResponse(manifestPath, {200, manifest("1.3", notesUrl), "application/json", {}});
+    UpdateWindow w;
+    QSignalSpy available(w.checker, &UpdateChecker::updateAvailable);
+    w.checkFromMenu();
+    QVERIFY(available.wait());
+
+    QString title;
+    QString notes;
+    bool childOfWindow = false;
+    whenReleaseNotesOpen(this, [&](ReleaseNotesDialog *dialog) {
+        title = dialog->windowTitle();
+        childOfWindow = dialog->parentWidget() == w.window.get() && dialog->isModal();
+        QTextBrowser *browser = dialog->findChild<QTextBrowser *>();
+        QTRY_VERIFY(browser->toPlainText() != QLatin1String("Loading release notes..."));
+        notes = browser->toPlainText();
+        dialogButton(dialog, QStringLiteral("Close"))->click();
+    });
+    QTest::mouseClick(w.barButton(QStringLiteral("See Details")), Qt::LeftButton);
+
+    QCOMPARE(title, QStringLiteral("Calyra 1.3 - Release Notes"));
+    QVERIFY(childOfWindow);
+    QCOMPARE(notes, QStringLiteral("Calyra 1.3\nConnects faster."));
+    // Deleted once closed; the window stays as it was.
+    QTRY_VERIFY(w.window->findChildren<ReleaseNotesDialog *>().isEmpty());
+    QVERIFY(w.bar->isVisible());
+    QCOMPARE(w.window->height(), 351);
+}
+
+void TestUpdateFlow::noUpdateBoxFollowsTheMenuFlag()
+{
+    server->setResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
+    LogCapture log;
+    UpdateWindow w;
+    QSignalSpy none(w.checker, &UpdateChecker::noUpdateAvailable);
+    QSignalSpy failed(w.checker, &UpdateChecker::checkFailed);
+
+    // Asked from the menu before the start-up check has reported: the flag is set already when
+    // that one reports too, so both show the box.
+    w.checkFromMenu();
+    QVERIFY(none.wait());
+    QTRY_COMPARE(w.boxes(QStringLiteral("Updater")).size(), 1);
+    QVERIFY(none.wait(10000));
+    QTRY_COMPARE(w.boxes(QStringLiteral("Updater")).size(), 2);
+    for (const MessageBoxCatcher::Box &box : w.boxes(QStringLiteral("Updater"))) {
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.text, QStringLiteral("No update available!"));
+    }
+    QVERIFY(w.bar->isHidden());
+    QCOMPARE(w.window->height(), 316);
+
+    // A failed check shows nothing, even from the menu.
+    server->setResponse(manifestPath, {404, "gone", "text/plain", {}});
+    const qsizetype boxesBefore = w.catcher.boxes().size();
+    w.checkFromMenu();
+    QVERIFY(failed.wait());
+    QCOMPARE(w.catcher.boxes().size(), boxesBefore);
+    QCOMPARE(log.texts(QtWarningMsg).filter(QStringLiteral("Update check failed:")).size(), 1);
+    QCOMPARE(log.texts(QtDebugMsg).filter(QStringLiteral("Update check failed:")).size(), 1);
+}
+
+void TestUpdateFlow::handOver_data()
+{
+    QTest::addColumn<bool>("toolPresent");
+    QTest::addColumn<bool>("fromReleaseNotes");
+
+    QTest::newRow("tool missing, bar") << false << false;
+    QTest::newRow("tool missing, release notes") << false << true;
+    QTest::newRow("tool present, bar") << true << false;
+    QTest::newRow("tool present, release notes") << true << true;
+}
+
+void TestUpdateFlow::handOver()
+{
+    QFETCH(bool, toolPresent);
+    QFETCH(bool, fromReleaseNotes);
+
+    server->setResponse(manifestPath,
+                        {200, manifest("1.3", server->url(QString::fromLatin1(notesPath))), "application/json", {}});
+    LogCapture log;
+    UpdateWindow w;
+    if (toolPresent)
+        QVERIFY(w.installTool());
+    QSignalSpy available(w.checker, &UpdateChecker::updateAvailable);
+    QSignalSpy quitting(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+    w.checkFromMenu();
+    QVERIFY(available.wait());
+
+    bool dialogOpenAtRequest = false;
+    if (fromReleaseNotes) {
+        whenReleaseNotesOpen(this, [&](ReleaseNotesDialog *dialog) {
+            connect(dialog, &ReleaseNotesDialog::updateRequested, this,
+                    [&, dialog] { dialogOpenAtRequest = dialog->isVisible(); });
+            dialogButton(dialog, QStringLiteral("Update Now"))->click();
+        });
+        QTest::mouseClick(w.barButton(QStringLiteral("See Details")), Qt::LeftButton);
+        QVERIFY(dialogOpenAtRequest);
+        // The dialog closes whatever the outcome.
+        QTRY_VERIFY(w.window->findChildren<ReleaseNotesDialog *>().isEmpty());
+    } else {
+        QTest::mouseClick(w.barButton(QStringLiteral("Update")), Qt::LeftButton);
+    }
+
+    QVERIFY(log.texts(QtDebugMsg).contains("Launching maintenance tool: \"" + w.toolPath() + '"'));
+    if (!toolPresent) {
+        const QList<MessageBoxCatcher::Box> errors = w.boxes(QStringLiteral("Update Error"));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().icon, QMessageBox::Warning);
+        QCOMPARE(errors.first().text, QStringLiteral("Maintenance tool not found. Please reinstall the application."));
+        QVERIFY(w.boxes(QStringLiteral("Update")).isEmpty());
+        // The application stays: no exit sequence, the bar as it was.
+        QVERIFY(!log.texts(QtDebugMsg).contains(QStringLiteral("Stopping discovery agent")));
+        QVERIFY(w.bar->isVisible());
+        QCOMPARE(w.window->height(), 351);
+        QCOMPARE(quitting.size(), 0);
+        return;
+    }
+
+    const QList<MessageBoxCatcher::Box> notices = w.boxes(QStringLiteral("Update"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().icon, QMessageBox::Information);
+    QCOMPARE(notices.first().text, QStringLiteral("The maintenance tool will now update Calyra.\n"
+                                                  "The application will now save config and close."));
+    QVERIFY(w.boxes(QStringLiteral("Update Error")).isEmpty());
+    // The tool got exactly one argument.
+    QTRY_COMPARE(w.toolArguments(), QByteArray("1\n--updater\n"));
+    // The exit sequence ran and ends the event loop with 0; the settings were saved on the way.
+    QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Stopping discovery agent")));
+    QCOMPARE(quitting.size(), 0);
+    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(quitting.size(), 1);
+    QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Force quitting application")));
+    QVERIFY(QFile::exists(w.dir.filePath(QStringLiteral("init.json"))));
+}
+
+QTEST_MAIN(TestUpdateFlow)
+#include "tst_updateflow.moc"
