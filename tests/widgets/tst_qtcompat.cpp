@@ -1,12 +1,18 @@
 #include "widgets/qtcompat.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QPalette>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using QtCompat::ColorScheme;
 
 Q_DECLARE_METATYPE(QtCompat::ColorScheme)
+Q_DECLARE_METATYPE(QtCompat::ThemeIcon)
 
 class TestQtCompat final : public QObject
 {
@@ -23,6 +29,8 @@ private Q_SLOTS:
     void overrideWins();
     void schemeFromPalette_data();
     void schemeFromPalette();
+    void themeIconsByFreedesktopName_data();
+    void themeIconsByFreedesktopName();
 };
 
 void TestQtCompat::overrideWins_data()
@@ -66,6 +74,44 @@ void TestQtCompat::schemeFromPalette()
     palette.setColor(QPalette::WindowText, text);
     QApplication::setPalette(palette);
     QCOMPARE(QtCompat::colorScheme(), scheme);
+}
+
+void TestQtCompat::themeIconsByFreedesktopName_data()
+{
+    QTest::addColumn<QtCompat::ThemeIcon>("icon");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("information") << QtCompat::ThemeIcon::DialogInformation << QStringLiteral("dialog-information");
+    QTest::newRow("synchronizing") << QtCompat::ThemeIcon::SyncSynchronizing << QStringLiteral("sync-synchronizing");
+}
+
+void TestQtCompat::themeIconsByFreedesktopName()
+{
+    QFETCH(QtCompat::ThemeIcon, icon);
+    QFETCH(QString, name);
+
+    // A theme that holds only this one icon, so nothing else can answer for it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir theme(dir.filePath(QStringLiteral("icons/calyratest")));
+    QVERIFY(theme.mkpath(QStringLiteral("16x16")));
+    QFile index(theme.filePath(QStringLiteral("index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Calyra test\nDirectories=16x16\n\n[16x16]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(theme.filePath(QStringLiteral("16x16/%1.png").arg(name))));
+
+    const auto restore = qScopeGuard([searchPaths = QIcon::themeSearchPaths(), themeName = QIcon::themeName()] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    });
+    QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("calyratest"));
+
+    const QIcon found = QtCompat::themeIcon(icon);
+    QVERIFY(!found.isNull());
+    QCOMPARE(found.name(), name);
 }
 
 QTEST_MAIN(TestQtCompat)
