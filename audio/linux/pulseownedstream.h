@@ -10,7 +10,8 @@
 // A stream this process plays or records on a connection of its own. The server takes a
 // stream's property changes only from the connection that opened it, so the session backend
 // relabels a stream of ours through the stream's own connection, found here by the indexes
-// the server lists it under. Create, use and destroy on one thread.
+// the server lists it under. The stream stays corked and its connection is serviced only
+// during its own calls, which is all a label needs. Create, use and destroy on one thread.
 class PulseOwnedStream final
 {
 public:
