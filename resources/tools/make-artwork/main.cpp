@@ -129,6 +129,9 @@ constexpr qreal IconGrid = 256;
 Drawing appIcon(int pixels)
 {
     const bool small = pixels <= 24;
+    // At 16 pixels every edge sits on a pixel boundary: one pixel is Px16 units of the grid.
+    const bool tiny = pixels <= 16;
+    constexpr qreal Px16 = IconGrid / 16;
     const bool medium = !small && pixels <= 48;
     Drawing drawing;
 
@@ -156,12 +159,18 @@ Drawing appIcon(int pixels)
     const QColor phoneColor(255, 255, 255);
 
     // The phone: a body with the screen cut out, so the tile shows through.
-    const QRectF body = small ? QRectF(40, 48, 84, 160) : QRectF(48, 50, 78, 156);
-    const qreal bodyRadius = small ? 18 : 16;
+    const QRectF body = tiny ? QRectF(2 * Px16, 2 * Px16, 5 * Px16, 12 * Px16)
+        : small              ? QRectF(40, 48, 84, 160)
+                             : QRectF(48, 50, 78, 156);
+    const qreal bodyRadius = tiny ? Px16 : (small ? 18 : 16);
     Layer phone;
     phone.color = phoneColor;
     QPainterPath bodyPath = roundedRect(body, bodyRadius);
-    if (small) {
+    if (tiny) {
+        QPainterPath screen;
+        screen.addRect(body.adjusted(Px16, Px16, -Px16, -2 * Px16));
+        bodyPath = bodyPath.subtracted(screen);
+    } else if (small) {
         // One clear screen window; details would blur into the frame.
         const QRectF screen = body.adjusted(20, 24, -20, -36);
         bodyPath = bodyPath.subtracted(roundedRect(screen, 4));
@@ -202,17 +211,18 @@ Drawing appIcon(int pixels)
     }
 
     // Sound waves from the phone's right edge.
-    const QPointF source(body.right() + (small ? 2 : 4), body.center().y());
+    const QPointF source(body.right() + (tiny ? 0 : small ? 2 : 4), tiny ? 8 * Px16 : body.center().y());
     struct Wave
     {
         qreal radius;
         int alpha;
     };
-    const std::vector<Wave> waves = small
-        ? std::vector<Wave>{{40, 255}, {82, 255}}
-        : std::vector<Wave>{{34, 255}, {66, 230}, {98, 200}};
-    const qreal waveWidth = small ? 24 : (medium ? 18 : 15);
-    const qreal sweep = small ? 90 : 84;
+    // The tiny waves cover whole pixel columns: 9 and 10, 12 and 13.
+    const std::vector<Wave> waves = tiny ? std::vector<Wave>{{3 * Px16, 255}, {6 * Px16, 255}}
+        : small                          ? std::vector<Wave>{{40, 255}, {82, 255}}
+                                         : std::vector<Wave>{{34, 255}, {66, 230}, {98, 200}};
+    const qreal waveWidth = tiny ? 2 * Px16 : (small ? 24 : (medium ? 18 : 15));
+    const qreal sweep = tiny ? 80 : (small ? 90 : 84);
     for (const Wave &wave : waves) {
         QPainterPath arc;
         const QRectF box(source.x() - wave.radius, source.y() - wave.radius, 2 * wave.radius, 2 * wave.radius);
