@@ -1,0 +1,436 @@
+// The tray menu, the connect-on-launch menu and the launch-time connection.
+#include "devicewindow.h"
+
+#include "support/logcapture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+QAction *entry(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (QString(action->text()).replace(QLatin1String("&&"), QLatin1String("&")) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QList<bool> checkMarks(const QMenu *menu)
+{
+    QList<bool> marks;
+    for (const QAction *action : menu->actions())
+        marks << action->isChecked();
+    return marks;
+}
+
+void deleteReplacedEntries()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QJsonObject savedSettings(const DeviceWindow &w)
+{
+    QFile file(w.dir.filePath(QStringLiteral("init.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+bool attempted(const LogCapture &log)
+{
+    const QStringList texts = log.texts(QtDebugMsg);
+    return std::any_of(texts.begin(), texts.end(), [](const QString &line) {
+        return line.startsWith(QLatin1String("Attempting to connect to:"));
+    });
+}
+
+} // namespace
+
+class TestTrayMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void structure();
+    void emptyList();
+    void byStatus_data();
+    void byStatus();
+    void connectedEntryChecked_data();
+    void connectedEntryChecked();
+    void connectOnLaunchCheckRule_data();
+    void connectOnLaunchCheckRule();
+    void showFollowsVisibility();
+    void connectOnLaunchTakesTwoClicksToSwitch();
+    void startMinimizedFromTray();
+    void rebuildInsideOwnHandler_data();
+    void rebuildInsideOwnHandler();
+    void hoverCounter();
+    void replacedEntriesDoNotAccumulate();
+    void receivedNamesArePlainText();
+    void launchTimeConnection_data();
+    void launchTimeConnection();
+};
+
+void TestTrayMenu::structure()
+{
+    DeviceWindow w;
+    QVERIFY(!w.trayMenu());
+    QCOMPARE(entryTexts(w.connectOnLaunchMenu()), QStringList{"Placeholder!"});
+
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.append(DeviceWindow::phone("Galaxy", 2));
+    w.invoke("updateTrayContext");
+    w.invoke("updateAutoConnectMenu");
+
+    QVERIFY(w.trayIcon()->isVisible());
+    QMenu *tray = w.trayMenu();
+    QVERIFY(tray);
+    QCOMPARE(entryTexts(tray), (QStringList{"Connect", "-", "Disconnect", "-", "Settings", "-", "Show", "Exit"}));
+    QCOMPARE(entryTexts(w.traySubmenu({"Connect"})), (QStringList{"Pixel", "Galaxy"}));
+    QCOMPARE(entryTexts(w.traySubmenu({"Settings"})),
+             (QStringList{"Start Minimized", "Connect on Launch", "Start on Login"}));
+    QCOMPARE(entryTexts(w.traySubmenu({"Settings", "Connect on Launch"})), (QStringList{"Pixel", "Galaxy"}));
+    QCOMPARE(entryTexts(w.connectOnLaunchMenu()), (QStringList{"Pixel", "Galaxy"}));
+
+    for (QMenu *menu : {w.traySubmenu({"Connect"}), w.traySubmenu({"Settings", "Connect on Launch"}),
+                        w.connectOnLaunchMenu()}) {
+        for (QAction *action : menu->actions())
+            QVERIFY(action->isCheckable());
+    }
+    QVERIFY(entry(w.traySubmenu({"Settings"}), "Start Minimized")->isCheckable());
+    for (const char *text : {"Disconnect", "Show", "Exit"}) {
+        QVERIFY(!entry(tray, text)->isCheckable());
+        QVERIFY(entry(tray, text)->icon().isNull());
+        QVERIFY(entry(tray, text)->shortcut().isEmpty());
+    }
+    QVERIFY(!entry(w.traySubmenu({"Settings"}), "Start on Login")->isCheckable());
+}
+
+void TestTrayMenu::emptyList()
+{
+    DeviceWindow w;
+    w.append(DeviceWindow::phone("Pixel", 1));
+    // A refresh empties the list, which rebuilds both menus.
+    w.invoke("startDiscovery");
+    QVERIFY(entryTexts(w.traySubmenu({"Connect"})).isEmpty());
+    QVERIFY(entryTexts(w.traySubmenu({"Settings", "Connect on Launch"})).isEmpty());
+    QVERIFY(entryTexts(w.connectOnLaunchMenu()).isEmpty());
+}
+
+void TestTrayMenu::byStatus_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("disconnectEnabled");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("disconnected") << "Disconnected!" << false << "Disconnected!";
+    QTest::newRow("connecting") << "Connecting..." << true << "Connecting...";
+    QTest::newRow("sink enabled") << "Sink Enabled" << true << "Connecting...";
+    QTest::newRow("error") << "Error" << true << "Connecting...";
+    QTest::newRow("connected, name not yet recorded") << "Connected" << true << "Connected to:\n";
+}
+
+void TestTrayMenu::byStatus()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, disconnectEnabled);
+    QFETCH(QString, toolTip);
+
+    DeviceWindow w;
+    // The label's text is the window's connection state.
+    w.window->findChild<QLabel *>(QStringLiteral("dcLabel"))->setText(status);
+    w.invoke("updateTrayContext");
+    QCOMPARE(entry(w.trayMenu(), "Disconnect")->isEnabled(), disconnectEnabled);
+    QCOMPARE(w.trayIcon()->toolTip(), toolTip);
+}
+
+void TestTrayMenu::connectedEntryChecked_data()
+{
+    QTest::addColumn<bool>("compatibility");
+    QTest::newRow("phones") << false;
+    QTest::newRow("every device") << true;
+}
+
+void TestTrayMenu::connectedEntryChecked()
+{
+    QFETCH(bool, compatibility);
+
+    DeviceWindow w;
+    if (compatibility)
+        w.action("compatAction")->trigger();
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.append(DeviceWindow::phone("Galaxy", 2));
+    w.reportA2DP("dev-1", "Pixel");
+    w.reportA2DP("dev-2", "Galaxy");
+    w.invoke("updateTrayContext");
+
+    entry(w.traySubmenu({"Connect"}), w.deviceList()->itemText(1))->trigger();
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+    QCOMPARE(w.deviceList()->currentIndex(), 1);
+    w.invoke("updateTrayContext");
+    // Checked only once the name check has recorded the connected device.
+    QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, false}));
+
+    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nGalaxy"), 5000);
+    QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, true}));
+
+    w.invoke("disconnect");
+    QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, false}));
+}
+
+void TestTrayMenu::connectOnLaunchCheckRule_data()
+{
+    QTest::addColumn<bool>("compatibility");
+    QTest::addColumn<bool>("connectAutomatically");
+    QTest::addColumn<QList<bool>>("marks");
+
+    QTest::newRow("on, phones") << false << true << QList<bool>{false, true, false};
+    QTest::newRow("on, every device") << true << true << QList<bool>{false, true, false};
+    QTest::newRow("off") << false << false << QList<bool>{false, false, false};
+}
+
+void TestTrayMenu::connectOnLaunchCheckRule()
+{
+    QFETCH(bool, compatibility);
+    QFETCH(bool, connectAutomatically);
+    QFETCH(QList<bool>, marks);
+
+    DeviceWindow w(settingsRecord(compatibility, connectAutomatically, DeviceWindow::address(2)));
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.append(DeviceWindow::phone("Galaxy", 2));
+    w.append(DeviceWindow::phone("Pixel 2", 3));
+    w.invoke("updateTrayContext");
+    w.invoke("updateAutoConnectMenu");
+
+    QCOMPARE(checkMarks(w.traySubmenu({"Settings", "Connect on Launch"})), marks);
+    QCOMPARE(checkMarks(w.connectOnLaunchMenu()), marks);
+}
+
+void TestTrayMenu::showFollowsVisibility()
+{
+    DeviceWindow w;
+    w.invoke("updateTrayContext");
+    QVERIFY(entry(w.trayMenu(), "Show")->isEnabled());
+
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    QVERIFY(!entry(w.trayMenu(), "Show")->isEnabled());
+
+    w.window->hide();
+    QVERIFY(entry(w.trayMenu(), "Show")->isEnabled());
+    entry(w.trayMenu(), "Show")->trigger();
+    QTRY_VERIFY(w.window->isVisible());
+}
+
+void TestTrayMenu::connectOnLaunchTakesTwoClicksToSwitch()
+{
+    DeviceWindow w;
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.append(DeviceWindow::phone("Galaxy", 2));
+    w.invoke("updateTrayContext");
+
+    // From the tray: on for Pixel; the menu bar follows.
+    entry(w.traySubmenu({"Settings", "Connect on Launch"}), "Pixel")->trigger();
+    QCOMPARE(checkMarks(w.connectOnLaunchMenu()), (QList<bool>{true, false}));
+
+    // From the menu bar: any click while on switches it off and keeps the device.
+    QAction *galaxy = entry(w.connectOnLaunchMenu(), "Galaxy");
+    galaxy->trigger();
+    QCOMPARE(checkMarks(w.traySubmenu({"Settings", "Connect on Launch"})), (QList<bool>{false, false}));
+    w.invoke("saveInitData");
+    QCOMPARE(savedSettings(w).value("connectAutomatically").toBool(), false);
+    QCOMPARE(savedSettings(w).value("device").toString(), DeviceWindow::address(1));
+
+    // The second click chooses the other device.
+    galaxy->trigger();
+    QCOMPARE(checkMarks(w.traySubmenu({"Settings", "Connect on Launch"})), (QList<bool>{false, true}));
+    w.invoke("saveInitData");
+    QCOMPARE(savedSettings(w).value("connectAutomatically").toBool(), true);
+    QCOMPARE(savedSettings(w).value("device").toString(), DeviceWindow::address(2));
+}
+
+void TestTrayMenu::startMinimizedFromTray()
+{
+    DeviceWindow w;
+    w.invoke("updateTrayContext");
+
+    entry(w.traySubmenu({"Settings"}), "Start Minimized")->trigger();
+    QVERIFY(w.action("startMinimizedAction")->isChecked());
+    QVERIFY(entry(w.traySubmenu({"Settings"}), "Start Minimized")->isChecked());
+    w.invoke("saveInitData");
+    QCOMPARE(savedSettings(w).value("startMinimized").toBool(), true);
+
+    entry(w.traySubmenu({"Settings"}), "Start Minimized")->trigger();
+    QVERIFY(!w.action("startMinimizedAction")->isChecked());
+    QVERIFY(!entry(w.traySubmenu({"Settings"}), "Start Minimized")->isChecked());
+    w.invoke("saveInitData");
+    QCOMPARE(savedSettings(w).value("startMinimized").toBool(), false);
+}
+
+void TestTrayMenu::rebuildInsideOwnHandler_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::newRow("device entry") << QStringList{"Connect", "Pixel"};
+    QTest::newRow("start minimised") << QStringList{"Settings", "Start Minimized"};
+    QTest::newRow("disconnect") << QStringList{"Disconnect"};
+}
+
+void TestTrayMenu::rebuildInsideOwnHandler()
+{
+    QFETCH(QStringList, path);
+
+    DeviceWindow w;
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    w.invoke("connectSelectedDevice");
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+    w.invoke("updateTrayContext");
+
+    const QString text = path.takeLast();
+    QPointer<QMenu> menu = w.traySubmenu(path);
+    QPointer<QAction> clicked = entry(menu, text);
+    QVERIFY(clicked);
+    QVERIFY(clicked->isEnabled());
+
+    clicked->trigger();
+    // Replaced, but still alive while its own handler may be running.
+    QVERIFY(w.trayMenu()->actions().size() == 8);
+    QVERIFY(!w.trayMenu()->actions().contains(clicked));
+    QVERIFY(clicked);
+    QVERIFY(menu);
+
+    deleteReplacedEntries();
+    QVERIFY(!clicked);
+    QCOMPARE(menu.isNull(), !path.isEmpty());
+}
+
+void TestTrayMenu::hoverCounter()
+{
+    DeviceWindow w;
+    w.append(DeviceWindow::phone("Pixel", 1));
+    QMenu *menu = w.connectOnLaunchMenu();
+    QPointer<QAction> first = menu->actions().value(0);
+    QPointer<QMenu> trayConnect = w.traySubmenu({"Connect"});
+    QVERIFY(first);
+
+    for (int i = 0; i < 50; ++i)
+        first->hover();
+    QCOMPARE(menu->actions().value(0), first.data());
+    QCOMPARE(w.traySubmenu({"Connect"}), trayConnect.data());
+
+    // The 51st rebuilds both menus, from inside the hovered entry's own signal.
+    first->hover();
+    QPointer<QAction> second = menu->actions().value(0);
+    QVERIFY(second != first);
+    QVERIFY(w.traySubmenu({"Connect"}) != trayConnect.data());
+    deleteReplacedEntries();
+    QVERIFY(!first);
+
+    for (int i = 0; i < 49; ++i)
+        second->hover();
+    QCOMPARE(menu->actions().value(0), second.data());
+    second->hover();
+    QVERIFY(menu->actions().value(0) != second.data());
+}
+
+void TestTrayMenu::replacedEntriesDoNotAccumulate()
+{
+    DeviceWindow w;
+    for (int i = 1; i <= 5; ++i)
+        w.append(DeviceWindow::phone(QStringLiteral("Phone %1").arg(i), i));
+    w.invoke("updateTrayContext");
+    w.invoke("updateAutoConnectMenu");
+    deleteReplacedEntries();
+    const qsizetype objects = w.window->findChildren<QObject *>().size();
+
+    for (int i = 0; i < 200; ++i) {
+        w.invoke("updateTrayContext");
+        w.invoke("updateAutoConnectMenu");
+        deleteReplacedEntries();
+    }
+    QCOMPARE(w.window->findChildren<QObject *>().size(), objects);
+}
+
+void TestTrayMenu::receivedNamesArePlainText()
+{
+    const QString name = QStringLiteral("Tom &Jerry <b>Phone</b>");
+    DeviceWindow w;
+    w.append(DeviceWindow::phone(name, 1));
+    w.reportA2DP("dev-1", name);
+    w.invoke("connectSelectedDevice");
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QLatin1String("Connected to:\n") + name, 5000);
+    // Qt reads a tooltip as markup only when its first line looks like markup.
+    QVERIFY(!Qt::mightBeRichText(w.trayIcon()->toolTip()));
+
+    w.invoke("updateAutoConnectMenu");
+    for (QMenu *menu : {w.traySubmenu({"Connect"}), w.traySubmenu({"Settings", "Connect on Launch"}),
+                        w.connectOnLaunchMenu()}) {
+        QCOMPARE(entryTexts(menu), QStringList{name});
+        // No letter of a received name becomes a keyboard mnemonic.
+        QVERIFY(QKeySequence::mnemonic(menu->actions().first()->text()).isEmpty());
+    }
+    QVERIFY(w.traySubmenu({"Connect"})->actions().first()->isChecked());
+}
+
+void TestTrayMenu::launchTimeConnection_data()
+{
+    QTest::addColumn<bool>("compatibility");
+    QTest::addColumn<bool>("appendSavedInTime");
+    QTest::addColumn<bool>("unnamedEntry");
+    QTest::addColumn<bool>("connects");
+
+    QTest::newRow("found") << false << true << false << true;
+    QTest::newRow("found, every device") << true << true << false << true;
+    QTest::newRow("not yet found") << false << false << false << false;
+    // An unnamed device's entry must not stand in for a saved device that is missing.
+    QTest::newRow("not yet found, unnamed entry") << true << false << true << false;
+}
+
+void TestTrayMenu::launchTimeConnection()
+{
+    QFETCH(bool, compatibility);
+    QFETCH(bool, appendSavedInTime);
+    QFETCH(bool, unnamedEntry);
+    QFETCH(bool, connects);
+
+    LogCapture log;
+    DeviceWindow w(settingsRecord(compatibility, true, DeviceWindow::address(2)));
+    w.reportA2DP("dev-1", "Pixel");
+    w.reportA2DP("dev-2", "Galaxy");
+    w.reportA2DP("dev-3", "");
+    w.append(DeviceWindow::phone("Pixel", 1));
+    if (unnamedEntry)
+        w.append(DeviceWindow::device(QString(), 3, 0x1F00));
+    if (appendSavedInTime)
+        w.append(DeviceWindow::phone("Galaxy", 2));
+    w.deviceList()->setCurrentIndex(0);
+
+    if (connects) {
+        QTRY_COMPARE_WITH_TIMEOUT(w.status(), QStringLiteral("Connected"), 4000);
+        QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Attempting to connect to: \"Galaxy\"")));
+        QCOMPARE(w.deviceList()->currentIndex(), w.deviceList()->count() - 1);
+        return;
+    }
+    // Past the launch-time shot at 2000 ms; a device found later is not connected either.
+    QTest::qWait(2500);
+    w.append(DeviceWindow::phone("Galaxy", 2));
+    QTest::qWait(500);
+    QVERIFY(!attempted(log));
+    QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    QVERIFY(w.boxes("Connection Error").isEmpty());
+}
+
+QTEST_MAIN(TestTrayMenu)
+#include "tst_traymenu.moc"
