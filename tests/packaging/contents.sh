@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# contents.sh DEB SOURCE-DIR VERSION
+# contents.sh DEB SOURCE-DIR VERSION ARCHITECTURE
 # The package is named, versioned and related as users expect, and holds the executable, the
 # desktop entry, every icon of the artwork and the metadata, which together form a valid
 # installed tree.
 source "$(dirname "$0")/common.sh"
-deb=$1 source_dir=$2 version=$3
+deb=$1 source_dir=$2 version=$3 architecture=$4
 app_id=app.calyra.Calyra
 [[ -f "$deb" ]] || fail "no package $deb"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Package)" == calyra ]] || fail "package name $(field Package)"
 [[ "$(field Version)" == "$version" ]] || fail "version $(field Version), the project is $version"
-[[ "$(field Architecture)" == amd64 ]] || fail "architecture $(field Architecture)"
+[[ "$(field Architecture)" == "$architecture" ]] || fail "architecture $(field Architecture)"
 [[ "$(field Section)" == sound ]] || fail "section $(field Section)"
 [[ -n "$(field Maintainer)" ]] || fail "no maintainer"
 [[ "$(field Recommends)" == "bluez, pipewire-pulse | pulseaudio" ]] || fail "recommends $(field Recommends)"
