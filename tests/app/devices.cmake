@@ -5,7 +5,5 @@ target_include_directories(calyradevicewindow PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(calyradevicewindow PUBLIC calyratestsupport calyrasinkdoubles)
 
 foreach(test tst_devicelist tst_connection tst_traymenu tst_mediacontrols)
-    if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp)
-        calyra_add_test(${test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp LIBRARIES calyradevicewindow)
-    endif()
+    calyra_add_test(${test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp LIBRARIES calyradevicewindow)
 endforeach()

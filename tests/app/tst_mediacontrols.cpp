@@ -1,0 +1,106 @@
+// The media buttons of the main window.
+#include "devicewindow.h"
+
+#include "widgets/animatedbutton.h"
+#include "widgets/qtcompat.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+constexpr quint16 playPauseKey = 0xB3;
+constexpr quint16 nextTrackKey = 0xB0;
+constexpr quint16 previousTrackKey = 0xB1;
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(31, 31)).toImage();
+}
+} // namespace
+
+class TestMediaControls : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QtCompat::setColorSchemeOverride(std::nullopt); }
+    void pressesSendKeys();
+    void pressesAfterExit();
+    void iconsByColourScheme_data();
+    void iconsByColourScheme();
+};
+
+void TestMediaControls::pressesSendKeys()
+{
+    DeviceWindow w;
+    auto *playPause = qobject_cast<AnimatedButton *>(w.button("playPause"));
+    QVERIFY(playPause);
+    QSignalSpy animation(playPause, &AnimatedButton::progressChanged);
+
+    // A press acts at once; no release is needed.
+    QTest::mousePress(w.button("forward"), Qt::LeftButton);
+    QCOMPARE(w.keys->strokes(), QList<quint16>{nextTrackKey});
+    QTest::mouseRelease(w.button("forward"), Qt::LeftButton);
+    QTest::mouseClick(w.button("back"), Qt::LeftButton);
+    QTest::mouseClick(playPause, Qt::LeftButton);
+    QTest::mouseClick(playPause, Qt::LeftButton);
+
+    QCOMPARE(w.keys->strokes(), (QList<quint16>{nextTrackKey, previousTrackKey, playPauseKey, playPauseKey}));
+    QVERIFY(animation.wait());
+}
+
+void TestMediaControls::pressesAfterExit()
+{
+    DeviceWindow w;
+    auto *playPause = qobject_cast<AnimatedButton *>(w.button("playPause"));
+    w.invoke("exitApp");
+    QSignalSpy animation(playPause, &AnimatedButton::progressChanged);
+
+    QTest::mouseClick(w.button("forward"), Qt::LeftButton);
+    QTest::mouseClick(w.button("back"), Qt::LeftButton);
+    QTest::mouseClick(playPause, Qt::LeftButton);
+
+    QVERIFY(w.keys->strokes().isEmpty());
+    // The play/pause icon still follows the press.
+    QVERIFY(animation.wait());
+}
+
+void TestMediaControls::iconsByColourScheme_data()
+{
+    QTest::addColumn<QtCompat::ColorScheme>("scheme");
+    QTest::addColumn<QString>("forward");
+    QTest::addColumn<QString>("back");
+
+    QTest::newRow("light") << QtCompat::ColorScheme::Light << ":/icons/Iconparts/forward-512.png"
+                           << ":/icons/Iconparts/back-512.png";
+    QTest::newRow("dark") << QtCompat::ColorScheme::Dark << ":/icons/Iconparts/forward-512-white.png"
+                          << ":/icons/Iconparts/back-512-white.png";
+    QTest::newRow("neither") << QtCompat::ColorScheme::Unknown << QString() << QString();
+}
+
+void TestMediaControls::iconsByColourScheme()
+{
+    QFETCH(QtCompat::ColorScheme, scheme);
+    QFETCH(QString, forward);
+    QFETCH(QString, back);
+
+    QtCompat::setColorSchemeOverride(scheme);
+    DeviceWindow w;
+    const QList<QPair<QPushButton *, QString>> buttons{{w.button("forward"), forward}, {w.button("back"), back}};
+    for (const auto &[button, path] : buttons) {
+        QVERIFY(button->text().isEmpty());
+        if (path.isNull()) {
+            QVERIFY(button->icon().isNull());
+            continue;
+        }
+        QCOMPARE(iconImage(button->icon()), iconImage(QIcon(QPixmap(path))));
+    }
+
+    // Without icons the buttons still send their keys.
+    QTest::mouseClick(w.button("forward"), Qt::LeftButton);
+    QCOMPARE(w.keys->strokes(), QList<quint16>{nextTrackKey});
+}
+
+QTEST_MAIN(TestMediaControls)
+#include "tst_mediacontrols.moc"
