@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -151,6 +152,7 @@ private Q_SLOTS:
     void newerVersionShowsTheBar();
     void releaseNotesFromTheBar();
     void noUpdateBoxFollowsTheMenuFlag();
+    void offlineStartupCheckIsSilent();
     void handOver_data();
     void handOver();
 
@@ -184,7 +186,8 @@ void TestUpdateFlow::newerVersionShowsTheBar()
 
     // The start-up check, two seconds after construction.
     QVERIFY(available.wait(10000));
-    QVERIFY(sinceStart.elapsed() >= 2000);
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY(sinceStart.elapsed() >= 1900);
     QCOMPARE(server->requests().size(), 1);
     QCOMPARE(server->requests().first().header("User-Agent"), QByteArray("Calyra/1.2"));
     QVERIFY(w.bar->isVisible());
@@ -276,6 +279,31 @@ void TestUpdateFlow::noUpdateBoxFollowsTheMenuFlag()
     QCOMPARE(w.catcher.boxes().size(), boxesBefore);
     QCOMPARE(log.texts(QtWarningMsg).filter(QStringLiteral("Update check failed:")).size(), 1);
     QCOMPARE(log.texts(QtDebugMsg).filter(QStringLiteral("Update check failed:")).size(), 1);
+}
+
+void TestUpdateFlow::offlineStartupCheckIsSilent()
+{
+    // A port nobody listens on: the connection is refused, as for a machine without network.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    const QByteArray serverUrl = qgetenv("CALYRA_UPDATE_MANIFEST_URL");
+    qputenv("CALYRA_UPDATE_MANIFEST_URL",
+            QStringLiteral("http://127.0.0.1:%1/Calyra/latest-version.json").arg(closedPort).toUtf8());
+    LogCapture log;
+    UpdateWindow w;
+    qputenv("CALYRA_UPDATE_MANIFEST_URL", serverUrl);
+    QSignalSpy failed(w.checker, &UpdateChecker::checkFailed);
+
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(log.texts(QtDebugMsg).filter(QStringLiteral("Update check failed:")).size(), 1);
+    QVERIFY(w.boxes(QStringLiteral("Updater")).isEmpty());
+    QVERIFY(w.boxes(QStringLiteral("Update Error")).isEmpty());
+    QVERIFY(w.bar->isHidden());
+    QCOMPARE(w.window->height(), 316);
 }
 
 void TestUpdateFlow::handOver_data()
