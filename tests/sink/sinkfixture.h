@@ -7,29 +7,40 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QThread>
 
 #include <memory>
 
 // Records every signal of one engine, in emission order, as "name" or "name(arg, arg)".
+// Connected directly, so an emission on any thread but the engine's shows up as a
+// "wrong thread" entry instead of being quietly carried over by Qt.
 class SinkSignalLog final : public QObject
 {
 public:
     explicit SinkSignalLog(BluetoothA2DPSink *sink)
     {
-        connect(sink, &BluetoothA2DPSink::deviceDiscovered, this, [this](const QString &id, const QString &name) {
-            entries << QStringLiteral("deviceDiscovered(%1, %2)").arg(id, name);
-        });
+        const auto record = [this](const QString &entry) {
+            entries << (QThread::currentThread() == thread() ? entry : QStringLiteral("wrong thread: ") + entry);
+        };
+        const auto direct = Qt::DirectConnection;
+        connect(sink, &BluetoothA2DPSink::deviceDiscovered, this,
+                [record](const QString &id, const QString &name) {
+                    record(QStringLiteral("deviceDiscovered(%1, %2)").arg(id, name));
+                },
+                direct);
         connect(sink, &BluetoothA2DPSink::discoveryCompleted, this,
-                [this] { entries << QStringLiteral("discoveryCompleted"); });
-        connect(sink, &BluetoothA2DPSink::sinkEnabled, this, [this] { entries << QStringLiteral("sinkEnabled"); });
+                [record] { record(QStringLiteral("discoveryCompleted")); }, direct);
+        connect(sink, &BluetoothA2DPSink::sinkEnabled, this, [record] { record(QStringLiteral("sinkEnabled")); },
+                direct);
         connect(sink, &BluetoothA2DPSink::connectionOpened, this,
-                [this] { entries << QStringLiteral("connectionOpened"); });
+                [record] { record(QStringLiteral("connectionOpened")); }, direct);
         connect(sink, &BluetoothA2DPSink::connectionClosed, this,
-                [this] { entries << QStringLiteral("connectionClosed"); });
+                [record] { record(QStringLiteral("connectionClosed")); }, direct);
         connect(sink, &BluetoothA2DPSink::connectionError, this,
-                [this](const QString &error) { entries << QStringLiteral("connectionError(%1)").arg(error); });
+                [record](const QString &error) { record(QStringLiteral("connectionError(%1)").arg(error)); },
+                direct);
         connect(sink, &BluetoothA2DPSink::stateChanged, this,
-                [this](const QString &state) { entries << QStringLiteral("stateChanged(%1)").arg(state); });
+                [record](const QString &state) { record(QStringLiteral("stateChanged(%1)").arg(state)); }, direct);
     }
 
     QStringList entries;
