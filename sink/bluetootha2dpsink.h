@@ -14,7 +14,7 @@ class MediaKeyInjector;
 
 // Turns this PC into the A2DP audio sink of one phone. Every signal is emitted on the
 // thread that owns the engine, whatever thread the platform reports on.
-class BluetoothA2DPSink : public QObject
+class BluetoothA2DPSink final : public QObject
 {
     Q_OBJECT
 
