@@ -75,6 +75,7 @@ private Q_SLOTS:
     void startMinimizedFromTray();
     void rebuildInsideOwnHandler_data();
     void rebuildInsideOwnHandler();
+    void rebuildFromClickInOpenMenu();
     void hoverCounter();
     void replacedEntriesDoNotAccumulate();
     void receivedNamesArePlainText();
@@ -313,6 +314,27 @@ void TestTrayMenu::rebuildInsideOwnHandler()
     deleteReplacedEntries();
     QVERIFY(!clicked);
     QCOMPARE(menu.isNull(), !path.isEmpty());
+}
+
+void TestTrayMenu::rebuildFromClickInOpenMenu()
+{
+    DeviceWindow w;
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    w.invoke("updateTrayContext");
+
+    // The click reaches the entry through the open submenu's own mouse handling, which
+    // goes on using the submenu after the entry's handler has replaced it.
+    QPointer<QMenu> menu = w.traySubmenu({"Connect"});
+    QPointer<QAction> pixel = entry(menu, "Pixel");
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pixel).center());
+
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+    QTRY_VERIFY(!menu);
+    QVERIFY(!pixel);
+    QCOMPARE(entryTexts(w.traySubmenu({"Connect"})), QStringList{"Pixel"});
 }
 
 void TestTrayMenu::hoverCounter()
