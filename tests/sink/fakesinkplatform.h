@@ -60,6 +60,7 @@ struct FakeCompletion
 
     // Stays pending until the test completes it.
     static FakeCompletion later() { return {}; }
+    // The operation completes; for an open, openStatus is the result's status (non-zero: refused).
     static FakeCompletion succeeded(int openStatus = SinkConnection::Success,
                                     FakeDelivery delivery = FakeDelivery::CallingThread)
     {
@@ -234,6 +235,7 @@ public:
 
     // --- inspection ---
     QStringList calls() const { return journal->calls(); }
+    // count("tryCreateFromId") counts every id, count("tryCreateFromId(dev-1)") only that one.
     int count(const QString &name) const { return journal->count(name); }
     void clearCalls() { journal->clearCalls(); }
     // Successful initialisations not yet balanced.
