@@ -43,6 +43,7 @@ private Q_SLOTS:
     void nothingBeforeReturn();
     void stateChange_data();
     void stateChange();
+    void openReportedTwice();
     void openWithoutConnection();
     void enableWhileConnected();
     void stateReportPostedBeforeRelease();
@@ -360,6 +361,23 @@ void TestSinkEngine::stateChange()
 
     // A reported close leaves the connection held.
     QVERIFY(f.sink->openConnection());
+}
+
+// The open result and the platform's own state change both say "open"; receivers get both.
+void TestSinkEngine::openReportedTwice()
+{
+    SinkFixture f;
+    f.platform->setAutoComplete(FakeDelivery::WorkerThread);
+    f.platform->setOpenRaisesStateChange(true);
+    f.build();
+    QVERIFY(f.sink->enableSink(DeviceId));
+    QTRY_COMPARE(f.signalEntries().size(), 2);
+    f.forget();
+
+    QVERIFY(f.sink->openConnection());
+    QTRY_COMPARE(f.signalEntries().size(), 4);
+    QCOMPARE(f.signalEntries(), (QStringList{"connectionOpened", "stateChanged(Opened)", "connectionOpened",
+                                             "stateChanged(Connected - Audio Streaming)"}));
 }
 
 void TestSinkEngine::openWithoutConnection()
