@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
     qputenv("QT_LOGGING_RULES", "qt.qpa.fonts=false");
 
     QApplication app(argc, argv);
+    // The id of the installed desktop entry: lets Wayland shells match the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.calyra.Calyra"));
 
     QTranslator translator;
     installTranslator(app, translator, QLocale::system().uiLanguages());

@@ -1,0 +1,112 @@
+// Preloaded into the program under measurement (LD_PRELOAD), so the application itself
+// carries no benchmark code. It reports the first painted frame of the main window on
+// stdout and ends the program; with CALYRA_PROBE_IDLE_MS set it first watches the idle
+// program for that long and reports timer events and thread wake-ups.
+//
+// Output lines: "frame <peak rss kB>" and "idle <ms> <timer events> <tid>:<wakeups> ...".
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMainWindow>
+#include <QMap>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+qint64 statusField(const QString &path, const QByteArray &field)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 sum = -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            sum = qMax<qint64>(sum, 0) + line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return sum;
+}
+
+// Context switches of every thread: each one is the thread waking up (or being preempted).
+QMap<QString, qint64> threadWakeups()
+{
+    QMap<QString, qint64> result;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString status = tasks.filePath(tid) + QStringLiteral("/status");
+        result.insert(tid, statusField(status, "voluntary_ctxt_switches:")
+                               + statusField(status, "nonvoluntary_ctxt_switches:"));
+    }
+    return result;
+}
+
+class Probe final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && watching)
+            ++timerEvents;
+        if (!framed && event->type() == QEvent::Paint && watched->isWidgetType()
+            && qobject_cast<QMainWindow *>(static_cast<QWidget *>(watched)->window())) {
+            framed = true;
+            // Queued: reported once this paint has been flushed to the window.
+            QTimer::singleShot(0, this, &Probe::reportFrame);
+        }
+        return false;
+    }
+
+private:
+    void reportFrame()
+    {
+        std::printf("frame %lld\n", statusField(QStringLiteral("/proc/self/status"), "VmHWM:"));
+        std::fflush(stdout);
+        const int idleMs = qEnvironmentVariableIntValue("CALYRA_PROBE_IDLE_MS");
+        if (idleMs <= 0) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        // Let the start-up's one-off work (its 2 s timers, a failing update check) pass first.
+        QTimer::singleShot(5000, this, [this, idleMs] {
+            before = threadWakeups();
+            watching = true;
+            QTimer::singleShot(idleMs, this, [this, idleMs] { reportIdle(idleMs); });
+        });
+    }
+
+    void reportIdle(int idleMs)
+    {
+        watching = false;
+        const QMap<QString, qint64> after = threadWakeups();
+        // The probe's own end-of-window timer is one of the events counted.
+        std::printf("idle %d %d", idleMs, timerEvents - 1);
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            std::printf(" %s:%lld", qPrintable(it.key()), it.value() - before.value(it.key(), 0));
+        std::printf("\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    bool framed = false;
+    bool watching = false;
+    int timerEvents = 0;
+    QMap<QString, qint64> before;
+};
+
+void installProbe()
+{
+    // Preloading reaches child processes too; only the measured program reports.
+    qunsetenv("LD_PRELOAD");
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new Probe(app));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
