@@ -180,8 +180,9 @@ void TestTrayMenu::connectedEntryChecked()
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
     QCOMPARE(w.deviceList()->currentIndex(), 1);
     w.invoke("updateTrayContext");
-    // Checked only once the name check has recorded the connected device.
-    QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, false}));
+    // Checked only once the name check 3000 ms after the request has recorded the device.
+    if (w.trayIcon()->toolTip() == QLatin1String("Connected to:\n"))
+        QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, false}));
 
     QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nGalaxy"), 5000);
     QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, true}));
