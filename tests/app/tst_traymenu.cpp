@@ -306,6 +306,8 @@ void TestTrayMenu::rebuildInsideOwnHandler()
     QVERIFY(clicked->isEnabled());
 
     clicked->trigger();
+    if (text == QLatin1String("Disconnect"))
+        QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
     // Replaced, but still alive while its own handler may be running.
     QVERIFY(w.trayMenu()->actions().size() == 8);
     QVERIFY(!w.trayMenu()->actions().contains(clicked));
