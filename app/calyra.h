@@ -95,6 +95,7 @@ private:
     void connectAtLaunch();
     void toggleConnectOnLaunch(int index, bool fromTray);
     void retireTrayBuild();
+    QSet<QString> connectOnLaunchNames() const;
 
     // media keys (calyra_media.cpp)
     void sendNextTrack();

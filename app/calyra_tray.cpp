@@ -22,6 +22,19 @@ QString plainEntryText(QString text)
 
 } // namespace
 
+// The names the connect-on-launch device goes by: entries whose bare text is one of them are checked.
+QSet<QString> Calyra::connectOnLaunchNames() const
+{
+    QSet<QString> names;
+    if (!connectAutomatically)
+        return names;
+    for (const QBluetoothDeviceInfo &device : discoveredDevices) {
+        if (device.address() == autoConnectAddress)
+            names.insert(bareDeviceName(device.name()));
+    }
+    return names;
+}
+
 void Calyra::retireTrayBuild()
 {
     for (QAction *action : trayMenu->actions())
@@ -45,14 +58,7 @@ void Calyra::updateTrayContext()
     const QString status = ui->dcLabel->text();
     const bool connected = status == QLatin1String("Connected");
 
-    // The names the saved device goes by, for the auto-connect check marks.
-    QSet<QString> savedDeviceNames;
-    if (connectAutomatically) {
-        for (const QBluetoothDeviceInfo &device : std::as_const(discoveredDevices)) {
-            if (device.address() == autoConnectAddress)
-                savedDeviceNames.insert(bareDeviceName(device.name()));
-        }
-    }
+    const QSet<QString> savedDeviceNames = connectOnLaunchNames();
 
     auto *connectMenu = new QMenu(tr("Connect"), trayMenu);
     auto *settingsMenu = new QMenu(tr("Settings"), trayMenu);
@@ -142,13 +148,7 @@ void Calyra::updateAutoConnectMenu()
         action->deleteLater();
     autoConnectActions.clear();
 
-    QSet<QString> savedDeviceNames;
-    if (connectAutomatically) {
-        for (const QBluetoothDeviceInfo &device : std::as_const(discoveredDevices)) {
-            if (device.address() == autoConnectAddress)
-                savedDeviceNames.insert(bareDeviceName(device.name()));
-        }
-    }
+    const QSet<QString> savedDeviceNames = connectOnLaunchNames();
 
     const int count = ui->deviceComboBox->count();
     autoConnectActions.reserve(count);
