@@ -26,7 +26,7 @@ class UpdateChecker;
 class UpdateNotificationBar;
 
 // The one main window; owns every other object of the application.
-class Calyra : public QMainWindow
+class Calyra final : public QMainWindow
 {
     Q_OBJECT
 
