@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -25,6 +26,8 @@ struct Sample
 {
     double milliseconds = 0;
     qint64 peakKilobytes = 0;
+    // From the start request to the application object (loading, linking, static set-up).
+    double toApplicationMs = 0;
 };
 
 QTextStream &out()
@@ -57,13 +60,15 @@ std::optional<Sample> measure(const QString &program, QStringList *idleReport = 
 
     QElapsedTimer clock;
     clock.start();
+    const qint64 startNs = QDeadlineTimer::current().deadlineNSecs();
     process.start(program, {});
     std::optional<Sample> sample;
     while (!sample && process.waitForReadyRead(15000)) {
         while (process.canReadLine()) {
             const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
             if (fields.value(0) == "frame") {
-                sample = Sample{double(clock.nsecsElapsed()) / 1e6, fields.value(1).toLongLong()};
+                sample = Sample{double(clock.nsecsElapsed()) / 1e6, fields.value(1).toLongLong(),
+                                double(fields.value(2).toLongLong() - startNs) / 1e6};
                 break;
             }
         }
@@ -126,7 +131,7 @@ int main(int argc, char *argv[])
     measure(application);
     measure(bare);
 
-    QList<double> appTimes, bareTimes, appMemory, bareMemory;
+    QList<double> appTimes, bareTimes, appMemory, bareMemory, appLoad, bareLoad;
     for (int run = 1; run <= runs; ++run) {
         const std::optional<Sample> a = measure(application);
         const std::optional<Sample> b = measure(bare);
@@ -141,6 +146,8 @@ int main(int argc, char *argv[])
         appMemory << double(a->peakKilobytes);
         bareTimes << b->milliseconds;
         bareMemory << double(b->peakKilobytes);
+        appLoad << a->toApplicationMs;
+        bareLoad << b->toApplicationMs;
         out() << QStringLiteral("run %1: calyra %2 ms %3 kB, bare window %4 ms %5 kB\n")
                      .arg(run).arg(a->milliseconds, 0, 'f', 1).arg(a->peakKilobytes)
                      .arg(b->milliseconds, 0, 'f', 1).arg(b->peakKilobytes);
@@ -155,6 +162,8 @@ int main(int argc, char *argv[])
     const double appPeak = median(appMemory), barePeak = median(bareMemory);
     out() << QStringLiteral("median time to first frame: calyra %1 ms, bare window %2 ms, ratio %3 (aim: at most 1.5)\n")
                  .arg(appTime, 0, 'f', 1).arg(bareTime, 0, 'f', 1).arg(appTime / bareTime, 0, 'f', 2);
+    out() << QStringLiteral("  of which before the application object (loading, linking, static set-up): calyra %1 ms, bare window %2 ms\n")
+                 .arg(median(appLoad), 0, 'f', 1).arg(median(bareLoad), 0, 'f', 1);
     out() << QStringLiteral("median peak resident memory: calyra %1 kB, bare window %2 kB, ratio %3 (aim: at most 1.4)\n")
                  .arg(appPeak, 0, 'f', 0).arg(barePeak, 0, 'f', 0).arg(appPeak / barePeak, 0, 'f', 2);
 

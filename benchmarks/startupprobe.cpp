@@ -3,9 +3,11 @@
 // stdout and ends the program; with CALYRA_PROBE_IDLE_MS set it first watches the idle
 // program for that long and reports timer events and thread wake-ups.
 //
-// Output lines: "frame <peak rss kB>" and "idle <ms> <timer events> <tid>:<wakeups> ...".
+// Output lines: "frame <peak rss kB> <application object ns> <frame ns>" (monotonic clock)
+// and "idle <ms> <timer events> <tid>:<wakeups> ...".
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -17,6 +19,9 @@
 #include <cstdio>
 
 namespace {
+
+// When the application object came up: the end of loading and linking.
+qint64 applicationNs = 0;
 
 qint64 statusField(const QString &path, const QByteArray &field)
 {
@@ -65,7 +70,8 @@ public:
 private:
     void reportFrame()
     {
-        std::printf("frame %lld\n", statusField(QStringLiteral("/proc/self/status"), "VmHWM:"));
+        std::printf("frame %lld %lld %lld\n", statusField(QStringLiteral("/proc/self/status"), "VmHWM:"),
+                    applicationNs, QDeadlineTimer::current().deadlineNSecs());
         std::fflush(stdout);
         const int idleMs = qEnvironmentVariableIntValue("CALYRA_PROBE_IDLE_MS");
         if (idleMs <= 0) {
@@ -101,6 +107,7 @@ private:
 
 void installProbe()
 {
+    applicationNs = QDeadlineTimer::current().deadlineNSecs();
     // Preloading reaches child processes too; only the measured program reports.
     qunsetenv("LD_PRELOAD");
     QCoreApplication *app = QCoreApplication::instance();
