@@ -12,6 +12,9 @@ int main(int argc, char *argv[])
     qputenv("QT_LOGGING_RULES", "qt.qpa.fonts=false");
 
     QApplication app(argc, argv);
+    // Fixed rather than taken from argv[0], so the configuration folder of an installed copy
+    // (~/.config/calyra) does not move when it is started through a link of another name.
+    QCoreApplication::setApplicationName(QStringLiteral("calyra"));
     // The id of the installed desktop entry: lets Wayland shells match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.calyra.Calyra"));
 
