@@ -3,7 +3,7 @@
 // and peak resident memory of each and their ratios. With --idle it also watches the idle
 // application for timer events and thread wake-ups.
 //
-//   calyra_startup_benchmark [--runs N] [--idle SECONDS]
+//   calyra_startup_benchmark [--runs N] [--idle SECONDS [--idle-after SECONDS]]
 //
 // Runs headless (QT_QPA_PLATFORM=offscreen) unless QT_QPA_PLATFORM is set, e.g. to xcb
 // under Xvfb. It never fails on a figure: figures are for reading.
@@ -36,25 +36,28 @@ QTextStream &out()
     return stream;
 }
 
-QProcessEnvironment probeEnvironment(int idleMs)
+QProcessEnvironment probeEnvironment(int idleMs, int idleAfterMs = 0)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CALYRA_STARTUP_PROBE));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (idleMs > 0)
+    if (idleMs > 0) {
         env.insert(QStringLiteral("CALYRA_PROBE_IDLE_MS"), QString::number(idleMs));
-    else
+        env.insert(QStringLiteral("CALYRA_PROBE_IDLE_AFTER_MS"), QString::number(idleAfterMs));
+    } else {
         env.remove(QStringLiteral("CALYRA_PROBE_IDLE_MS"));
+    }
     return env;
 }
 
 // Starts the program and waits for the probe's report; the time runs from the start request
 // to the report of the first painted frame.
-std::optional<Sample> measure(const QString &program, QStringList *idleReport = nullptr, int idleMs = 0)
+std::optional<Sample> measure(const QString &program, QStringList *idleReport = nullptr, int idleMs = 0,
+                              int idleAfterMs = 0)
 {
     QProcess process;
-    process.setProcessEnvironment(probeEnvironment(idleMs));
+    process.setProcessEnvironment(probeEnvironment(idleMs, idleAfterMs));
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
 
@@ -73,12 +76,12 @@ std::optional<Sample> measure(const QString &program, QStringList *idleReport = 
             }
         }
     }
-    const int waitMs = idleMs + 15000;
+    const int waitMs = idleAfterMs + idleMs + 15000;
     if (idleReport) {
         while (process.waitForReadyRead(waitMs)) {
             while (process.canReadLine())
                 *idleReport << QString::fromUtf8(process.readLine().trimmed());
-            if (!idleReport->isEmpty())
+            if (idleReport->size() >= 2)
                 break;
         }
     }
@@ -109,11 +112,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption idleOption(QStringLiteral("idle"),
                                         QStringLiteral("Also watch the idle application for this many seconds."),
                                         QStringLiteral("SECONDS"), QStringLiteral("0"));
+    const QCommandLineOption idleAfterOption(QStringLiteral("idle-after"),
+                                             QStringLiteral("Start watching this many seconds after the first frame."),
+                                             QStringLiteral("SECONDS"), QStringLiteral("5"));
     parser.addOption(runsOption);
     parser.addOption(idleOption);
+    parser.addOption(idleAfterOption);
     parser.process(app);
     const int runs = qMax(1, parser.value(runsOption).toInt());
     const int idleSeconds = qMax(0, parser.value(idleOption).toInt());
+    const int idleAfterSeconds = qMax(0, parser.value(idleAfterOption).toInt());
 
     // The application keeps its settings beside the executable: a private copy starts from
     // defaults (shown, not minimised) and leaves the build's own folder alone.
@@ -169,13 +177,16 @@ int main(int argc, char *argv[])
 
     if (idleSeconds > 0) {
         QStringList report;
-        measure(application, &report, idleSeconds * 1000);
+        measure(application, &report, idleSeconds * 1000, idleAfterSeconds * 1000);
         const QStringList fields = report.value(0).split(QLatin1Char(' '));
         if (fields.value(0) != QLatin1String("idle")) {
             out() << "idle: no report\n";
         } else {
-            out() << QStringLiteral("idle for %1 s (from 5 s after the first frame): %2 timer events in the GUI thread\n")
-                         .arg(idleSeconds).arg(fields.value(2));
+            out() << QStringLiteral("idle for %1 s (from %2 s after the first frame): %3 timer events in the GUI thread\n")
+                         .arg(idleSeconds).arg(idleAfterSeconds).arg(fields.value(2));
+            const QString receivers = report.value(1).section(QLatin1Char(' '), 1);
+            if (!receivers.isEmpty())
+                out() << QStringLiteral("  timer events went to: %1 (the probe's own QSingleShotTimer included)\n").arg(receivers);
             for (const QString &thread : fields.mid(3)) {
                 const QStringList parts = thread.split(QLatin1Char(':'));
                 out() << QStringLiteral("  thread %1: %2 wake-ups\n").arg(parts.value(0), parts.value(1));

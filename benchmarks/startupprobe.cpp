@@ -1,10 +1,11 @@
 // Preloaded into the program under measurement (LD_PRELOAD), so the application itself
 // carries no benchmark code. It reports the first painted frame of the main window on
 // stdout and ends the program; with CALYRA_PROBE_IDLE_MS set it first watches the idle
-// program for that long and reports timer events and thread wake-ups.
+// program for that long, from CALYRA_PROBE_IDLE_AFTER_MS (default 5000) after the frame,
+// and reports timer events and thread wake-ups.
 //
 // Output lines: "frame <peak rss kB> <application object ns> <frame ns>" (monotonic clock)
-// and "idle <ms> <timer events> <tid>:<wakeups> ...".
+// and "idle <ms> <timer events> <tid>:<wakeups> ..." followed by "timers <receiver classes>".
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMap>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -56,8 +58,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Timer && watching)
+        if (event->type() == QEvent::Timer && watching) {
             ++timerEvents;
+            // A bare QTimer says little; its owner says whose it is.
+            QString receiver = QString::fromLatin1(watched->metaObject()->className());
+            if (watched->parent())
+                receiver += QLatin1Char('/') + QString::fromLatin1(watched->parent()->metaObject()->className());
+            timerReceivers.insert(receiver);
+        }
         if (!framed && event->type() == QEvent::Paint && watched->isWidgetType()
             && qobject_cast<QMainWindow *>(static_cast<QWidget *>(watched)->window())) {
             framed = true;
@@ -78,8 +86,11 @@ private:
             QCoreApplication::exit(0);
             return;
         }
-        // Let the start-up's one-off work (its 2 s timers, a failing update check) pass first.
-        QTimer::singleShot(5000, this, [this, idleMs] {
+        // Let the start-up's one-off work (its 2 s timers, an update check) pass first.
+        const int afterMs = qEnvironmentVariableIsSet("CALYRA_PROBE_IDLE_AFTER_MS")
+            ? qEnvironmentVariableIntValue("CALYRA_PROBE_IDLE_AFTER_MS")
+            : 5000;
+        QTimer::singleShot(afterMs, this, [this, idleMs] {
             before = threadWakeups();
             watching = true;
             QTimer::singleShot(idleMs, this, [this, idleMs] { reportIdle(idleMs); });
@@ -95,6 +106,9 @@ private:
         for (auto it = after.cbegin(); it != after.cend(); ++it)
             std::printf(" %s:%lld", qPrintable(it.key()), it.value() - before.value(it.key(), 0));
         std::printf("\n");
+        QStringList receivers(timerReceivers.cbegin(), timerReceivers.cend());
+        receivers.sort();
+        std::printf("timers %s\n", qPrintable(receivers.join(QLatin1Char(','))));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -103,6 +117,7 @@ private:
     bool watching = false;
     int timerEvents = 0;
     QMap<QString, qint64> before;
+    QSet<QString> timerReceivers;
 };
 
 void installProbe()
