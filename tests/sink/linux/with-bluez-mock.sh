@@ -83,7 +83,7 @@ export DBUS_SYSTEM_BUS_ADDRESS
 mock_pid=$!
 # Ready once org.bluez answers on the bus.
 ready=""
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     if dbus-send --system --print-reply --dest=org.bluez / org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1; then
         ready=1
         break
