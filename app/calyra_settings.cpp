@@ -55,27 +55,27 @@ void Calyra::loadInitData()
     file.close();
 
     const QString parseError = tr("Failed to parse configuration file 'init.config'");
-    if (settings.contains(keyCompatibility))
+    if (settings.contains(keyCompatibility)) {
         maximizeBluetoothCompatability = settings.value(keyCompatibility).toBool(false);
-    else {
+    } else {
         showError(tr("Error: NoBoolBluetoothError"), parseError);
         failed = true;
     }
-    if (settings.contains(keyConnect))
+    if (settings.contains(keyConnect)) {
         connectAutomatically = settings.value(keyConnect).toBool(false);
-    else {
+    } else {
         showError(tr("Error: NoBoolConnectError"), parseError);
         failed = true;
     }
-    if (settings.contains(keyMinimized))
+    if (settings.contains(keyMinimized)) {
         startMinimized = settings.value(keyMinimized).toBool(false);
-    else {
+    } else {
         showError(tr("Error: NoStartupMinimizedError"), parseError);
         failed = true;
     }
-    if (settings.contains(keyDevice))
+    if (settings.contains(keyDevice)) {
         autoConnectAddress = QBluetoothAddress(settings.value(keyDevice).toString());
-    else {
+    } else {
         showError(tr("Error: NoDeviceError"), parseError);
         failed = true;
     }
