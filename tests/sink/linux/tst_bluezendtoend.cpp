@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,31 +38,61 @@ class TestBluezEndToEnd final : public QObject
 
 private Q_SLOTS:
     void connectAndDisconnectAPhone();
+    void phoneEndingTheStreamShowsDisconnected();
+    void missingAudioSinkIsShownInBluezWords();
 };
+
+namespace {
+
+// The real window with the default services, its settings in a temporary directory.
+struct RealWindow
+{
+    RealWindow()
+    {
+        PlatformServices services = PlatformServices::defaults();
+        services.executableDirectory = dir.path();
+        window = std::make_unique<Calyra>(services);
+        window->show();
+        devices = window->findChild<QComboBox *>(QStringLiteral("deviceComboBox"));
+        status = window->findChild<QLabel *>(QStringLiteral("dcLabel"));
+        connectButton = window->findChild<QPushButton *>(QStringLiteral("connect"));
+        disconnectButton = window->findChild<QPushButton *>(QStringLiteral("disconnect"));
+    }
+
+    // Once the watcher has reported and Qt's discovery has listed the phone.
+    bool ready(const LogCapture &log) const
+    {
+        return QTest::qWaitFor([&] {
+            return devices->count() == 1
+                && log.texts(QtDebugMsg).contains(QStringLiteral("A2DP discovery completed. Found 1 devices!"));
+        }, 10000);
+    }
+
+    MessageBoxCatcher catcher;
+    QTemporaryDir dir;
+    std::unique_ptr<Calyra> window;
+    QComboBox *devices = nullptr;
+    QLabel *status = nullptr;
+    QPushButton *connectButton = nullptr;
+    QPushButton *disconnectButton = nullptr;
+};
+
+} // namespace
 
 void TestBluezEndToEnd::connectAndDisconnectAPhone()
 {
     QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through with-bluez-mock.sh --scene standard");
     LogCapture log;
-    MessageBoxCatcher catcher;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    PlatformServices services = PlatformServices::defaults();
-    services.executableDirectory = dir.path();
-    Calyra window(services);
-    window.show();
-
-    auto *devices = window.findChild<QComboBox *>(QStringLiteral("deviceComboBox"));
-    auto *status = window.findChild<QLabel *>(QStringLiteral("dcLabel"));
-    auto *connectButton = window.findChild<QPushButton *>(QStringLiteral("connect"));
-    auto *disconnectButton = window.findChild<QPushButton *>(QStringLiteral("disconnect"));
-    QVERIFY(devices && status && connectButton && disconnectButton);
+    RealWindow w;
+    QVERIFY(w.devices && w.status && w.connectButton && w.disconnectButton);
+    auto *status = w.status;
+    auto *connectButton = w.connectButton;
+    auto *disconnectButton = w.disconnectButton;
 
     // Qt's discovery lists the phone only (the car kit is no phone, the stranger has no class);
     // the watcher maps the phone's name to its BlueZ path.
-    QTRY_COMPARE(devices->count(), 1);
-    QCOMPARE(devices->currentText(), QStringLiteral("Alice's Phone"));
-    QTRY_VERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("A2DP discovery completed. Found 1 devices!")));
+    QVERIFY(w.ready(log));
+    QCOMPARE(w.devices->currentText(), QStringLiteral("Alice's Phone"));
     const QStringList discovery{
         QStringLiteral("Initializing BluetoothA2DPSink..."),
         QStringLiteral("WinRT initialized successfully (STA)"),
@@ -118,7 +149,55 @@ void TestBluezEndToEnd::connectAndDisconnectAPhone()
     QVERIFY(log.texts().contains(QStringLiteral("Audio connection opened successfully")));
     QVERIFY(log.texts().contains(QStringLiteral("Connection state changed: \"Opened\"")));
     QVERIFY(log.texts(QtWarningMsg).filter(QStringLiteral("Connection error")).isEmpty());
-    QCOMPARE(catcher.titles(), QStringList());
+    QCOMPARE(w.catcher.titles(), QStringList());
+}
+
+void TestBluezEndToEnd::phoneEndingTheStreamShowsDisconnected()
+{
+    LogCapture log;
+    RealWindow w;
+    QVERIFY(w.ready(log));
+    QTest::mousePress(w.connectButton, Qt::LeftButton);
+    QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
+
+    BluezMock mock;
+    mock.removeTransport(Phone);
+    QTRY_COMPARE(w.status->text(), QStringLiteral("Disconnected!"));
+    QCOMPARE(w.status->styleSheet(), QStringLiteral("QLabel { color : red; }"));
+    QVERIFY(w.connectButton->isEnabled());
+    QVERIFY(!w.disconnectButton->isEnabled());
+    QVERIFY(log.texts().contains(QStringLiteral("Connection state changed: \"Closed\"")));
+
+    // Nothing is left to disconnect on the phone's side.
+    QTest::mousePress(w.disconnectButton, Qt::LeftButton);
+    QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("ConnectProfile"));
+    QCOMPARE(w.catcher.titles(), QStringList());
+}
+
+void TestBluezEndToEnd::missingAudioSinkIsShownInBluezWords()
+{
+    // No audio server has registered an A2DP sink endpoint.
+    BluezMock mock;
+    const QString adapter = BluezMock::AdapterPath;
+    const QString adapterInterface = QStringLiteral("org.bluez.Adapter1");
+    const QStringList uuids = mock.property(adapter, adapterInterface, QStringLiteral("UUIDs")).toStringList();
+    QStringList withoutSink = uuids;
+    withoutSink.removeAll(QStringLiteral("0000110b-0000-1000-8000-00805f9b34fb"));
+    mock.updateProperties(adapter, adapterInterface, {{QStringLiteral("UUIDs"), withoutSink}});
+    const auto restore = qScopeGuard([&] { mock.updateProperties(adapter, adapterInterface, {{QStringLiteral("UUIDs"), uuids}}); });
+
+    LogCapture log;
+    RealWindow w;
+    QVERIFY(w.ready(log));
+    QTest::mousePress(w.connectButton, Qt::LeftButton);
+    QTRY_COMPARE(w.status->text(), QStringLiteral("Error"));
+    const QString reason = QStringLiteral("Bluetooth adapter /org/bluez/hci0 offers no A2DP Audio Sink: no audio server "
+                                          "(PipeWire or PulseAudio with Bluetooth support) has registered one");
+    QTRY_COMPARE(w.catcher.boxes().size(), 1);
+    QCOMPARE(w.catcher.boxes().constFirst().title, QStringLiteral("Connection Error"));
+    QCOMPARE(w.catcher.boxes().constFirst().text, reason);
+    QVERIFY(log.texts(QtWarningMsg).contains(QStringLiteral("Error enabling sink: \"%1\"").arg(reason)));
+    QVERIFY(!log.texts().contains(QStringLiteral("Requesting to open connection...")));
 }
 
 QTEST_MAIN(TestBluezEndToEnd)
