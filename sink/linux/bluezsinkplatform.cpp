@@ -436,9 +436,12 @@ public:
 
     void interfacesRemoved(const QString &path, const QStringList &) override
     {
-        // Our device going away takes its transports with it, whatever order BlueZ reports them in.
-        if (path == m_devicePath || path.startsWith(m_devicePath + QLatin1Char('/')))
-            forgetTransports([&](const QString &transport) { return transport == path || path == m_devicePath; });
+        // Our device or its adapter going away takes the transports with it, whatever order
+        // BlueZ reports the objects in.
+        if (path == m_devicePath || m_devicePath.startsWith(path + QLatin1Char('/')))
+            forgetTransports([](const QString &) { return true; });
+        else if (path.startsWith(m_devicePath + QLatin1Char('/')))
+            forgetTransports([&](const QString &transport) { return transport == path; });
     }
 
     void devicePropertiesChanged(const QString &path, const QVariantMap &changed, const QStringList &) override

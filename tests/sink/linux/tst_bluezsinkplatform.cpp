@@ -288,14 +288,15 @@ void TestBluezSinkPlatform::openMapsBluezErrorsToStatuses()
 
 void TestBluezSinkPlatform::connectionClosesWhenThePhoneDropsTheStream_data()
 {
-    QTest::addColumn<bool>("transportRemoved");
-    QTest::newRow("transport removed") << true;
-    QTest::newRow("device disconnected") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("transport removed") << QStringLiteral("transport");
+    QTest::newRow("device disconnected") << QStringLiteral("disconnected");
+    QTest::newRow("adapter removed") << QStringLiteral("adapter");
 }
 
 void TestBluezSinkPlatform::connectionClosesWhenThePhoneDropsTheStream()
 {
-    QFETCH(bool, transportRemoved);
+    QFETCH(QString, how);
     addDevices();
     const QString phone = BluezMock::devicePath(PhoneAddress);
     mock.answerProfiles(phone);
@@ -305,10 +306,12 @@ void TestBluezSinkPlatform::connectionClosesWhenThePhoneDropsTheStream()
     QVERIFY(open(*connection).result.value_or(SinkAsyncResult::canceled()).ok);
     QTRY_COMPARE(connection->state(), int(SinkConnection::Opened));
 
-    if (transportRemoved)
+    if (how == QLatin1String("transport"))
         mock.removeTransport(phone);
-    else
+    else if (how == QLatin1String("disconnected"))
         mock.updateProperties(phone, QStringLiteral("org.bluez.Device1"), {{QStringLiteral("Connected"), false}});
+    else
+        mock.reset(); // takes hci0 with its devices and transports
     QTRY_COMPARE(states, (QList<int>{SinkConnection::Opened, SinkConnection::Closed}));
     QCOMPARE(connection->state(), int(SinkConnection::Closed));
 }
