@@ -80,7 +80,10 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(sink, &BluetoothA2DPSink::stateChanged, this, &Calyra::onSinkStateChanged);
 
     discoveryAgent = new QBluetoothDeviceDiscoveryAgent(this);
-    connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &Calyra::appendDevice);
+    // Queued: BlueZ reports the devices it already knows from inside start(), which runs before
+    // the settings are loaded; the filter and the saved device must apply to those too.
+    connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &Calyra::appendDevice,
+            Qt::QueuedConnection);
     connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this, &Calyra::onDiscoveryError);
 
     startDiscovery();

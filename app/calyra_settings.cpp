@@ -26,7 +26,11 @@ QString Calyra::settingsFilePath() const
         : services.executableDirectory;
     // An installed build sits in a folder the user cannot write; keeping the file there would
     // make every save fail, so it moves to the user's configuration folder, for reading too.
-    if (QFileInfo(executableDirectory).isWritable())
+    // An installed copy (its desktop entry beside the binary's prefix) always does, so that
+    // running it as root never drops a stray file into /usr/bin.
+    const bool installed = QFileInfo::exists(executableDirectory
+                                             + QStringLiteral("/../share/applications/app.calyra.Calyra.desktop"));
+    if (!installed && QFileInfo(executableDirectory).isWritable())
         return executableDirectory + QLatin1Char('/') + fileName;
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + fileName;
 }

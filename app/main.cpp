@@ -3,6 +3,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QTranslator>
 
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("calyra"));
     // The id of the installed desktop entry: lets Wayland shells match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.calyra.Calyra"));
+    // The installed icon by name, the built-in one when running from a build tree.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("calyra"), QIcon(QStringLiteral(":/icons/icon.ico"))));
 
     QTranslator translator;
     installTranslator(app, translator, QLocale::system().uiLanguages());
