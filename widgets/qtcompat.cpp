@@ -43,12 +43,16 @@ void setColorSchemeOverride(std::optional<ColorScheme> scheme)
 
 QIcon themeIcon(ThemeIcon icon)
 {
+    // Minimal desktops may lack these in their theme; a flat button without its icon is invisible.
+    const bool information = icon == ThemeIcon::DialogInformation;
+    const QIcon fallback(information ? QStringLiteral(":/icons/fallback/dialog-information.png")
+                                     : QStringLiteral(":/icons/fallback/sync-synchronizing.png"));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-    return QIcon::fromTheme(icon == ThemeIcon::DialogInformation ? QIcon::ThemeIcon::DialogInformation
-                                                                 : QIcon::ThemeIcon::SyncSynchronizing);
+    return QIcon::fromTheme(information ? QIcon::ThemeIcon::DialogInformation : QIcon::ThemeIcon::SyncSynchronizing,
+                            fallback);
 #else
-    return QIcon::fromTheme(icon == ThemeIcon::DialogInformation ? QStringLiteral("dialog-information")
-                                                                 : QStringLiteral("sync-synchronizing"));
+    return QIcon::fromTheme(information ? QStringLiteral("dialog-information") : QStringLiteral("sync-synchronizing"),
+                            fallback);
 #endif
 }
 

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void schemeFromPalette();
     void themeIconsByFreedesktopName_data();
     void themeIconsByFreedesktopName();
+    void themeIconsFallBackToBuiltInArtwork_data() { themeIconsByFreedesktopName_data(); }
+    void themeIconsFallBackToBuiltInArtwork();
 };
 
 void TestQtCompat::overrideWins_data()
@@ -112,6 +114,37 @@ void TestQtCompat::themeIconsByFreedesktopName()
     const QIcon found = QtCompat::themeIcon(icon);
     QVERIFY(!found.isNull());
     QCOMPARE(found.name(), name);
+}
+
+void TestQtCompat::themeIconsFallBackToBuiltInArtwork()
+{
+    QFETCH(QtCompat::ThemeIcon, icon);
+    QFETCH(QString, name);
+
+    // A theme without either icon: the flat buttons must still show something.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir theme(dir.filePath(QStringLiteral("icons/empty")));
+    QVERIFY(theme.mkpath(QStringLiteral(".")));
+    QFile index(theme.filePath(QStringLiteral("index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Empty\nDirectories=\n");
+    index.close();
+
+    const auto restore = qScopeGuard([searchPaths = QIcon::themeSearchPaths(), themeName = QIcon::themeName()] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    });
+    QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("empty"));
+
+    const QImage drawn = QtCompat::themeIcon(icon).pixmap(21, 21).toImage();
+    QVERIFY(!drawn.isNull());
+    int opaque = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            opaque += qAlpha(drawn.pixel(x, y)) > 128;
+    QVERIFY2(opaque > 20, qPrintable(name));
 }
 
 QTEST_MAIN(TestQtCompat)

@@ -120,6 +120,41 @@ QPainterPath backGlyph()
     return QTransform(-1, 0, 0, 1, GlyphGrid, 0).map(forwardGlyph());
 }
 
+// Stand-ins for the two theme icons the window uses, for desktops whose icon theme lacks them:
+// an "i" in a ring, and two arrows chasing each other round a circle.
+QPainterPath informationGlyph()
+{
+    QPainterPath ring;
+    ring.addEllipse(QPointF(256, 256), 200, 200);
+    QPainterPath path = strokeOf(ring, 56);
+    path.setFillRule(Qt::WindingFill);
+    path.addEllipse(QPointF(256, 160), 36, 36);
+    path.addPath(roundedRect(QRectF(226, 224, 60, 160), 24));
+    return path;
+}
+
+QPainterPath refreshGlyph()
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const QRectF circle(96, 96, 320, 320);
+    for (int half = 0; half < 2; ++half) {
+        const qreal start = 200 + 180 * half;
+        QPainterPath arc;
+        arc.arcMoveTo(circle, start);
+        arc.arcTo(circle, start, 130);
+        path.addPath(strokeOf(arc, 56));
+        // Arrow head at the end of the arc, pointing along it.
+        const qreal end = qDegreesToRadians(start + 130);
+        const QPointF tip(256 + 160 * std::cos(end), 256 - 160 * std::sin(end));
+        const QPointF along(-std::sin(end), -std::cos(end)); // direction of travel (counter-clockwise)
+        const QPointF across(std::cos(end), -std::sin(end));
+        const QPolygonF head{tip + along * 70, tip + across * 70 - along * 10, tip - across * 70 - along * 10};
+        path.addPath(roundedPolygon(head, 8));
+    }
+    return path;
+}
+
 // ---- Application icon, on a 256 grid ----------------------------------------------------
 
 constexpr qreal IconGrid = 256;
@@ -461,6 +496,12 @@ int main(int argc, char **argv)
         ok &= savePng(render(glyph(g.path, Qt::black), GlyphGrid, 512), base + QStringLiteral(".png"));
         ok &= savePng(render(glyph(g.path, Qt::white), GlyphGrid, 512), base + QStringLiteral("-white.png"));
     }
+
+    const QColor neutral(0x6b, 0x6b, 0x6b); // reads on light and dark backgrounds alike
+    ok &= savePng(render(glyph(informationGlyph(), neutral), GlyphGrid, 64),
+                  icons.filePath(QStringLiteral("fallback/dialog-information.png")));
+    ok &= savePng(render(glyph(refreshGlyph(), neutral), GlyphGrid, 64),
+                  icons.filePath(QStringLiteral("fallback/sync-synchronizing.png")));
 
     std::vector<QImage> icoImages;
     for (int size : {16, 24, 32, 48, 64, 72, 96, 128, 256})
