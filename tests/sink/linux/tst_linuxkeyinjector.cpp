@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +42,8 @@ private:
 void TestLinuxKeyInjector::initTestCase()
 {
     signal(SIGPIPE, SIG_IGN); // a write to a closed pipe must fail, not end the test
+    // The server must not outlive a test that crashes.
+    xvfb.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     // -displayfd picks a free display and prints its number.
     xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),

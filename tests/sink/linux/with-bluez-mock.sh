@@ -68,7 +68,7 @@ cat > "$workdir/system.conf" <<CONF
 CONF
 
 dbus-daemon --config-file="$workdir/system.conf" --nofork --nopidfile --print-address=3 \
-    3>"$workdir/address" 2>>"$workdir/daemon.log" &
+    3>"$workdir/address" >"$workdir/daemon.log" 2>&1 &
 daemon_pid=$!
 for _ in $(seq 100); do
     [[ -s "$workdir/address" ]] && break
