@@ -134,11 +134,21 @@ void TestBluezSinkPlatform::watcherReportsPairedA2dpSourcesThenCompletesThenLate
     QCOMPARE(events.at(2), BluezMock::devicePath(StrangerAddress) + QStringLiteral(" = Stranger's Phone"));
     QCOMPARE(events.at(3), BluezMock::devicePath(LatePhoneAddress) + QStringLiteral(" = Late Phone"));
 
+    // Paired before its services are known: reported once its UUIDs fill in.
+    const QString slowPhone = mock.addDevice(QStringLiteral("11:22:33:44:55:05"), QStringLiteral("Slow Phone"));
+    mock.updateProperties(slowPhone, QStringLiteral("org.bluez.Device1"), {{QStringLiteral("Paired"), true}});
+    QTest::qWait(200);
+    QCOMPARE(events.size(), 4);
+    mock.updateProperties(slowPhone, QStringLiteral("org.bluez.Device1"),
+                          {{QStringLiteral("UUIDs"), QStringList{QStringLiteral("0000110A-0000-1000-8000-00805F9B34FB")}}});
+    QTRY_COMPARE(events.size(), 5);
+    QCOMPARE(events.at(4), slowPhone + QStringLiteral(" = Slow Phone"));
+
     // Property changes of a reported device do not report it again.
     mock.updateProperties(BluezMock::devicePath(PhoneAddress), QStringLiteral("org.bluez.Device1"),
                           {{QStringLiteral("Alias"), QStringLiteral("Renamed")}});
     QTest::qWait(200);
-    QCOMPARE(events.size(), 4);
+    QCOMPARE(events.size(), 5);
 }
 
 void TestBluezSinkPlatform::stoppedWatcherReportsNothingMore()
