@@ -3,10 +3,8 @@
 #include <QDBusArgument>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QHash>
 #include <QLoggingCategory>
@@ -456,9 +454,8 @@ public:
 private:
     BluezRelay &relay()
     {
-        if (!m_relay) {
+        if (!m_relay)
             m_relay = new BluezRelay(m_bus, weak_from_this());
-        }
         return *m_relay;
     }
 
