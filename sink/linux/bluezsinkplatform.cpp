@@ -31,6 +31,18 @@ const QString TransportInterface = QStringLiteral("org.bluez.MediaTransport1");
 // A short bus call (property read/write, object listing): BlueZ answers these at once.
 constexpr int ShortCallTimeoutMs = 5000;
 
+// A handler that fails reading its sender has failed for that event only: the watcher or
+// connection goes on raising the next ones, and nothing escapes into Qt's event delivery.
+template<typename Handler, typename... Args>
+void invokeHandler(const Handler &handler, Args &...args)
+{
+    try {
+        handler(args...);
+    } catch (const SinkPlatformError &error) {
+        qCWarning(lcBluez) << "Event handler failed:" << error.message();
+    }
+}
+
 using InterfaceMap = QMap<QString, QVariantMap>;
 using ManagedObjects = QMap<QDBusObjectPath, InterfaceMap>;
 
@@ -310,7 +322,7 @@ private:
         auto keepAlive = shared_from_this();
         const auto handlers = m_completed;
         for (const auto &[token, handler] : handlers)
-            handler(*this);
+            invokeHandler(handler, *this);
     }
 
     void consider(const QString &path)
@@ -323,7 +335,7 @@ private:
         auto keepAlive = shared_from_this();
         const auto handlers = m_added;
         for (const auto &[token, handler] : handlers)
-            handler(*this, information);
+            invokeHandler(handler, *this, information);
     }
 
     void dropRelay()
@@ -484,7 +496,7 @@ private:
         auto keepAlive = shared_from_this();
         const auto handlers = m_stateChanged;
         for (const auto &[token, handler] : handlers)
-            handler(*this);
+            invokeHandler(handler, *this);
     }
 
     void adapterChecked(const QDBusMessage &reply, const StartCompletion &completion)

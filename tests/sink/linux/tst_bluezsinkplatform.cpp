@@ -35,6 +35,7 @@ private Q_SLOTS:
 
     void watcherReportsPairedA2dpSourcesThenCompletesThenLaterPairings();
     void stoppedWatcherReportsNothingMore();
+    void aFailingHandlerDoesNotStopTheWatcher();
     void tryCreateFromIdNeedsAPairedA2dpSource_data();
     void tryCreateFromIdNeedsAPairedA2dpSource();
     void startChecksTheAdapterAndTrustsTheDevice_data();
@@ -166,6 +167,28 @@ void TestBluezSinkPlatform::stoppedWatcherReportsNothingMore()
     mock.pairDevice(StrangerAddress, BluezMock::PhoneClass);
     QTest::qWait(200);
     QCOMPARE(added, 1);
+}
+
+void TestBluezSinkPlatform::aFailingHandlerDoesNotStopTheWatcher()
+{
+    addDevices();
+    auto watcher = platform->createWatcher(platform->deviceSelector());
+    int added = 0;
+    bool completed = false;
+    watcher->addAdded([&](SinkDeviceWatcher &, const SinkDeviceInformation &) {
+        ++added;
+        throw SinkPlatformError(qint32(0x80004005), QStringLiteral("reading the device failed"));
+    });
+    watcher->addEnumerationCompleted([&](SinkDeviceWatcher &) { completed = true; });
+    QTest::ignoreMessage(QtWarningMsg, "Event handler failed: \"reading the device failed\"");
+    watcher->start();
+    QTRY_VERIFY(completed);
+    QCOMPARE(added, 1);
+
+    // The next event still arrives.
+    QTest::ignoreMessage(QtWarningMsg, "Event handler failed: \"reading the device failed\"");
+    mock.pairDevice(StrangerAddress, BluezMock::PhoneClass);
+    QTRY_COMPARE(added, 2);
 }
 
 void TestBluezSinkPlatform::tryCreateFromIdNeedsAPairedA2dpSource_data()
