@@ -7,6 +7,7 @@
 #include "support/messageboxcatcher.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void connectAndDisconnectAPhone();
     void phoneEndingTheStreamShowsDisconnected();
     void missingAudioSinkIsShownInBluezWords();
+    void savedSettingsApplyToDevicesKnownAtStart();
 };
 
 namespace {
@@ -47,8 +49,13 @@ namespace {
 // The real window with the default services, its settings in a temporary directory.
 struct RealWindow
 {
-    RealWindow()
+    explicit RealWindow(const QByteArray &settings = {})
     {
+        if (!settings.isEmpty()) {
+            QFile file(dir.filePath(QStringLiteral("init.json")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(settings);
+        }
         PlatformServices services = PlatformServices::defaults();
         services.executableDirectory = dir.path();
         window = std::make_unique<Calyra>(services);
@@ -198,6 +205,23 @@ void TestBluezEndToEnd::missingAudioSinkIsShownInBluezWords()
     QCOMPARE(w.catcher.boxes().constFirst().text, reason);
     QVERIFY(log.texts(QtWarningMsg).contains(QStringLiteral("Error enabling sink: \"%1\"").arg(reason)));
     QVERIFY(!log.texts().contains(QStringLiteral("Requesting to open connection...")));
+}
+
+void TestBluezEndToEnd::savedSettingsApplyToDevicesKnownAtStart()
+{
+    // BlueZ reports the devices it knows from inside the discovery's start, which the window
+    // runs before it reads its settings: the saved filter and device must still apply to them.
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through with-bluez-mock.sh --scene standard");
+    LogCapture log;
+    RealWindow w(R"({"maximizeBluetoothCompatability": true, "connectAutomatically": false,
+                     "startMinimized": false, "device": "11:22:33:44:55:02"})");
+    QTRY_COMPARE_WITH_TIMEOUT(w.devices->count(), 3, 10000);
+    QStringList shown;
+    for (int i = 0; i < w.devices->count(); ++i)
+        shown << w.devices->itemText(i);
+    QVERIFY2(shown.contains(QStringLiteral("Alice's Phone [Phone Device]")), qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.contains(QStringLiteral("Car Kit [AV Device]")), qPrintable(shown.join(u'|')));
+    QCOMPARE(w.devices->currentText(), QStringLiteral("Car Kit [AV Device]"));
 }
 
 QTEST_MAIN(TestBluezEndToEnd)
