@@ -93,15 +93,16 @@ QString StartupHelp::helpText(const QString &executablePath, Steps steps)
                    "</code></p><p style='font-size:14px;'>5. Click <i>Next</i>, then give the shortcut a name and "
                    "click <i>Finish</i>.<br><br>Your Calyra will now start automatically when you log in.</p>");
     }
+    // The Exec= line is copied as shown: a run of spaces in the path must not fold into one.
     return QStringLiteral(
                "<p style='font-size:16px; font-weight:bold;'>Follow these steps to add a desktop entry to the "
                "autostart folder:</p><p style='font-size:14px;'>1. Open the folder <i>~/.config/autostart</i> in "
                "your home folder; create it if it does not exist.<br>2. In that folder, create a text file named "
                "<i>calyra.desktop</i>.<br>3. Copy these lines into the file; the <i>Exec=</i> line holds the full "
                "path to the program's main executable:</p><p><code>[Desktop Entry]<br>Type=Application<br>"
-               "Name=Calyra<br>Exec=")
+               "Name=Calyra<br>Exec=<span style='white-space:pre-wrap'>")
         + desktopExecValue(executablePath).toHtmlEscaped()
         + QStringLiteral(
-               "</code></p><p style='font-size:14px;'>4. Save the file.<br><br>Your Calyra will now start "
+               "</span></code></p><p style='font-size:14px;'>4. Save the file.<br><br>Your Calyra will now start "
                "automatically when you log in.</p>");
 }

@@ -83,6 +83,10 @@ void TestStartupHelp::pathShownAsItIs_data()
     const QString linuxSpaced = QStringLiteral("/home/zo\u00eb/My Apps/\u00c5ngstr\u00f6m/calyra");
     QTest::newRow("linux, spaces and non-ASCII")
         << StartupHelp::Steps::Linux << linuxSpaced << QStringLiteral("Exec=\"") + linuxSpaced + u'"';
+    // HTML would fold the run of spaces into one: the copied line would name another folder.
+    const QString linuxRun = QStringLiteral("/home/zo\u00eb/My   Apps/calyra");
+    QTest::newRow("linux, a run of spaces")
+        << StartupHelp::Steps::Linux << linuxRun << QStringLiteral("Exec=\"") + linuxRun + u'"';
     const QString linuxMarkup = QStringLiteral("/opt/R&D/<b>tools</b>/&amp;/calyra");
     QTest::newRow("linux, markup characters")
         << StartupHelp::Steps::Linux << linuxMarkup << QStringLiteral("Exec=\"") + linuxMarkup + u'"';
