@@ -96,6 +96,8 @@ private:
     void toggleConnectOnLaunch(int index, bool fromTray);
     void retireTrayBuild();
     QSet<QString> connectOnLaunchNames() const;
+    // An entry text or device name as the connect-on-launch comparisons see it.
+    QString launchComparableName(const QString &text) const;
 
     // media keys (calyra_media.cpp)
     void sendNextTrack();

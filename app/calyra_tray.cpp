@@ -22,7 +22,14 @@ QString plainEntryText(QString text)
 
 } // namespace
 
-// The names the connect-on-launch device goes by: entries whose bare text is one of them are checked.
+// Phone-only entries show the name itself, so it is compared exactly; in compatibility mode
+// both sides lose the kind suffix (and with it any bracketed part of the name).
+QString Calyra::launchComparableName(const QString &text) const
+{
+    return maximizeBluetoothCompatability ? bareDeviceName(text) : text;
+}
+
+// The names the connect-on-launch device goes by: entries whose text compares equal to one are checked.
 QSet<QString> Calyra::connectOnLaunchNames() const
 {
     QSet<QString> names;
@@ -30,7 +37,7 @@ QSet<QString> Calyra::connectOnLaunchNames() const
         return names;
     for (const QBluetoothDeviceInfo &device : discoveredDevices) {
         if (device.address() == autoConnectAddress)
-            names.insert(bareDeviceName(device.name()));
+            names.insert(launchComparableName(device.name()));
     }
     return names;
 }
@@ -83,7 +90,7 @@ void Calyra::updateTrayContext()
 
         auto *launchAction = new QAction(plainEntryText(text), connectOnLaunchMenu);
         launchAction->setCheckable(true);
-        launchAction->setChecked(savedDeviceNames.contains(name));
+        launchAction->setChecked(savedDeviceNames.contains(launchComparableName(text)));
         connect(launchAction, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, true); });
         trayAutoConnectActions.append(launchAction);
     }
@@ -156,7 +163,7 @@ void Calyra::updateAutoConnectMenu()
         const QString text = ui->deviceComboBox->itemText(i);
         auto *action = new QAction(plainEntryText(text), menu);
         action->setCheckable(true);
-        action->setChecked(savedDeviceNames.contains(bareDeviceName(text)));
+        action->setChecked(savedDeviceNames.contains(launchComparableName(text)));
         connect(action, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, false); });
         autoConnectActions.append(action);
     }
@@ -210,10 +217,10 @@ void Calyra::connectAtLaunch()
     if (!saved)
         return;
 
-    const QString name = bareDeviceName(saved->name());
+    const QString name = launchComparableName(saved->name());
     QComboBox *box = ui->deviceComboBox;
     for (int i = 0; i < box->count(); ++i) {
-        if (bareDeviceName(box->itemText(i)) == name) {
+        if (launchComparableName(box->itemText(i)) == name) {
             box->setCurrentIndex(i);
             connectSelectedDevice();
             updateTrayContext();

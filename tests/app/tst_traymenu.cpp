@@ -195,23 +195,28 @@ void TestTrayMenu::connectOnLaunchCheckRule_data()
 {
     QTest::addColumn<bool>("compatibility");
     QTest::addColumn<bool>("connectAutomatically");
+    QTest::addColumn<QStringList>("names"); // the saved device is the second
     QTest::addColumn<QList<bool>>("marks");
 
-    QTest::newRow("on, phones") << false << true << QList<bool>{false, true, false};
-    QTest::newRow("on, every device") << true << true << QList<bool>{false, true, false};
-    QTest::newRow("off") << false << false << QList<bool>{false, false, false};
+    const QStringList names{"Pixel", "Galaxy", "Pixel 2"};
+    QTest::newRow("on, phones") << false << true << names << QList<bool>{false, true, false};
+    QTest::newRow("on, every device") << true << true << names << QList<bool>{false, true, false};
+    QTest::newRow("off") << false << false << names << QList<bool>{false, false, false};
+    // Phone-only entries are the names themselves: a bracketed part tells two phones apart.
+    QTest::newRow("on, phones, bracketed namesake") << false << true << QStringList{"Galaxy [Old]", "Galaxy", "Pixel"}
+                                                    << QList<bool>{false, true, false};
 }
 
 void TestTrayMenu::connectOnLaunchCheckRule()
 {
     QFETCH(bool, compatibility);
     QFETCH(bool, connectAutomatically);
+    QFETCH(QStringList, names);
     QFETCH(QList<bool>, marks);
 
     DeviceWindow w(settingsRecord(compatibility, connectAutomatically, DeviceWindow::address(2)));
-    w.append(DeviceWindow::phone("Pixel", 1));
-    w.append(DeviceWindow::phone("Galaxy", 2));
-    w.append(DeviceWindow::phone("Pixel 2", 3));
+    for (int i = 0; i < names.size(); ++i)
+        w.append(DeviceWindow::phone(names.at(i), i + 1));
     w.invoke("updateTrayContext");
     w.invoke("updateAutoConnectMenu");
 
@@ -414,13 +419,16 @@ void TestTrayMenu::launchTimeConnection_data()
     QTest::addColumn<bool>("compatibility");
     QTest::addColumn<bool>("appendSavedInTime");
     QTest::addColumn<bool>("unnamedEntry");
+    QTest::addColumn<QString>("namesake"); // listed before the saved device
     QTest::addColumn<bool>("connects");
 
-    QTest::newRow("found") << false << true << false << true;
-    QTest::newRow("found, every device") << true << true << false << true;
-    QTest::newRow("not yet found") << false << false << false << false;
+    QTest::newRow("found") << false << true << false << QString() << true;
+    QTest::newRow("found, every device") << true << true << false << QString() << true;
+    // Phone-only entries are compared exactly: a bracketed namesake is another phone.
+    QTest::newRow("found after a bracketed namesake") << false << true << false << "Galaxy [Old]" << true;
+    QTest::newRow("not yet found") << false << false << false << QString() << false;
     // An unnamed device's entry must not stand in for a saved device that is missing.
-    QTest::newRow("not yet found, unnamed entry") << true << false << true << false;
+    QTest::newRow("not yet found, unnamed entry") << true << false << true << QString() << false;
 }
 
 void TestTrayMenu::launchTimeConnection()
@@ -428,6 +436,7 @@ void TestTrayMenu::launchTimeConnection()
     QFETCH(bool, compatibility);
     QFETCH(bool, appendSavedInTime);
     QFETCH(bool, unnamedEntry);
+    QFETCH(QString, namesake);
     QFETCH(bool, connects);
 
     LogCapture log;
@@ -438,6 +447,8 @@ void TestTrayMenu::launchTimeConnection()
     w.append(DeviceWindow::phone("Pixel", 1));
     if (unnamedEntry)
         w.append(DeviceWindow::device(QString(), 3, 0x1F00));
+    if (!namesake.isNull())
+        w.append(DeviceWindow::phone(namesake, 4));
     if (appendSavedInTime)
         w.append(DeviceWindow::phone("Galaxy", 2));
     w.deviceList()->setCurrentIndex(0);
