@@ -2,6 +2,7 @@
 
 #include "widgets/qtcompat.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QStyle>
@@ -12,12 +13,12 @@ AnimatedButton::AnimatedButton(QWidget *parent) : QPushButton(parent)
     // The scheme is read once: a later change of the system scheme keeps the icons loaded here.
     switch (QtCompat::colorScheme()) {
     case QtCompat::ColorScheme::Light:
-        playPixmap.load(QStringLiteral(":/icons/Iconparts/play-512.png"));
-        pausePixmap.load(QStringLiteral(":/icons/Iconparts/pause-512.png"));
+        play.path = QStringLiteral(":/icons/Iconparts/play-512.png");
+        pause.path = QStringLiteral(":/icons/Iconparts/pause-512.png");
         break;
     case QtCompat::ColorScheme::Dark:
-        playPixmap.load(QStringLiteral(":/icons/Iconparts/play-512-white.png"));
-        pausePixmap.load(QStringLiteral(":/icons/Iconparts/pause-512-white.png"));
+        play.path = QStringLiteral(":/icons/Iconparts/play-512-white.png");
+        pause.path = QStringLiteral(":/icons/Iconparts/pause-512-white.png");
         break;
     case QtCompat::ColorScheme::Unknown:
         // Neither scheme: no glyph could be sure to show, so the flat face stays bare.
@@ -26,6 +27,18 @@ AnimatedButton::AnimatedButton(QWidget *parent) : QPushButton(parent)
 }
 
 AnimatedButton::~AnimatedButton() = default;
+
+const QPixmap &AnimatedButton::glyphAt(Glyph &glyph, const QSize &pixelSize)
+{
+    // Decoded at first paint and again only when the size changes: a 512 px glyph costs a
+    // megabyte and its decoding a good share of start-up, to be drawn at a few dozen pixels.
+    if (!glyph.path.isEmpty() && glyph.pixmap.size() != pixelSize && !pixelSize.isEmpty()) {
+        QImageReader reader(glyph.path);
+        reader.setScaledSize(pixelSize);
+        glyph.pixmap = QPixmap::fromImage(reader.read());
+    }
+    return glyph.pixmap;
+}
 
 void AnimatedButton::setProgress(double value)
 {
@@ -76,8 +89,9 @@ void AnimatedButton::paintEvent(QPaintEvent *)
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 
     const QRect target = rect().adjusted(5, 5, -5, -5);
+    const QSize pixelSize = target.size() * painter.device()->devicePixelRatio();
     painter.setOpacity(1.0 - progress);
-    painter.drawPixmap(target, playPixmap);
+    painter.drawPixmap(target, glyphAt(play, pixelSize));
     painter.setOpacity(progress);
-    painter.drawPixmap(target, pausePixmap);
+    painter.drawPixmap(target, glyphAt(pause, pixelSize));
 }

@@ -27,10 +27,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The glyph decoded at the size it is drawn in, from the 512 px artwork.
+    struct Glyph
+    {
+        QString path;
+        QPixmap pixmap;
+    };
+    static const QPixmap &glyphAt(Glyph &glyph, const QSize &pixelSize);
+
     double progress = 0.0;
     bool hovered = false;
-    QPixmap playPixmap;
-    QPixmap pausePixmap;
+    Glyph play;
+    Glyph pause;
 
     Q_DISABLE_COPY_MOVE(AnimatedButton)
 };
