@@ -7,10 +7,6 @@
 #include <QFileInfo>
 #include <QList>
 
-#include <pulse/error.h>
-#include <pulse/introspect.h>
-#include <pulse/proplist.h>
-
 #include <algorithm>
 
 namespace {
@@ -27,7 +23,7 @@ struct PulseSessionEntry
 // An empty text names nothing, so the next candidate gets its turn.
 std::optional<QString> propertyText(const pa_proplist *properties, const char *key)
 {
-    const char *value = pa_proplist_gets(properties, key);
+    const char *value = pulse().proplist_gets(properties, key);
     if (!value || !*value)
         return std::nullopt;
     return QString::fromUtf8(value);
@@ -39,7 +35,7 @@ PulseSessionEntry makeEntry(AudioDataFlow flow, quint32 streamIndex, quint32 cli
     if (!entry.name)
         entry.name = propertyText(properties, PA_PROP_APPLICATION_NAME);
     bool ok = false;
-    const quint32 pid = QByteArray(pa_proplist_gets(properties, PA_PROP_APPLICATION_PROCESS_ID)).toUInt(&ok);
+    const quint32 pid = QByteArray(pulse().proplist_gets(properties, PA_PROP_APPLICATION_PROCESS_ID)).toUInt(&ok);
     if (ok)
         entry.pid = pid;
     return entry;
@@ -147,7 +143,7 @@ public:
 
         StreamListing listing{flow, deviceIndex, {}};
         pa_operation *op = flow == AudioDataFlow::Render
-            ? pa_context_get_sink_input_info_list(
+            ? pulse().context_get_sink_input_info_list(
                   client.context(),
                   [](pa_context *, const pa_sink_input_info *info, int eol, void *userdata) {
                       auto *listing = static_cast<StreamListing *>(userdata);
@@ -157,7 +153,7 @@ public:
                           listing->add(info->sink, info->index, info->client, info->proplist);
                   },
                   &listing)
-            : pa_context_get_source_output_info_list(
+            : pulse().context_get_source_output_info_list(
                   client.context(),
                   [](pa_context *, const pa_source_output_info *info, int eol, void *userdata) {
                       auto *listing = static_cast<StreamListing *>(userdata);
@@ -230,7 +226,7 @@ public:
             if (info)
                 lookup->name = lookup->render ? info->default_sink_name : info->default_source_name;
         };
-        result = client.wait(pa_context_get_server_info(client.context(), serverInfo, &lookup), deadline);
+        result = client.wait(pulse().context_get_server_info(client.context(), serverInfo, &lookup), deadline);
         if (result != AudioResultCode::Ok)
             return result;
         if (!lookup.done || lookup.failed)
@@ -240,7 +236,7 @@ public:
             return PA_ERR_NOENTITY;
 
         pa_operation *op = lookup.render
-            ? pa_context_get_sink_info_by_name(
+            ? pulse().context_get_sink_info_by_name(
                   client.context(), lookup.name.constData(),
                   [](pa_context *, const pa_sink_info *info, int eol, void *userdata) {
                       auto *lookup = static_cast<DeviceLookup *>(userdata);
@@ -250,7 +246,7 @@ public:
                           lookup->index = info->index;
                   },
                   &lookup)
-            : pa_context_get_source_info_by_name(
+            : pulse().context_get_source_info_by_name(
                   client.context(), lookup.name.constData(),
                   [](pa_context *, const pa_source_info *info, int eol, void *userdata) {
                       auto *lookup = static_cast<DeviceLookup *>(userdata);

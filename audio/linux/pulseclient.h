@@ -4,9 +4,7 @@
 
 #include <QDeadlineTimer>
 
-#include <pulse/context.h>
-#include <pulse/mainloop.h>
-#include <pulse/operation.h>
+#include "audio/linux/pulselibrary.h"
 
 #include <functional>
 
@@ -29,7 +27,7 @@ public:
     AudioResult lastError() const;
 
     pa_context *context() const { return m_context; }
-    pa_mainloop_api *api() const { return pa_mainloop_get_api(m_mainloop); }
+    pa_mainloop_api *api() const { return pulse().mainloop_get_api(m_mainloop); }
 
 private:
     pa_mainloop *m_mainloop = nullptr;

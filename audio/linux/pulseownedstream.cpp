@@ -6,10 +6,6 @@
 #include <QList>
 #include <QMutex>
 
-#include <pulse/error.h>
-#include <pulse/proplist.h>
-#include <pulse/stream.h>
-
 struct PulseOwnedStream::Private
 {
     AudioDataFlow flow = AudioDataFlow::Render;
@@ -21,8 +17,8 @@ struct PulseOwnedStream::Private
     ~Private()
     {
         if (stream) {
-            pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
+            pulse().stream_disconnect(stream);
+            pulse().stream_unref(stream);
         }
     }
 };
@@ -35,7 +31,7 @@ QList<PulseOwnedStream *> registry;
 
 AudioResult streamError(pa_stream *stream, const PulseClient &client)
 {
-    const int error = pa_context_errno(pa_stream_get_context(stream));
+    const int error = pulse().context_errno(pulse().stream_get_context(stream));
     return error == PA_OK ? client.lastError() : AudioResult(error);
 }
 
@@ -64,29 +60,32 @@ AudioResult PulseOwnedStream::open(AudioDataFlow flow, const QString &mediaName,
         return result;
 
     const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
-    d->stream = pa_stream_new(d->client.context(), mediaName.toUtf8().constData(), &spec, nullptr);
+    d->stream = pulse().stream_new(d->client.context(), mediaName.toUtf8().constData(), &spec, nullptr);
     if (!d->stream)
         return d->client.lastError();
 
     // Corked: nothing flows until someone means to play or record.
     const auto flags = PA_STREAM_START_CORKED;
     const int connected = flow == AudioDataFlow::Render
-        ? pa_stream_connect_playback(d->stream, nullptr, nullptr, flags, nullptr, nullptr)
-        : pa_stream_connect_record(d->stream, nullptr, nullptr, flags);
+        ? pulse().stream_connect_playback(d->stream, nullptr, nullptr, flags, nullptr, nullptr)
+        : pulse().stream_connect_record(d->stream, nullptr, nullptr, flags);
     if (connected < 0)
         return streamError(d->stream, d->client);
 
     pa_stream *s = d->stream;
-    result = d->client.runUntil([s] { return pa_stream_get_state(s) != PA_STREAM_CREATING
-                                             && pa_stream_get_state(s) != PA_STREAM_UNCONNECTED; },
-                                deadline);
+    result = d->client.runUntil(
+        [s] {
+            const pa_stream_state_t state = pulse().stream_get_state(s);
+            return state != PA_STREAM_CREATING && state != PA_STREAM_UNCONNECTED;
+        },
+        deadline);
     if (result != AudioResultCode::Ok)
         return result;
-    if (pa_stream_get_state(s) != PA_STREAM_READY)
+    if (pulse().stream_get_state(s) != PA_STREAM_READY)
         return streamError(s, d->client);
 
-    d->index = pa_stream_get_index(s);
-    d->clientIndex = pa_context_get_index(d->client.context());
+    d->index = pulse().stream_get_index(s);
+    d->clientIndex = pulse().context_get_index(d->client.context());
     stream.reset(new PulseOwnedStream(std::move(d)));
     return AudioResultCode::Ok;
 }
@@ -103,19 +102,19 @@ quint32 PulseOwnedStream::clientIndex() const
 
 AudioResult PulseOwnedStream::updateProperty(const QByteArray &key, const QString &value)
 {
-    if (pa_stream_get_state(d->stream) != PA_STREAM_READY)
+    if (pulse().stream_get_state(d->stream) != PA_STREAM_READY)
         return PA_ERR_BADSTATE;
 
-    pa_proplist *properties = pa_proplist_new();
-    if (pa_proplist_sets(properties, key.constData(), value.toUtf8().constData()) < 0) {
-        pa_proplist_free(properties);
+    pa_proplist *properties = pulse().proplist_new();
+    if (pulse().proplist_sets(properties, key.constData(), value.toUtf8().constData()) < 0) {
+        pulse().proplist_free(properties);
         return PA_ERR_INVALID;
     }
     int success = -1;
-    pa_operation *op = pa_stream_proplist_update(
+    pa_operation *op = pulse().stream_proplist_update(
         d->stream, PA_UPDATE_REPLACE, properties,
         [](pa_stream *, int ok, void *userdata) { *static_cast<int *>(userdata) = ok; }, &success);
-    pa_proplist_free(properties);
+    pulse().proplist_free(properties);
     if (!op)
         return streamError(d->stream, d->client);
 
