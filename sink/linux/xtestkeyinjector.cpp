@@ -2,6 +2,8 @@
 #include "sink/linux/linuxkeyinjector.h"
 #include "sink/linux/xtestdisplay.h"
 
+#include <QLibrary>
+
 #include <cerrno>
 
 #include <X11/XF86keysym.h>
@@ -10,14 +12,56 @@
 
 namespace {
 
+// Xlib and XTest, loaded at the first key stroke instead of at start-up: the window does not
+// need them to show itself, and most strokes never come.
+struct XTestLibrary
+{
+    decltype(&::XOpenDisplay) openDisplay = nullptr;
+    decltype(&::XCloseDisplay) closeDisplay = nullptr;
+    decltype(&::XFlush) flush = nullptr;
+    decltype(&::XKeysymToKeycode) keysymToKeycode = nullptr;
+    decltype(&::XTestQueryExtension) queryExtension = nullptr;
+    decltype(&::XTestFakeKeyEvent) fakeKeyEvent = nullptr;
+
+    // Null when a library or one of the functions is missing; loaded once per process.
+    static const XTestLibrary *load()
+    {
+        static const XTestLibrary *const library = [] {
+            // Never unloaded: the functions stay valid for the life of the process.
+            QLibrary x11(QStringLiteral("X11"), 6);
+            QLibrary xtst(QStringLiteral("Xtst"), 6);
+            static XTestLibrary functions;
+            const bool complete = resolve(x11, "XOpenDisplay", functions.openDisplay)
+                && resolve(x11, "XCloseDisplay", functions.closeDisplay)
+                && resolve(x11, "XFlush", functions.flush)
+                && resolve(x11, "XKeysymToKeycode", functions.keysymToKeycode)
+                && resolve(xtst, "XTestQueryExtension", functions.queryExtension)
+                && resolve(xtst, "XTestFakeKeyEvent", functions.fakeKeyEvent);
+            return complete ? &functions : nullptr;
+        }();
+        return library;
+    }
+
+private:
+    template <typename Function>
+    static bool resolve(QLibrary &library, const char *name, Function &function)
+    {
+        function = reinterpret_cast<Function>(library.resolve(name));
+        return function != nullptr;
+    }
+};
+
 class XTestKeyInjector final : public MediaKeyInjector
 {
 public:
-    XTestKeyInjector(Display *display, bool ownsDisplay) : m_display(display), m_ownsDisplay(ownsDisplay) {}
+    XTestKeyInjector(const XTestLibrary &x, Display *display, bool ownsDisplay)
+        : m_x(x), m_display(display), m_ownsDisplay(ownsDisplay)
+    {
+    }
     ~XTestKeyInjector() override
     {
         if (m_ownsDisplay)
-            XCloseDisplay(m_display);
+            m_x.closeDisplay(m_display);
     }
 
     int injectKeyStroke(quint16 virtualKey) override
@@ -29,17 +73,17 @@ public:
         case 0xB1: keysym = XF86XK_AudioPrev; break;
         default: m_lastError = EINVAL; return 0;
         }
-        const KeyCode keycode = XKeysymToKeycode(m_display, keysym);
+        const KeyCode keycode = m_x.keysymToKeycode(m_display, keysym);
         if (keycode == 0) {
             m_lastError = ENOKEY; // the keyboard map has no such key
             return 0;
         }
         int injected = 0;
-        if (XTestFakeKeyEvent(m_display, keycode, True, CurrentTime))
+        if (m_x.fakeKeyEvent(m_display, keycode, True, CurrentTime))
             ++injected;
-        if (XTestFakeKeyEvent(m_display, keycode, False, CurrentTime))
+        if (m_x.fakeKeyEvent(m_display, keycode, False, CurrentTime))
             ++injected;
-        XFlush(m_display);
+        m_x.flush(m_display);
         if (injected != 2)
             m_lastError = EIO;
         return injected;
@@ -48,6 +92,7 @@ public:
     quint32 lastError() const override { return m_lastError; }
 
 private:
+    const XTestLibrary &m_x;
     Display *m_display;
     bool m_ownsDisplay;
     quint32 m_lastError = 0;
@@ -57,19 +102,29 @@ private:
 
 std::unique_ptr<MediaKeyInjector> createXTestKeyInjectorOn(Display *display, bool ownsDisplay, int *error)
 {
+    const XTestLibrary *x = XTestLibrary::load();
+    if (!x) {
+        *error = ELIBACC;
+        return nullptr;
+    }
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+    if (!x->queryExtension(display, &eventBase, &errorBase, &major, &minor)) {
         if (ownsDisplay)
-            XCloseDisplay(display);
+            x->closeDisplay(display);
         *error = ENOTSUP;
         return nullptr;
     }
-    return std::make_unique<XTestKeyInjector>(display, ownsDisplay);
+    return std::make_unique<XTestKeyInjector>(*x, display, ownsDisplay);
 }
 
 std::unique_ptr<MediaKeyInjector> createXTestKeyInjector(const QByteArray &displayName, int *error)
 {
-    Display *display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
+    const XTestLibrary *x = XTestLibrary::load();
+    if (!x) {
+        *error = ELIBACC;
+        return nullptr;
+    }
+    Display *display = x->openDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
     if (!display) {
         *error = ECONNREFUSED;
         return nullptr;
