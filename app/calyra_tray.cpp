@@ -77,6 +77,7 @@ void Calyra::updateTrayContext()
     trayAutoConnectActions.reserve(count);
     for (int i = 0; i < count; ++i) {
         const QString text = ui->deviceComboBox->itemText(i);
+        // The connected name is the bare text its request looked up, in either mode.
         const QString name = bareDeviceName(text);
 
         auto *deviceAction = new QAction(plainEntryText(text), connectMenu);
