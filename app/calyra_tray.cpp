@@ -3,6 +3,9 @@
 // A rebuild often runs inside the triggered() handler of an entry it replaces (a tray
 // device entry starts a connection, which rebuilds the tray), so replaced entries are
 // only taken out of their menus and deleted once control is back in the event loop.
+// The tray's entries act only once the menu is done with the click: a handler can open a
+// modal box, and a rebuild run by that box's own event loop would otherwise delete the
+// menu while it is still delivering the click.
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
@@ -83,16 +86,20 @@ void Calyra::updateTrayContext()
         auto *deviceAction = new QAction(plainEntryText(text), connectMenu);
         deviceAction->setCheckable(true);
         deviceAction->setChecked(connected && !connectedDeviceName.isEmpty() && name == connectedDeviceName);
-        connect(deviceAction, &QAction::triggered, this, [this, i] {
-            ui->deviceComboBox->setCurrentIndex(i);
-            connectSelectedDevice();
-        });
+        connect(
+            deviceAction, &QAction::triggered, this,
+            [this, i] {
+                ui->deviceComboBox->setCurrentIndex(i);
+                connectSelectedDevice();
+            },
+            Qt::QueuedConnection);
         trayDeviceActions.append(deviceAction);
 
         auto *launchAction = new QAction(plainEntryText(text), connectOnLaunchMenu);
         launchAction->setCheckable(true);
         launchAction->setChecked(savedDeviceNames.contains(launchComparableName(text)));
-        connect(launchAction, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, true); });
+        connect(launchAction, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, true); },
+                Qt::QueuedConnection);
         trayAutoConnectActions.append(launchAction);
     }
     connectMenu->addActions(trayDeviceActions);
@@ -101,15 +108,16 @@ void Calyra::updateTrayContext()
     auto *disconnectAction = new QAction(tr("Disconnect"), trayMenu);
     disconnectAction->setEnabled(status != QLatin1String("Disconnected!"));
     // Through the button, which Qt does not click while it is disabled.
-    connect(disconnectAction, &QAction::triggered, ui->disconnect, &QAbstractButton::click);
+    connect(disconnectAction, &QAction::triggered, ui->disconnect, &QAbstractButton::click, Qt::QueuedConnection);
 
     auto *startMinimizedEntry = new QAction(tr("Start Minimized"), settingsMenu);
     startMinimizedEntry->setCheckable(true);
     startMinimizedEntry->setChecked(startMinimized);
-    connect(startMinimizedEntry, &QAction::triggered, ui->startMinimizedAction, &QAction::trigger);
+    connect(startMinimizedEntry, &QAction::triggered, ui->startMinimizedAction, &QAction::trigger,
+            Qt::QueuedConnection);
 
     auto *startOnLoginEntry = new QAction(tr("Start on Login"), settingsMenu);
-    connect(startOnLoginEntry, &QAction::triggered, ui->startOnLoginAction, &QAction::trigger);
+    connect(startOnLoginEntry, &QAction::triggered, ui->startOnLoginAction, &QAction::trigger, Qt::QueuedConnection);
 
     settingsMenu->addAction(startMinimizedEntry);
     settingsMenu->addMenu(connectOnLaunchMenu);
@@ -117,10 +125,10 @@ void Calyra::updateTrayContext()
 
     auto *showAction = new QAction(tr("Show"), trayMenu);
     showAction->setEnabled(!windowShown);
-    connect(showAction, &QAction::triggered, this, &Calyra::showFromTray);
+    connect(showAction, &QAction::triggered, this, &Calyra::showFromTray, Qt::QueuedConnection);
 
     auto *exitAction = new QAction(tr("Exit"), trayMenu);
-    connect(exitAction, &QAction::triggered, this, &Calyra::exitApp);
+    connect(exitAction, &QAction::triggered, this, &Calyra::exitApp, Qt::QueuedConnection);
 
     trayMenu->addMenu(connectMenu);
     trayBuildObjects << trayMenu->addSeparator();

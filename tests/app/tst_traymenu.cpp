@@ -4,7 +4,9 @@
 #include "support/logcapture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QJsonDocument>
 #include <QKeySequence>
@@ -14,6 +16,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void rebuildInsideOwnHandler_data();
     void rebuildInsideOwnHandler();
     void rebuildFromClickInOpenMenu();
+    void rebuildWhileEntryRunsDialog();
     void hoverCounter();
     void replacedEntriesDoNotAccumulate();
     void receivedNamesArePlainText();
@@ -247,9 +251,9 @@ void TestTrayMenu::connectOnLaunchTakesTwoClicksToSwitch()
     w.append(DeviceWindow::phone("Galaxy", 2));
     w.invoke("updateTrayContext");
 
-    // From the tray: on for Pixel; the menu bar follows.
+    // From the tray: on for Pixel; the menu bar follows once the tray entry acts.
     entry(w.traySubmenu({"Settings", "Connect on Launch"}), "Pixel")->trigger();
-    QCOMPARE(checkMarks(w.connectOnLaunchMenu()), (QList<bool>{true, false}));
+    QTRY_COMPARE(checkMarks(w.connectOnLaunchMenu()), (QList<bool>{true, false}));
 
     // From the menu bar: any click while on switches it off and keeps the device.
     QAction *galaxy = entry(w.connectOnLaunchMenu(), "Galaxy");
@@ -273,13 +277,13 @@ void TestTrayMenu::startMinimizedFromTray()
     w.invoke("updateTrayContext");
 
     entry(w.traySubmenu({"Settings"}), "Start Minimized")->trigger();
-    QVERIFY(w.action("startMinimizedAction")->isChecked());
+    QTRY_VERIFY(w.action("startMinimizedAction")->isChecked());
     QVERIFY(entry(w.traySubmenu({"Settings"}), "Start Minimized")->isChecked());
     w.invoke("saveInitData");
     QCOMPARE(savedSettings(w).value("startMinimized").toBool(), true);
 
     entry(w.traySubmenu({"Settings"}), "Start Minimized")->trigger();
-    QVERIFY(!w.action("startMinimizedAction")->isChecked());
+    QTRY_VERIFY(!w.action("startMinimizedAction")->isChecked());
     QVERIFY(!entry(w.traySubmenu({"Settings"}), "Start Minimized")->isChecked());
     w.invoke("saveInitData");
     QCOMPARE(savedSettings(w).value("startMinimized").toBool(), false);
@@ -310,14 +314,14 @@ void TestTrayMenu::rebuildInsideOwnHandler()
     QVERIFY(clicked);
     QVERIFY(clicked->isEnabled());
 
+    const QList<QAction *> before = w.trayMenu()->actions();
     clicked->trigger();
+    // The handler runs once the menu is done with the click, and rebuilds the tray.
+    QTRY_VERIFY(w.trayMenu()->actions() != before);
     if (text == QLatin1String("Disconnect"))
         QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
-    // Replaced, but still alive while its own handler may be running.
     QVERIFY(w.trayMenu()->actions().size() == 8);
     QVERIFY(!w.trayMenu()->actions().contains(clicked));
-    QVERIFY(clicked);
-    QVERIFY(menu);
 
     deleteReplacedEntries();
     QVERIFY(!clicked);
@@ -343,6 +347,42 @@ void TestTrayMenu::rebuildFromClickInOpenMenu()
     QTRY_VERIFY(!menu);
     QVERIFY(!pixel);
     QCOMPARE(entryTexts(w.traySubmenu({"Connect"})), QStringList{"Pixel"});
+}
+
+void TestTrayMenu::rebuildWhileEntryRunsDialog()
+{
+    DeviceWindow w;
+    w.invoke("updateTrayContext");
+    QPointer<QMenu> settings = w.traySubmenu({"Settings"});
+    QAction *startOnLogin = entry(settings, "Start on Login");
+
+    // While the help dialog runs its own event loop, a rebuild replaces the menu that was
+    // clicked (as a timer of an earlier refresh or connection request would); then it closes.
+    bool rebuilt = false;
+    QTimer dialogLoop;
+    dialogLoop.setInterval(0);
+    connect(&dialogLoop, &QTimer::timeout, &dialogLoop, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!rebuilt) {
+            rebuilt = true;
+            w.invoke("updateTrayContext");
+            return;
+        }
+        dialog->reject();
+    });
+    dialogLoop.start();
+
+    settings->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    QTest::mouseClick(settings, Qt::LeftButton, {}, settings->actionGeometry(startOnLogin).center());
+    // The entry acts only once the menu is done with the click, so the dialog's rebuild
+    // cannot delete the menu while the menu is still delivering it.
+    QVERIFY(!rebuilt);
+    QTRY_VERIFY(rebuilt);
+    QTRY_VERIFY(!settings);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 void TestTrayMenu::hoverCounter()
