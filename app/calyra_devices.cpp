@@ -73,8 +73,10 @@ void Calyra::appendDevice(const QBluetoothDeviceInfo &info)
 
     QComboBox *box = ui->deviceComboBox;
     const QVariant data = QVariant::fromValue(info);
-    box->insertItem(box->count(), QIcon(), text, data);
+    // Listed first: the first entry of an empty box becomes current inside insertItem, and
+    // the menus rebuilt then must already know the device behind it.
     discoveredDevices.append(info);
+    box->insertItem(box->count(), QIcon(), text, data);
 
     if (info.address() == autoConnectAddress)
         box->setCurrentIndex(box->findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void connectedEntryChecked();
     void connectOnLaunchCheckRule_data();
     void connectOnLaunchCheckRule();
+    void savedDeviceCheckedAsFirstEntry();
     void showFollowsVisibility();
     void connectOnLaunchTakesTwoClicksToSwitch();
     void startMinimizedFromTray();
@@ -209,6 +210,15 @@ void TestTrayMenu::connectOnLaunchCheckRule_data()
     // Phone-only entries are the names themselves: a bracketed part tells two phones apart.
     QTest::newRow("on, phones, bracketed namesake") << false << true << QStringList{"Galaxy [Old]", "Galaxy", "Pixel"}
                                                     << QList<bool>{false, true, false};
+}
+
+void TestTrayMenu::savedDeviceCheckedAsFirstEntry()
+{
+    DeviceWindow w(settingsRecord(false, true, DeviceWindow::address(1)));
+    // The first entry becomes current by itself, which rebuilds both menus at once.
+    w.append(DeviceWindow::phone("Pixel", 1));
+    QCOMPARE(checkMarks(w.connectOnLaunchMenu()), QList<bool>{true});
+    QCOMPARE(checkMarks(w.traySubmenu({"Settings", "Connect on Launch"})), QList<bool>{true});
 }
 
 void TestTrayMenu::connectOnLaunchCheckRule()
