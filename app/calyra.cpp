@@ -48,7 +48,8 @@ public:
         const QSize actual = actualSize(size, mode, state);
         QPixmap normal = normals.value(actual);
         if (normal.isNull()) {
-            normal = QPixmap(path);
+            // Converted in place: no second full-size copy.
+            normal = QPixmap::fromImage(QImageReader(path).read());
             if (normal.isNull())
                 return normal;
             if (normal.size() != actual)
