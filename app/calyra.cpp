@@ -225,12 +225,9 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
 
-    // Built at first use: most sessions never open it.
-    connect(ui->startOnLoginAction, &QAction::triggered, this, [this] {
-        if (!startupHelp)
-            startupHelp = new StartupHelp(this);
-        startupHelp->exec();
-    });
+    startupHelp = new StartupHelp(this);
+
+    connect(ui->startOnLoginAction, &QAction::triggered, this, [this] { startupHelp->exec(); });
     connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);
     connect(ui->info, &QPushButton::clicked, this, &Calyra::showInfoTooltip);
     connect(ui->debug, &QAction::triggered, this, &Calyra::dumpCurrentDevice);
