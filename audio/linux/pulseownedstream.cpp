@@ -59,8 +59,8 @@ AudioResult PulseOwnedStream::open(AudioDataFlow flow, const QString &mediaName,
     if (result != AudioResultCode::Ok)
         return result;
 
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
-    d->stream = pulse().stream_new(d->client.context(), mediaName.toUtf8().constData(), &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, 44100, 2};
+    d->stream = pulse().stream_new(d->client.context(), mediaName.toUtf8().constData(), &sampleFormat, nullptr);
     if (!d->stream)
         return d->client.lastError();
 

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPalette>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,31 +85,53 @@ void TestQtCompat::themeIconsByFreedesktopName_data()
     QTest::newRow("synchronizing") << QtCompat::ThemeIcon::SyncSynchronizing << QStringLiteral("sync-synchronizing");
 }
 
+namespace {
+
+// The icon theme in use while it lives: a theme in a temporary folder holding only the given
+// icons (red squares), so nothing else can answer for them.
+class IconThemeFixture
+{
+public:
+    explicit IconThemeFixture(const QStringList &iconNames)
+        : searchPaths(QIcon::themeSearchPaths()), themeName(QIcon::themeName())
+    {
+        const QDir theme(dir.filePath(QStringLiteral("icons/calyratest")));
+        theme.mkpath(QStringLiteral("16x16"));
+        QFile index(theme.filePath(QStringLiteral("index.theme")));
+        if (index.open(QIODevice::WriteOnly))
+            index.write("[Icon Theme]\nName=Calyra test\nDirectories=16x16\n\n[16x16]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        for (const QString &name : iconNames)
+            ok &= image.save(theme.filePath(QStringLiteral("16x16/%1.png").arg(name)));
+        QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("icons"))});
+        QIcon::setThemeName(QStringLiteral("calyratest"));
+    }
+    ~IconThemeFixture()
+    {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    }
+
+    bool isValid() const { return ok && dir.isValid(); }
+
+private:
+    QTemporaryDir dir;
+    QStringList searchPaths;
+    QString themeName;
+    bool ok = true;
+};
+
+} // namespace
+
 void TestQtCompat::themeIconsByFreedesktopName()
 {
     QFETCH(QtCompat::ThemeIcon, icon);
     QFETCH(QString, name);
 
-    // A theme that holds only this one icon, so nothing else can answer for it.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QDir theme(dir.filePath(QStringLiteral("icons/calyratest")));
-    QVERIFY(theme.mkpath(QStringLiteral("16x16")));
-    QFile index(theme.filePath(QStringLiteral("index.theme")));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Calyra test\nDirectories=16x16\n\n[16x16]\nSize=16\nType=Fixed\n");
-    index.close();
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QVERIFY(image.save(theme.filePath(QStringLiteral("16x16/%1.png").arg(name))));
-
-    const auto restore = qScopeGuard([searchPaths = QIcon::themeSearchPaths(), themeName = QIcon::themeName()] {
-        QIcon::setThemeSearchPaths(searchPaths);
-        QIcon::setThemeName(themeName);
-    });
-    QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("icons"))});
-    QIcon::setThemeName(QStringLiteral("calyratest"));
-
+    const IconThemeFixture theme({name});
+    QVERIFY(theme.isValid());
     const QIcon found = QtCompat::themeIcon(icon);
     QVERIFY(!found.isNull());
     QCOMPARE(found.name(), name);
@@ -122,22 +143,8 @@ void TestQtCompat::themeIconsFallBackToBuiltInArtwork()
     QFETCH(QString, name);
 
     // A theme without either icon: the flat buttons must still show something.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QDir theme(dir.filePath(QStringLiteral("icons/empty")));
-    QVERIFY(theme.mkpath(QStringLiteral(".")));
-    QFile index(theme.filePath(QStringLiteral("index.theme")));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Empty\nDirectories=\n");
-    index.close();
-
-    const auto restore = qScopeGuard([searchPaths = QIcon::themeSearchPaths(), themeName = QIcon::themeName()] {
-        QIcon::setThemeSearchPaths(searchPaths);
-        QIcon::setThemeName(themeName);
-    });
-    QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("icons"))});
-    QIcon::setThemeName(QStringLiteral("empty"));
-
+    const IconThemeFixture theme({});
+    QVERIFY(theme.isValid());
     const QImage drawn = QtCompat::themeIcon(icon).pixmap(21, 21).toImage();
     QVERIFY(!drawn.isNull());
     int opaque = 0;
