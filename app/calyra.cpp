@@ -5,6 +5,7 @@
 #include "sink/bluetootha2dpsink.h"
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
+#include "widgets/deferredicon.h"
 #include "widgets/qtcompat.h"
 #include "widgets/startuphelp.h"
 
@@ -87,42 +88,6 @@ QIcon glyphIcon(const QString &path)
     return QIcon(new GlyphIconEngine(path));
 }
 
-// An icon file read only when the icon is first shown: the tray icon's file holds nine sizes,
-// all decoded by QIcon at once, and the tray shows it only once the window is minimised.
-class DeferredIconEngine final : public QIconEngine
-{
-public:
-    explicit DeferredIconEngine(const QString &path) : path(path) {}
-
-    QIconEngine *clone() const override { return new DeferredIconEngine(path); }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return loaded().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return loaded().pixmap(size, mode, state);
-    }
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return loaded().availableSizes(mode, state);
-    }
-
-private:
-    const QIcon &loaded()
-    {
-        if (icon.isNull())
-            icon = QIcon(path);
-        return icon;
-    }
-
-    QString path;
-    QIcon icon;
-};
 } // namespace
 
 Calyra::Calyra(QWidget *parent) : Calyra(PlatformServices::defaults(), parent) {}
@@ -200,7 +165,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
             ? tr("Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to be supported.")
             : tr("Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices."));
 
-    trayIcon = new QSystemTrayIcon(QIcon(new DeferredIconEngine(QStringLiteral(":/icons/icon.ico"))), this);
+    trayIcon = new QSystemTrayIcon(deferredIcon(QStringLiteral(":/icons/icon.ico")), this);
     trayMenu = new QMenu(this);
 
     QTimer::singleShot(startupDelayMs, this, &Calyra::updateTrayContext);

@@ -1,6 +1,7 @@
 #include "app/appversion.h"
 #include "app/calyra.h"
 #include "app/startup.h"
+#include "widgets/deferredicon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
     // The id of the installed desktop entry: lets Wayland shells match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.calyra.Calyra"));
     // The installed icon by name, the built-in one when running from a build tree.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("calyra"), QIcon(QStringLiteral(":/icons/icon.ico"))));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("calyra"), deferredIcon(QStringLiteral(":/icons/icon.ico"))));
 
     QTranslator translator;
     installTranslator(app, translator, QLocale::system().uiLanguages());
