@@ -1,6 +1,5 @@
 #include "app/calyra.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +20,7 @@ const QString keyDevice = QStringLiteral("device");
 
 QString Calyra::settingsFilePath() const
 {
-    const QString executableDirectory = services.executableDirectory.isEmpty()
-        ? QCoreApplication::applicationDirPath()
-        : services.executableDirectory;
+    const QString &executableDirectory = services.executableDirectory;
     // An installed build sits in a folder the user cannot write; keeping the file there would
     // make every save fail, so it moves to the user's configuration folder, for reading too.
     // An installed copy (its desktop entry beside the binary's prefix) always does, so that

@@ -7,7 +7,6 @@
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QMessageBox>
@@ -48,9 +47,7 @@ void Calyra::showReleaseNotes(const QString &releaseNotesUrl)
 
 void Calyra::launchMaintenanceTool()
 {
-    const QString directory =
-        services.executableDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : services.executableDirectory;
-    const QString toolPath = directory + QLatin1Char('/') + maintenanceToolName;
+    const QString toolPath = services.executableDirectory + QLatin1Char('/') + maintenanceToolName;
     qDebug() << "Launching maintenance tool:" << toolPath;
 
     if (!QFile::exists(toolPath)) {

@@ -3,6 +3,7 @@
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
 
+#include <QCoreApplication>
 #include <QSystemTrayIcon>
 
 PlatformServices PlatformServices::defaults()
@@ -23,5 +24,7 @@ PlatformServices PlatformServices::completed(PlatformServices services)
         services.makeAudioSessionManager = std::move(fallback.makeAudioSessionManager);
     if (!services.systemTrayAvailable)
         services.systemTrayAvailable = std::move(fallback.systemTrayAvailable);
+    if (services.executableDirectory.isEmpty())
+        services.executableDirectory = QCoreApplication::applicationDirPath();
     return services;
 }

@@ -20,6 +20,7 @@ struct PlatformServices
     std::function<bool()> systemTrayAvailable;
 
     static PlatformServices defaults();
-    // The given services with every missing one taken from defaults().
+    // The given services with every missing one taken from defaults(), and an empty
+    // executableDirectory replaced by the real one.
     static PlatformServices completed(PlatformServices services);
 };
