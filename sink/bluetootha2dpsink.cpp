@@ -95,15 +95,8 @@ void BluetoothA2DPSink::cleanup()
     try {
         if (deviceWatcher)
             dropWatcher();
-        if (connection) {
-            if (stateChangedToken != 0) {
-                connection->removeStateChanged(stateChangedToken);
-                stateChangedToken = 0;
-            }
-            if (connection->state() == SinkConnection::Opened)
-                connection->close();
-            connection.reset();
-        }
+        if (connection)
+            dropConnection();
         if (runtimeInitialized && ownsApartment) {
             platform->uninitializeApartment();
             qDebug() << "WinRT apartment uninitialized";
@@ -130,6 +123,19 @@ void BluetoothA2DPSink::dropWatcher()
         || deviceWatcher->status() == SinkDeviceWatcher::Status::EnumerationCompleted)
         deviceWatcher->stop();
     deviceWatcher.reset();
+}
+
+// Unsubscribes before closing, so the close is not reported back as a state change, and lets
+// the connection go. Throws on the first failing call.
+void BluetoothA2DPSink::dropConnection()
+{
+    if (stateChangedToken != 0) {
+        connection->removeStateChanged(stateChangedToken);
+        stateChangedToken = 0;
+    }
+    if (connection->state() == SinkConnection::Opened)
+        connection->close();
+    connection.reset();
 }
 
 void BluetoothA2DPSink::startDeviceDiscovery()
@@ -318,14 +324,7 @@ void BluetoothA2DPSink::releaseConnection()
         return;
     try {
         qDebug() << "Releasing A2DP connection...";
-        // Unsubscribe before closing, so the close is not reported back as a state change.
-        if (stateChangedToken != 0) {
-            connection->removeStateChanged(stateChangedToken);
-            stateChangedToken = 0;
-        }
-        if (connection->state() == SinkConnection::Opened)
-            connection->close();
-        connection.reset();
+        dropConnection();
         Q_EMIT connectionClosed();
         Q_EMIT stateChanged(QStringLiteral("Disconnected"));
         qDebug() << "Connection released successfully";

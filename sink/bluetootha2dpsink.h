@@ -54,6 +54,7 @@ private:
     struct HandOff;
     static void post(const std::shared_ptr<HandOff> &handOff, std::function<void(BluetoothA2DPSink *)> emitter);
     void dropWatcher();
+    void dropConnection();
 
     std::unique_ptr<SinkPlatform> platform;
     std::unique_ptr<MediaKeyInjector> keys;
