@@ -50,16 +50,14 @@ AudioSessionManager::AudioSessionManager(std::unique_ptr<AudioSessionBackend> ba
 
 AudioSessionManager::~AudioSessionManager()
 {
-    sessionControl.reset();
-    sessionManager.reset();
+    cleanup();
     if (apartmentInitialized)
         backend->uninitializeApartment();
 }
 
 bool AudioSessionManager::setSessionProperties(const QString &displayName, const QString &iconPath)
 {
-    sessionControl.reset();
-    sessionManager.reset();
+    cleanup();
 
     if (!findSession() || !sessionControl)
         return false;
