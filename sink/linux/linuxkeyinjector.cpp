@@ -10,8 +10,9 @@
 
 namespace {
 
-// Picks the way in at the first stroke (the display may not exist when the engine is built)
-// and again after a refusal, so a session that gains a display or uinput access starts working.
+// Picks the way in at the first stroke (the display may not exist when the engine is built),
+// and at each later stroke while none could be had, so a session that gains a display or
+// uinput access starts working.
 class LinuxMediaKeyInjector final : public MediaKeyInjector
 {
 public:
