@@ -24,8 +24,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int startupDelayMs = 2000;
-
 // A glyph icon that decodes its 512 px artwork only when a size is asked for, and keeps only
 // the sizes asked for: the buttons draw it at a few dozen pixels, and a 512 px pixmap held for
 // the life of the window costs a megabyte. Each size comes out as a pixmap icon of the whole
@@ -120,7 +118,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(updateNotificationBar, &UpdateNotificationBar::closeClicked, this, &Calyra::onUpdateBarClosed);
 
     // The start-up check must not set manualUpdateCheck: a quiet "no update" stays quiet.
-    QTimer::singleShot(startupDelayMs, this, [this] { updateChecker->checkForUpdates(versionText()); });
+    QTimer::singleShot(services.delays.startup, this, [this] { updateChecker->checkForUpdates(versionText()); });
 
     connect(ui->actionCheckUpdate, &QAction::triggered, this, &Calyra::startManualUpdateCheck);
 
@@ -168,7 +166,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     trayIcon = new QSystemTrayIcon(deferredIcon(QStringLiteral(":/icons/icon.ico")), this);
     trayMenu = new QMenu(this);
 
-    QTimer::singleShot(startupDelayMs, this, &Calyra::updateTrayContext);
+    QTimer::singleShot(services.delays.startup, this, &Calyra::updateTrayContext);
 
     connect(trayIcon, &QSystemTrayIcon::activated, this, &Calyra::onTrayActivated);
 
@@ -186,7 +184,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(ui->compatAction, &QAction::triggered, this, &Calyra::onCompatibilityToggled);
     connect(ui->menuConnectOnLaunch, &QMenu::hovered, this, &Calyra::onConnectOnLaunchHovered);
 
-    QTimer::singleShot(startupDelayMs, this, &Calyra::updateAutoConnectMenu);
+    QTimer::singleShot(services.delays.startup, this, &Calyra::updateAutoConnectMenu);
 
     connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
 
@@ -203,7 +201,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     // Started last, so it fires after the two menu rebuilds it relies on.
     if (connectAutomatically)
-        QTimer::singleShot(startupDelayMs, this, &Calyra::connectAtLaunch);
+        QTimer::singleShot(services.delays.startup, this, &Calyra::connectAtLaunch);
 }
 
 bool Calyra::startsHidden() const

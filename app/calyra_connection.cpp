@@ -27,7 +27,7 @@ void Calyra::connectSelectedDevice()
         // May report connectionClosed (an older connection) or connectionError before it returns.
         sink->enableSink(deviceId);
 
-        QTimer::singleShot(3000, this, [this, name] { checkConnectedName(name, true); });
+        QTimer::singleShot(services.delays.connectedNameCheck, this, [this, name] { checkConnectedName(name, true); });
 
         if (!audioSessionManager && services.makeAudioSessionManager)
             audioSessionManager = services.makeAudioSessionManager(this);
@@ -37,7 +37,8 @@ void Calyra::connectSelectedDevice()
         const QString displayName = QStringLiteral("Calyra (%1)").arg(info.name());
         const QString iconPath = QCoreApplication::applicationFilePath();
         // The stream's session may not exist yet at the first attempts; each one searches afresh.
-        for (const int delay : {500, 2000, 7000}) {
+        const auto &delays = services.delays;
+        for (const auto delay : {delays.labelFirst, delays.labelSecond, delays.labelThird}) {
             QTimer::singleShot(delay, this,
                                [this, displayName, iconPath] { labelAudioSession(displayName, iconPath); });
         }
@@ -63,7 +64,7 @@ void Calyra::onSinkEnabled()
 {
     setConnectionStatus(QStringLiteral("Sink Enabled"), QStringLiteral("orange"));
     qDebug() << "A2DP Sink enabled, now open connection";
-    QTimer::singleShot(500, this, [this] {
+    QTimer::singleShot(services.delays.openAfterEnable, this, [this] {
         if (sink)
             sink->openConnection();
     });
@@ -120,7 +121,7 @@ void Calyra::checkConnectedName(const QString &name, bool checkAgain)
     if (ui->dcLabel->text() == QLatin1String("Connected"))
         connectedDeviceName = name;
     else if (checkAgain)
-        QTimer::singleShot(3000, this, [this, name] { checkConnectedName(name, false); });
+        QTimer::singleShot(services.delays.connectedNameCheck, this, [this, name] { checkConnectedName(name, false); });
     updateTrayContext();
 }
 

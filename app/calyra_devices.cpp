@@ -41,7 +41,7 @@ void Calyra::startDiscovery()
         sink->startDeviceDiscovery();
 
     // Entries found after the clear reach the tray only through a rebuild.
-    QTimer::singleShot(3000, this, &Calyra::updateTrayContext);
+    QTimer::singleShot(services.delays.trayRefreshAfterDiscovery, this, &Calyra::updateTrayContext);
 }
 
 void Calyra::appendDevice(const QBluetoothDeviceInfo &info)

@@ -9,10 +9,6 @@
 #include <QDebug>
 #include <QTimer>
 
-namespace {
-constexpr int exitDelayMs = 1000;
-}
-
 Calyra::~Calyra()
 {
     if (sink) {
@@ -124,7 +120,7 @@ void Calyra::exitApp()
 
     // The application object outlives the window, so the quit still happens if the window is
     // destroyed first (a close may end the event loop before this fires).
-    QTimer::singleShot(exitDelayMs, QCoreApplication::instance(), [] {
+    QTimer::singleShot(services.delays.exit, QCoreApplication::instance(), [] {
         qDebug() << "Force quitting application";
         QCoreApplication::exit(0);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/windowdelays.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,8 @@ struct PlatformServices
     QString executableDirectory;
     // Whether the desktop has a notification area; without one the window never hides to it.
     std::function<bool()> systemTrayAvailable;
+    // The window's deferred steps; the defaults are the product's.
+    WindowDelays delays;
 
     static PlatformServices defaults();
     // The given services with every missing one taken from defaults(), and an empty

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+
+// How long the window waits before each of its deferred steps. The defaults are the
+// product's; tests hand in shorter ones through PlatformServices so they run in seconds.
+struct WindowDelays
+{
+    using ms = std::chrono::milliseconds;
+
+    // First update check, first tray and connect-on-launch menus, connection at launch.
+    ms startup{2000};
+    // From "Sink Enabled" to asking the sink to open the connection.
+    ms openAfterEnable{500};
+    // Checks that the connection is up before remembering the connected name, and again once.
+    ms connectedNameCheck{3000};
+    // Attempts to label the stream in the volume mixer after a connection is asked for.
+    ms labelFirst{500};
+    ms labelSecond{2000};
+    ms labelThird{7000};
+    // Tray tooltip refresh after a device list refresh.
+    ms trayRefreshAfterDiscovery{3000};
+    // From the exit request to the process exit.
+    ms exit{1000};
+};
