@@ -16,6 +16,8 @@ const QString keyCompatibility = QStringLiteral("maximizeBluetoothCompatability"
 const QString keyConnect = QStringLiteral("connectAutomatically");
 const QString keyMinimized = QStringLiteral("startMinimized");
 const QString keyDevice = QStringLiteral("device");
+// Far above any real settings file (a few hundred bytes); what is larger is not read.
+constexpr qint64 maximumFileSize = 64 * 1024;
 } // namespace
 
 QString Calyra::settingsFilePath() const
@@ -34,8 +36,9 @@ QString Calyra::settingsFilePath() const
 
 void Calyra::loadInitData()
 {
-    QFile file(settingsFilePath());
-    if (!file.exists()) {
+    const QString path = settingsFilePath();
+    const QFileInfo fileInfo(path);
+    if (!fileInfo.exists()) {
         maximizeBluetoothCompatability = false;
         startMinimized = false;
         connectAutomatically = false;
@@ -46,14 +49,21 @@ void Calyra::loadInitData()
         QMessageBox::critical(this, title, text);
     };
 
+    // Looked at before it is opened: a FIFO would block the open, a device node or a huge
+    // file would never end the read. Only a regular file (or a link to one) is read, and
+    // only up to the size a settings file can have.
     bool failed = false;
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QFile file(path);
+    if (!fileInfo.isFile() || fileInfo.size() > maximumFileSize || !file.open(QIODevice::ReadOnly)
+        || (content = file.read(maximumFileSize + 1)).size() > maximumFileSize) {
         showError(tr("Error: FileReadError"), tr("Failed to open configuration file 'init.config'"));
         failed = true;
+        content.clear();
     }
-    // Anything that is not a JSON object reads as an empty one: every key is then reported missing.
-    const QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
     file.close();
+    // Anything that is not a JSON object reads as an empty one: every key is then reported missing.
+    const QJsonObject settings = QJsonDocument::fromJson(content).object();
 
     const QString parseError = tr("Failed to parse configuration file 'init.config'");
     if (settings.contains(keyCompatibility)) {
@@ -99,12 +109,16 @@ void Calyra::saveInitData()
     settings.insert(keyDevice, autoConnectAddress.toString());
 
     // Written aside and renamed into place, so a full disk or a crash never leaves a truncated
-    // file, and a failed write is reported instead of passing for a save.
+    // file, and a failed write is reported instead of passing for a save. Unbuffered, so a
+    // failing write is seen by write() itself and keeps commit() from renaming a cut file.
+    // Only a regular file is replaced (through a link, its target): never a device or a FIFO.
     QDir().mkpath(QFileInfo(path).absolutePath());
+    const QFileInfo existing(path);
+    const QByteArray content = QJsonDocument(settings).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    const bool saved = file.open(QIODevice::WriteOnly)
-        && file.write(QJsonDocument(settings).toJson(QJsonDocument::Indented)) >= 0
+    const bool saved = (!existing.exists() || existing.isFile())
+        && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && file.write(content) == content.size()
         && file.commit();
     if (!saved)
         QMessageBox::critical(this, tr("Error"), tr("Failed to save initialization configuration file."));

@@ -20,24 +20,25 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 class ShellWindow
 {
 public:
-    // What stands where init.json is expected before the window is built.
-    enum class Settings { Missing, File, Directory };
+    // What stands where init.json is expected before the window is built. The device node is
+    // this test's own, made in the temporary directory: an endless source like /dev/zero.
+    enum class Settings { Missing, File, Directory, Fifo, DeviceNode, LinkToFile, LinkToFifo, LinkToDeviceNode };
 
     explicit ShellWindow(Settings kind = Settings::Missing, const QByteArray &content = {},
                          bool trayAvailable = true)
     {
-        if (kind == Settings::File) {
-            QFile file(settingsPath());
-            if (file.open(QIODevice::WriteOnly))
-                file.write(content);
-        } else if (kind == Settings::Directory) {
-            QDir(dir.path()).mkdir(QStringLiteral("init.json"));
-        }
+        prepared = prepare(kind, content);
         window = std::make_unique<Calyra>(services(dir.path(), trayAvailable, keys));
     }
+
+    // Whether what the kind asks for could be made (a device node needs root).
+    bool prepared = true;
 
     static PlatformServices services(const QString &executableDirectory, bool trayAvailable,
                                      const std::shared_ptr<FakeMediaKeyInjector> &keys)
@@ -52,6 +53,22 @@ public:
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("init.json")); }
+
+    // The file system node at a path, links not followed: "file", "dir", "fifo", "chr", "link".
+    static QString nodeKind(const QString &path)
+    {
+        struct stat buffer {};
+        if (::lstat(QFile::encodeName(path).constData(), &buffer) != 0)
+            return QStringLiteral("none");
+        switch (buffer.st_mode & S_IFMT) {
+        case S_IFREG: return QStringLiteral("file");
+        case S_IFDIR: return QStringLiteral("dir");
+        case S_IFIFO: return QStringLiteral("fifo");
+        case S_IFCHR: return QStringLiteral("chr");
+        case S_IFLNK: return QStringLiteral("link");
+        default: return QStringLiteral("other");
+        }
+    }
 
     QByteArray settingsFile() const
     {
@@ -71,4 +88,29 @@ public:
     // errors are reported in modal boxes, some of them during construction.
     MessageBoxCatcher catcher;
     std::unique_ptr<Calyra> window;
+
+private:
+    bool prepare(Settings kind, const QByteArray &content)
+    {
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        const auto node = [](const QString &path, mode_t mode, dev_t device) {
+            return ::mknod(QFile::encodeName(path).constData(), mode, device) == 0;
+        };
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const auto link = [this, &target] { return QFile::link(target, settingsPath()); };
+        switch (kind) {
+        case Settings::Missing: return true;
+        case Settings::File: return write(settingsPath(), content);
+        case Settings::Directory: return QDir(dir.path()).mkdir(QStringLiteral("init.json"));
+        case Settings::Fifo: return node(settingsPath(), S_IFIFO | 0600, 0);
+        case Settings::DeviceNode: return node(settingsPath(), S_IFCHR | 0600, makedev(1, 5));
+        case Settings::LinkToFile: return write(target, content) && link();
+        case Settings::LinkToFifo: return node(target, S_IFIFO | 0600, 0) && link();
+        case Settings::LinkToDeviceNode: return node(target, S_IFCHR | 0600, makedev(1, 5)) && link();
+        }
+        return false;
+    }
 };

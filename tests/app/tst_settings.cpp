@@ -4,11 +4,14 @@
 #include "shellwindow.h"
 
 #include <QAction>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void loadAndSave_data();
     void loadAndSave();
     void togglingWithoutSaveLeavesFile();
+    void fullDiskKeepsTheOldFile();
     void unwritableFolderUsesConfigFolder();
 
 private:
@@ -127,6 +131,28 @@ void TestSettings::loadAndSave_data()
         << QByteArray(R"({"maximizeBluetoothCompatability": false, "connectAutomatically": true,
                           "startMinimized": false, "device": 42})")
         << QStringList() << saved(false, true, "00:00:00:00:00:00", false);
+    // Nodes that are not a regular file are never opened (a FIFO would hang the start, a
+    // device node would never end the read) and never replaced by a save.
+    const QStringList unreadable = QStringList{readBox} + unparsed;
+    const QStringList unreadableUnwritable = unreadable + QStringList{saveBox};
+    using S = ShellWindow::Settings;
+    QTest::newRow("a FIFO") << int(S::Fifo) << QByteArray() << unreadableUnwritable << QByteArray();
+    QTest::newRow("a device node") << int(S::DeviceNode) << QByteArray() << unreadableUnwritable << QByteArray();
+    QTest::newRow("a link to a FIFO") << int(S::LinkToFifo) << QByteArray() << unreadableUnwritable << QByteArray();
+    QTest::newRow("a link to a device node")
+        << int(S::LinkToDeviceNode) << QByteArray() << unreadableUnwritable << QByteArray();
+    QTest::newRow("a link to a file: read and saved through the link")
+        << int(S::LinkToFile)
+        << QByteArray(R"({"maximizeBluetoothCompatability": true, "connectAutomatically": false,
+                          "startMinimized": true, "device": "A4:C3:F0:12:34:56"})")
+        << QStringList() << saved(true, false, "A4:C3:F0:12:34:56", true);
+    const QByteArray complete = R"({"maximizeBluetoothCompatability": true, "connectAutomatically": true,
+                                    "startMinimized": false, "device": "A4:C3:F0:12:34:56"})";
+    QTest::newRow("64 KiB: still read")
+        << file << complete + QByteArray(64 * 1024 - complete.size(), ' ')
+        << QStringList() << saved(true, true, "A4:C3:F0:12:34:56", false);
+    QTest::newRow("one byte over 64 KiB: not read")
+        << file << complete + QByteArray(64 * 1024 - complete.size() + 1, ' ') << unreadable << defaults;
     QTest::newRow("extra keys dropped, address in upper case")
         << file
         << QByteArray(R"({"theme": "dark", "maximizeBluetoothCompatability": true, "connectAutomatically": false,
@@ -142,8 +168,13 @@ void TestSettings::loadAndSave()
     QFETCH(QByteArray, afterSave);
 
     ShellWindow w(ShellWindow::Settings(kind), content);
+    if (!w.prepared)
+        QSKIP("This kind of node cannot be made here (a device node needs root).");
     // Loading never creates the file.
     QCOMPARE(QFile::exists(w.settingsPath()), kind != int(ShellWindow::Settings::Missing));
+    const QString nodeBefore = ShellWindow::nodeKind(w.settingsPath());
+    const QString targetPath = w.dir.filePath(QStringLiteral("target"));
+    const QString targetBefore = ShellWindow::nodeKind(targetPath);
 
     w.invoke("saveInitData");
     QCOMPARE(settingsBoxes(w.catcher), boxes);
@@ -153,9 +184,15 @@ void TestSettings::loadAndSave()
         QVERIFY(!w.child<QAction>("compatAction")->isChecked());
         QVERIFY(!w.child<QAction>("startMinimizedAction")->isChecked());
         QVERIFY(!w.window->startsHidden());
+        // And nothing was replaced, neither the node nor what a link points to.
+        QCOMPARE(ShellWindow::nodeKind(w.settingsPath()), nodeBefore);
+        QCOMPARE(ShellWindow::nodeKind(targetPath), targetBefore);
         return;
     }
     QCOMPARE(w.settingsFile(), afterSave);
+    // A link stays a link; its target holds the settings.
+    QCOMPARE(ShellWindow::nodeKind(w.settingsPath()), nodeBefore == QLatin1String("link") ? nodeBefore
+                                                                                           : QStringLiteral("file"));
     // The menu check marks follow the loaded values.
     const QJsonObject written = QJsonDocument::fromJson(afterSave).object();
     QCOMPARE(w.child<QAction>("compatAction")->isChecked(), written.value("maximizeBluetoothCompatability").toBool());
@@ -174,6 +211,45 @@ void TestSettings::togglingWithoutSaveLeavesFile()
         w.window.reset();
         QCOMPARE(w.settingsFile(), original);
     }
+}
+
+void TestSettings::fullDiskKeepsTheOldFile()
+{
+    // A real full disk: a small tmpfs, filled up after the old settings were written.
+    if (::geteuid() != 0)
+        QSKIP("Mounting a small file system needs root.");
+    QTemporaryDir base;
+    const QString disk = base.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", disk}) != 0)
+        QSKIP("Cannot mount a tmpfs here.");
+    const auto unmount = qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+
+    const QByteArray original = saved(true, false, "A4:C3:F0:12:34:56", false);
+    QFile settingsFile(disk + QStringLiteral("/init.json"));
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+    QCOMPARE(settingsFile.write(original), original.size());
+    settingsFile.close();
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+
+    const auto keys = FakeMediaKeyInjector::create();
+    MessageBoxCatcher catcher;
+    {
+        Calyra window(ShellWindow::services(disk, true, keys));
+        window.findChild<QAction *>(QStringLiteral("startMinimizedAction"))->trigger();
+        QMetaObject::invokeMethod(&window, "saveInitData", Qt::DirectConnection);
+    }
+    QCOMPARE(settingsBoxes(catcher), QStringList{saveBox});
+    QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+    QCOMPARE(settingsFile.readAll(), original);
+    settingsFile.close();
+    // No half-written copy is left beside it.
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "init.json"}));
 }
 
 void TestSettings::unwritableFolderUsesConfigFolder()
