@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/identity.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,9 +9,9 @@ class QCoreApplication;
 class QTranslator;
 
 // The application's own version; nothing else carries a version number.
-inline constexpr double appVersion = 1.2;
+inline constexpr double appVersion = Identity::version;
 
-// appVersion in fixed notation with one decimal: "1.2".
+// appVersion in fixed notation with one decimal ("1.2" for 1.2).
 QString versionText();
 
 // Loads the first catalogue matching one of the UI languages, in order, and installs it.

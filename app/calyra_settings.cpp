@@ -1,5 +1,7 @@
 #include "app/calyra.h"
 
+#include "app/identity.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +29,8 @@ QString Calyra::settingsFilePath() const
     // make every save fail, so it moves to the user's configuration folder, for reading too.
     // An installed copy (its desktop entry beside the binary's prefix) always does, so that
     // running it as root never drops a stray file into /usr/bin.
-    const bool installed = QFileInfo::exists(executableDirectory
-                                             + QStringLiteral("/../share/applications/app.calyra.Calyra.desktop"));
+    const bool installed = QFileInfo::exists(executableDirectory + QStringLiteral("/../share/applications/")
+                                             + QLatin1String(Identity::applicationId) + QStringLiteral(".desktop"));
     if (!installed && QFileInfo(executableDirectory).isWritable())
         return executableDirectory + QLatin1Char('/') + fileName;
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + fileName;

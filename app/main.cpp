@@ -1,5 +1,6 @@
 #include "app/appversion.h"
 #include "app/calyra.h"
+#include "app/identity.h"
 #include "app/startup.h"
 #include "widgets/deferredicon.h"
 
@@ -18,9 +19,9 @@ int main(int argc, char *argv[])
     // (~/.config/calyra) does not move when it is started through a link of another name.
     QCoreApplication::setApplicationName(QStringLiteral("calyra"));
     // The id of the installed desktop entry: lets Wayland shells match the window to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("app.calyra.Calyra"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::applicationId));
     // The installed icon by name, the built-in one when running from a build tree.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("calyra"), deferredIcon(QStringLiteral(":/icons/icon.ico"))));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(Identity::iconName), deferredIcon(QStringLiteral(":/icons/icon.ico"))));
 
     QTranslator translator;
     installTranslator(app, translator, QLocale::system().uiLanguages());

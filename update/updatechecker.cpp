@@ -1,5 +1,7 @@
 #include "update/updatechecker.h"
 
+#include "app/identity.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,7 +16,7 @@ namespace {
 QString configuredManifestUrl()
 {
     const QString fromEnvironment = qEnvironmentVariable("CALYRA_UPDATE_MANIFEST_URL");
-    return fromEnvironment.isEmpty() ? QStringLiteral(CALYRA_UPDATE_MANIFEST_URL) : fromEnvironment;
+    return fromEnvironment.isEmpty() ? QString::fromLatin1(Identity::updateManifestUrl) : fromEnvironment;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/identity.h"
 #include "audio/audiosessionbackend.h"
 
 #include <chrono>
@@ -12,7 +13,7 @@ class PulseAudioSessionBackend final : public AudioSessionBackend
 {
 public:
     // The name the application's icon is installed under in the icon theme.
-    static constexpr const char *applicationIconName = "calyra";
+    static constexpr const char *applicationIconName = Identity::iconName;
     // How long one exchange with the server (connecting included) may take: the search runs
     // on the GUI thread, so a stuck server must not hold it for long.
     static constexpr std::chrono::milliseconds exchangeBudget{1000};

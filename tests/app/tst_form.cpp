@@ -2,6 +2,7 @@
 // the window's size range, and what main() and the constructor add on top.
 
 #include "shellwindow.h"
+#include "app/appversion.h"
 
 #include "app/startup.h"
 #include "widgets/qtcompat.h"
@@ -228,7 +229,7 @@ void TestForm::versionBox()
     const MessageBoxCatcher::Box box = w.catcher.boxes().constFirst();
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.title, QStringLiteral("Program Version"));
-    QCOMPARE(box.text, QStringLiteral("Version 1.2\t"));
+    QCOMPARE(box.text, QStringLiteral("Version %1\t").arg(versionText()));
 }
 
 void TestForm::titleFlagsAndShowing_data()
@@ -257,7 +258,7 @@ void TestForm::titleFlagsAndShowing()
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Calyra"));
     presentMainWindow(*w.window);
 
-    QCOMPARE(w.window->windowTitle(), QStringLiteral("Calyra v1.2"));
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("Calyra v") + versionText());
     QCOMPARE(int(mainWindowFlags), 0xa005100);
     // Qt adds the system menu hint itself whenever a minimise button is asked for.
     QCOMPARE(w.window->windowFlags(), mainWindowFlags | Qt::Window | Qt::WindowSystemMenuHint);

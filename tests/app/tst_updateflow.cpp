@@ -1,5 +1,6 @@
 // The window's side of updating, from the start-up check to the hand-over to the maintenance tool.
 
+#include "app/appversion.h"
 #include "app/calyra.h"
 #include "app/platformservices.h"
 #include "sink/bluetootha2dpsink.h"
@@ -189,7 +190,7 @@ void TestUpdateFlow::newerVersionShowsTheBar()
     // A coarse timer may fire up to 5 % early.
     QVERIFY(sinceStart.elapsed() >= 1900);
     QCOMPARE(server->requests().size(), 1);
-    QCOMPARE(server->requests().first().header("User-Agent"), QByteArray("Calyra/1.2"));
+    QCOMPARE(server->requests().first().header("User-Agent"), QString(QStringLiteral("Calyra/") + versionText()).toLatin1());
     QVERIFY(w.bar->isVisible());
     QCOMPARE(w.barMessage(), QStringLiteral("A new version (1.3) is available! Start?"));
     QCOMPARE(w.window->height(), 351);
@@ -251,7 +252,9 @@ void TestUpdateFlow::releaseNotesFromTheBar()
 
 void TestUpdateFlow::noUpdateBoxFollowsTheMenuFlag()
 {
-    server->setResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
+    // The running version itself: no update.
+    server->setResponse(manifestPath,
+                        {200, QStringLiteral(R"({"version": "%1"})").arg(versionText()).toUtf8(), "application/json", {}});
     LogCapture log;
     UpdateWindow w;
     QSignalSpy none(w.checker, &UpdateChecker::noUpdateAvailable);

@@ -1,3 +1,4 @@
+#include "app/identity.h"
 #include "audio/audiosessionmanager.h"
 #include "audio/linux/pulseaudiosessionbackend.h"
 #include "audio/linux/pulseownedstream.h"
@@ -151,7 +152,8 @@ void TestPulseAudioSessions::relabelsItsOwnStream()
 
     // What the mixer reads back from the server.
     QCOMPARE(server->streamProperty(playback, ours->index(), "media.name"), label);
-    QCOMPARE(server->streamProperty(playback, ours->index(), "application.icon_name"), QStringLiteral("calyra"));
+    QCOMPARE(server->streamProperty(playback, ours->index(), "application.icon_name"),
+             QString::fromLatin1(Identity::iconName));
     const qint64 other = server->streamOfProcess(playback, pacats.back()->processId());
     QCOMPARE(server->streamProperty(playback, quint32(other), "media.name"), QStringLiteral("Music player"));
 
@@ -239,10 +241,10 @@ void TestPulseAudioSessions::iconName_data()
 {
     QTest::addColumn<QString>("iconPath");
     QTest::addColumn<QString>("iconName");
-    QTest::newRow("this executable") << QCoreApplication::applicationFilePath() << "calyra";
+    QTest::newRow("this executable") << QCoreApplication::applicationFilePath() << Identity::iconName;
     QTest::newRow("this executable, indirect")
         << QCoreApplication::applicationDirPath() + "/../audio/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName()
-        << "calyra";
+        << Identity::iconName;
     QTest::newRow("another file") << "/usr/share/icons/hicolor/48x48/apps/org.example.Player.png" << "org.example.Player";
     QTest::newRow("already a name") << "audio-card" << "audio-card";
     QTest::newRow("nothing") << QString() << QString();

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# contents.sh DEB SOURCE-DIR VERSION ARCHITECTURE
+# contents.sh DEB SOURCE-DIR VERSION ARCHITECTURE APP-ID ICON-NAME
 # The package is named, versioned and related as users expect, and holds the executable, the
 # desktop entry, every icon of the artwork and the metadata, which together form a valid
 # installed tree.
 source "$(dirname "$0")/common.sh"
-deb=$1 source_dir=$2 version=$3 architecture=$4
-app_id=app.calyra.Calyra
+deb=$1 source_dir=$2 version=$3 architecture=$4 app_id=$5 icon_name=$6
 [[ -f "$deb" ]] || fail "no package $deb"
 
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -32,7 +31,7 @@ expected=(
     ./usr/share/doc/calyra/changelog.gz
 )
 shopt -s nullglob
-for icon in "$source_dir"/resources/icons/hicolor/*/calyra.{png,svg}; do
+for icon in "$source_dir"/resources/icons/hicolor/*/"$icon_name".{png,svg}; do
     size=$(basename "$(dirname "$icon")")
     [[ "$size" =~ ^[0-9]+$ ]] && size="${size}x$size"
     expected+=("./usr/share/icons/hicolor/$size/apps/$(basename "$icon")")

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# metadata.sh SOURCE-DIR GENERATED-DIR VERSION
+# metadata.sh SOURCE-DIR GENERATED-DIR VERSION APP-ID
 # The desktop entry and the AppStream metadata validate cleanly, agree on one id and on the
 # release, and the icon artwork exists at every hicolor size with images of that size.
 source "$(dirname "$0")/common.sh"
-source_dir=$1 generated_dir=$2 version=$3
-app_id=app.calyra.Calyra
-desktop="$source_dir/packaging/$app_id.desktop"
+source_dir=$1 generated_dir=$2 version=$3 app_id=$4
+desktop="$generated_dir/$app_id.desktop"
 metainfo="$generated_dir/$app_id.metainfo.xml"
 [[ -f "$desktop" ]] || fail "no desktop entry $desktop"
 [[ -f "$metainfo" ]] || fail "no metadata $metainfo"
