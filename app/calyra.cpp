@@ -99,6 +99,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     updateChecker = new UpdateChecker(this);
 
     ui->setupUi(this);
+    setFixedSize(minimumWidth(), heightWithoutBar);
     // uic of Qt 6.4 cannot name QIcon::ThemeIcon values, so the theme icons are set here.
     const QIcon informationIcon = QtCompat::themeIcon(QtCompat::ThemeIcon::DialogInformation);
     ui->startOnLoginAction->setIcon(informationIcon);

@@ -64,6 +64,11 @@ private Q_SLOTS:
     void launchMaintenanceTool();
 
 private:
+    // The window's height without and with the update bar; the window keeps one of them, and
+    // its width, fixed: a window manager on X11 honours only a minimum equal to the maximum.
+    static constexpr int heightWithoutBar = 316;
+    static constexpr int heightWithBar = 351;
+
     // Handlers that are not slots: the meta-object keeps exactly the slots above.
 
     // construction and life cycle (calyra.cpp, calyra_settings.cpp, calyra_lifecycle.cpp)

@@ -14,10 +14,6 @@
 #include <QProcess>
 
 namespace {
-// The window's height without and with the update bar.
-constexpr int heightWithoutBar = 316;
-constexpr int heightWithBar = 351;
-
 // The installer framework's name for its maintenance program, beside the executable.
 #ifdef Q_OS_WIN
 const QLatin1String maintenanceToolName("maintenancetool.exe");
@@ -32,7 +28,7 @@ void Calyra::onUpdateAvailable(const QString &newVersion, const QString &release
     latestVersion = newVersion;
     latestReleaseNotesUrl = releaseNotesUrl;
     updateNotificationBar->showUpdate(newVersion, releaseNotesUrl);
-    resize(width(), heightWithBar);
+    setFixedHeight(heightWithBar);
 }
 
 void Calyra::showReleaseNotes(const QString &releaseNotesUrl)
@@ -83,5 +79,5 @@ void Calyra::onNoUpdateAvailable()
 
 void Calyra::onUpdateBarClosed()
 {
-    resize(width(), heightWithoutBar);
+    setFixedHeight(heightWithoutBar);
 }

@@ -176,10 +176,14 @@ void TestForm::stacking()
 
 void TestForm::sizeRange()
 {
+    // A window manager lets the user drag a window between its minimum and maximum size; the
+    // window keeps them equal.
     ShellWindow w;
     QCOMPARE(w.window->size(), QSize(444, 316));
+    QCOMPARE(w.window->minimumSize(), QSize(444, 316));
+    QCOMPARE(w.window->maximumSize(), QSize(444, 316));
     w.window->resize(1000, 1000);
-    QCOMPARE(w.window->size(), QSize(444, 351));
+    QCOMPARE(w.window->size(), QSize(444, 316));
     w.window->resize(100, 100);
     QCOMPARE(w.window->size(), QSize(444, 316));
 }

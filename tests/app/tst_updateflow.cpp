@@ -195,6 +195,9 @@ void TestUpdateFlow::newerVersionShowsTheBar()
     QCOMPARE(w.barMessage(), QStringLiteral("A new version (1.3) is available! Start?"));
     QCOMPARE(w.window->height(), 351);
     QCOMPARE(w.window->width(), 444);
+    // Fixed at that height, not a range the user could drag through.
+    QCOMPARE(w.window->minimumSize(), QSize(444, 351));
+    QCOMPARE(w.window->maximumSize(), QSize(444, 351));
     // Once from the checker, once from the window.
     QCOMPARE(log.texts(QtDebugMsg).count(QStringLiteral("Update available: \"1.3\"")), 2);
     QVERIFY(w.boxes(QStringLiteral("Updater")).isEmpty());
@@ -203,6 +206,8 @@ void TestUpdateFlow::newerVersionShowsTheBar()
     QTest::mouseClick(w.barButton(QStringLiteral("✕")), Qt::LeftButton);
     QVERIFY(!w.bar->isVisible());
     QCOMPARE(w.window->height(), 316);
+    QCOMPARE(w.window->minimumSize(), QSize(444, 316));
+    QCOMPARE(w.window->maximumSize(), QSize(444, 316));
 
     // The same version again from the menu brings the bar back.
     w.checkFromMenu();
