@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -101,7 +102,7 @@ private:
 
 } // namespace
 
-DeviceWindow::DeviceWindow(const QJsonObject &settings)
+DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &delays) : delays(delays)
 {
     if (!settings.isEmpty()) {
         QFile file(dir.filePath(QStringLiteral("init.json")));
@@ -112,6 +113,7 @@ DeviceWindow::DeviceWindow(const QJsonObject &settings)
 
     PlatformServices services;
     services.executableDirectory = dir.path();
+    services.delays = delays;
     services.makeSink = [this](QObject *parent) {
         return new BluetoothA2DPSink(platform->share(), keys->share(), parent);
     };
@@ -125,6 +127,25 @@ DeviceWindow::~DeviceWindow()
 {
     delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+WindowDelays DeviceWindow::quickDelays()
+{
+    const WindowDelays product;
+    WindowDelays quick;
+    for (auto member : {&WindowDelays::startup, &WindowDelays::openAfterEnable, &WindowDelays::connectedNameCheck,
+                        &WindowDelays::labelFirst, &WindowDelays::labelSecond, &WindowDelays::labelThird,
+                        &WindowDelays::trayRefreshAfterDiscovery, &WindowDelays::exit})
+        quick.*member = product.*member / 10;
+    return quick;
+}
+
+void DeviceWindow::waitPast(std::chrono::milliseconds delay)
+{
+    // Timers of equal delay fire in the order they were started.
+    bool fired = false;
+    QTimer::singleShot(delay, [&fired] { fired = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(fired, int(delay.count()) + 10000);
 }
 
 QString DeviceWindow::address(int addressSuffix)

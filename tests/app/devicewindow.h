@@ -9,6 +9,7 @@
 //   QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
 
 #include "app/calyra.h"
+#include "app/windowdelays.h"
 #include "sink/fakemediakeyinjector.h"
 #include "sink/fakesinkplatform.h"
 #include "support/messageboxcatcher.h"
@@ -39,8 +40,14 @@ class DeviceWindow
 {
 public:
     // settings: the init.json written before the window is built (none when empty).
-    explicit DeviceWindow(const QJsonObject &settings = {});
+    explicit DeviceWindow(const QJsonObject &settings = {}, const WindowDelays &delays = quickDelays());
     ~DeviceWindow();
+
+    // The product's delays cut to a tenth, each step keeping its place in the order.
+    static WindowDelays quickDelays();
+    // Returns once a window timer of the given delay, started before this call, has fired:
+    // a timer of ours with the same delay fires after it.
+    static void waitPast(std::chrono::milliseconds delay);
 
     static QBluetoothDeviceInfo phone(const QString &name, int addressSuffix);
     static QBluetoothDeviceInfo device(const QString &name, int addressSuffix, quint32 classOfDevice);
@@ -64,6 +71,7 @@ public:
     QList<MessageBoxCatcher::Box> boxes(const QString &title) const;
 
     QTemporaryDir dir;
+    const WindowDelays delays;
     std::shared_ptr<FakeSinkPlatform> platform = FakeSinkPlatform::create();
     std::shared_ptr<FakeMediaKeyInjector> keys = FakeMediaKeyInjector::create();
     std::shared_ptr<AudioLabels> labels = std::make_shared<AudioLabels>();

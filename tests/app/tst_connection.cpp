@@ -49,12 +49,6 @@ int count(const QStringList &texts, const QString &text)
     return int(texts.count(text));
 }
 
-void waitFor(int ms)
-{
-    // Absence can only be checked by letting the time pass.
-    QTest::qWait(ms);
-}
-
 } // namespace
 
 class TestConnection : public QObject
@@ -101,7 +95,7 @@ void TestConnection::wholeConnection()
     QTRY_COMPARE(w.status(), QStringLiteral("Sink Enabled"));
     QCOMPARE(w.statusStyle(), orange);
     QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("A2DP Sink enabled, now open connection")));
-    // The open follows 500 ms later.
+    // The open follows a moment later.
     QTRY_COMPARE(w.platform->connection()->pendingOpens(), 1);
 
     QVERIFY(w.platform->completeOpen());
@@ -116,9 +110,9 @@ void TestConnection::wholeConnection()
     QCOMPARE(w.status(), QStringLiteral("Connected"));
     QCOMPARE(count(log.texts(QtDebugMsg), QStringLiteral("Audio streaming active!")), 1);
 
-    // The connected name reaches the tray at the check 3000 ms after the request.
+    // The connected name reaches the tray at the name check after the request.
     QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nPixel"), 5000);
-    // The mixer entry is labelled three times, the last 7000 ms after the request.
+    // The mixer entry is labelled three times, the last one after the name check.
     const QString label3 = QStringLiteral("Calyra (Pixel)");
     QTRY_COMPARE_WITH_TIMEOUT(w.labels->displayNames, (QStringList{label3, label3, label3}), 8000);
     QCOMPARE(w.labels->iconPaths.value(0), QCoreApplication::applicationFilePath());
@@ -287,8 +281,8 @@ void TestConnection::pendingShotsAfterExitCallNothing()
 
     w.invoke("exitApp");
     QTRY_VERIFY(!w.window->findChild<BluetoothA2DPSink *>());
-    // Past the open at 500 ms, the name checks at 3000 and 6000 ms and the last label at 7000 ms.
-    waitFor(7500);
+    // Past the open, both name checks (the second one started by the first) and the last label.
+    DeviceWindow::waitPast(w.delays.labelThird + 2 * w.delays.connectedNameCheck);
     QCOMPARE(w.platform->count("connection.openAsync"), opensBefore);
     QCOMPARE(w.labels->searches, 0);
 }

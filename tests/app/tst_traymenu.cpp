@@ -185,7 +185,7 @@ void TestTrayMenu::connectedEntryChecked()
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
     QCOMPARE(w.deviceList()->currentIndex(), 1);
     w.invoke("updateTrayContext");
-    // Checked only once the name check 3000 ms after the request has recorded the device.
+    // Checked only once the name check after the request has recorded the device.
     if (w.trayIcon()->toolTip() == QLatin1String("Connected to:\n"))
         QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, false}));
 
@@ -509,10 +509,10 @@ void TestTrayMenu::launchTimeConnection()
         QCOMPARE(w.deviceList()->currentIndex(), w.deviceList()->count() - 1);
         return;
     }
-    // Past the launch-time shot at 2000 ms; a device found later is not connected either.
-    QTest::qWait(2500);
+    // Past the launch-time shot; a device found later is not connected either.
+    DeviceWindow::waitPast(w.delays.startup);
     w.append(DeviceWindow::phone("Galaxy", 2));
-    QTest::qWait(500);
+    QCoreApplication::processEvents(); // whatever the new entry posted
     QVERIFY(!attempted(log));
     QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
     QVERIFY(w.boxes("Connection Error").isEmpty());
