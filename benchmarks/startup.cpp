@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
             out() << "run " << run << ": no first frame from " << (a ? "the bare window" : "calyra") << "\n";
             // Without a Bluetooth stack the application stops at its discovery error box.
             if (!a && run == 1)
-                out() << "(is BlueZ reachable? tests/sink/linux/with-bluez-mock.sh --scene standard -- <this command>)\n";
+                out() << "(is BlueZ reachable? tools/with-bluez-mock.sh --scene standard -- <this command>)\n";
             continue;
         }
         appTimes << a->milliseconds;

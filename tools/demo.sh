@@ -17,18 +17,19 @@ elif [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 "$top/tools/install-deps.sh" build demo
-cmake -S "$top" -B "$top/build" -G Ninja >/dev/null
-cmake --build "$top/build" --target calyra
+# The application's build folder, as tools/run-app.sh makes it.
+cmake -S "$top" -B "$top/build-app" -G Ninja -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$top/build-app" --target calyra
 
 # The application keeps its settings beside its executable: a copy in a temporary folder
 # keeps the demo's settings out of the build.
 appdir=$(mktemp -d "${TMPDIR:-/tmp}/calyra-demo.XXXXXX")
 trap 'rm -rf "$appdir"' EXIT
-cp "$top/build/calyra" "$appdir/"
+cp "$top/build-app/calyra" "$appdir/"
 export CALYRA_DEMO_APPDIR=$appdir CALYRA_DEMO_SCREENSHOT=$screenshot
 
 if [[ -z "$screenshot" ]]; then
-    "$top/tests/sink/linux/with-bluez-mock.sh" --scene demo -- "$appdir/calyra"
+    "$top/tools/with-bluez-mock.sh" --scene demo -- "$appdir/calyra"
     exit
 fi
 
@@ -41,7 +42,7 @@ cat > "$appdir/init.json" <<'JSON'
     "device": "11:22:33:44:55:01"
 }
 JSON
-"$top/tests/sink/linux/with-bluez-mock.sh" --scene demo -- bash -c '
+"$top/tools/with-bluez-mock.sh" --scene demo -- bash -c '
     set -euo pipefail
     appdir=$CALYRA_DEMO_APPDIR
     xvfb_pid=""; app_pid=""
@@ -63,6 +64,8 @@ JSON
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s "$appdir/display" ]] && break; sleep 0.1; done
     export DISPLAY=":$(head -n1 "$appdir/display")"
+    # Made before the application starts, so the wait below never reads a file not yet there.
+    : >"$appdir/calyra.log"
     # No update server in the demo; a session bus of its own, gone with the application.
     CALYRA_UPDATE_MANIFEST_URL=http://127.0.0.1:9/latest-version.json QT_QPA_PLATFORM=xcb \
         dbus-run-session -- bash -c "echo \$\$ >\"$appdir/app.pid\"; exec \"$appdir/calyra\"" 2>"$appdir/calyra.log" &

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Lays out devices on the BlueZ mock of the private system bus (see with-bluez-mock.sh).
+"""Lays out devices on the BlueZ mock of the private system bus (see tools/with-bluez-mock.sh).
 
   standard  adapter hci0 offering an A2DP sink; a paired phone "Alice's Phone" whose
             ConnectProfile opens a stream; a paired audio/video device without A2DP

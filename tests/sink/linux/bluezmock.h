@@ -7,7 +7,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-// Drives python3-dbusmock's bluez5 template on the system bus that with-bluez-mock.sh set up.
+// Drives python3-dbusmock's bluez5 template on the system bus that tools/with-bluez-mock.sh set up.
 // A call the mock refuses is logged as a warning starting with "BlueZ mock:", which
 // tests turn into a failure with QTest::failOnWarning.
 class BluezMock

@@ -88,7 +88,7 @@ struct RealWindow
 
 void TestBluezEndToEnd::connectAndDisconnectAPhone()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through with-bluez-mock.sh --scene standard");
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through tools/with-bluez-mock.sh --scene standard");
     LogCapture log;
     RealWindow w;
     QVERIFY(w.devices && w.status && w.connectButton && w.disconnectButton);
@@ -211,7 +211,7 @@ void TestBluezEndToEnd::savedSettingsApplyToDevicesKnownAtStart()
 {
     // BlueZ reports the devices it knows from inside the discovery's start, which the window
     // runs before it reads its settings: the saved filter and device must still apply to them.
-    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through with-bluez-mock.sh --scene standard");
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through tools/with-bluez-mock.sh --scene standard");
     LogCapture log;
     RealWindow w(R"({"maximizeBluetoothCompatability": true, "connectAutomatically": false,
                      "startMinimized": false, "device": "11:22:33:44:55:02"})");

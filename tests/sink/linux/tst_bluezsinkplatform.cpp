@@ -63,7 +63,7 @@ private:
 
 void TestBluezSinkPlatform::initTestCase()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through with-bluez-mock.sh");
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through tools/with-bluez-mock.sh");
     QVERIFY(QDBusConnection::systemBus().isConnected());
 }
 

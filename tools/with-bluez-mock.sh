@@ -4,12 +4,13 @@
 #   with-bluez-mock.sh [--scene NAME] [--] command [args...]
 #
 # Starts a dbus-daemon of type "system" on a socket in a temporary directory and
-# python3-dbusmock's bluez5 template on it, optionally lays out a scene (see bluez-scene.py),
+# python3-dbusmock's bluez5 template on it, optionally lays out a scene (see
+# tests/sink/linux/bluez-scene.py, shared with the BlueZ tests),
 # and exports DBUS_SYSTEM_BUS_ADDRESS for the command. Everything it started is ended when
 # the command ends, fails or is interrupted. Exits with the command's status.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$(dirname "$0")/.." && pwd)
 # Debian's interpreter: the first python3 on PATH may lack the dbus module.
 python=/usr/bin/python3
 scene=""
@@ -98,7 +99,7 @@ if [[ -z "$ready" ]]; then
 fi
 
 if [[ -n "$scene" ]]; then
-    "$python" "$here/bluez-scene.py" "$scene"
+    "$python" "$top/tests/sink/linux/bluez-scene.py" "$scene"
 fi
 
 # Not exec: the traps must outlive the command.
