@@ -6,7 +6,10 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 // The operations the sink engine needs from the platform: an apartment, a watcher that
 // reports A2DP-capable devices and a playback connection to one of them. Every failing
@@ -49,6 +52,60 @@ struct SinkAsyncResult
 };
 
 using SinkEventToken = qint64; // non-zero for a live subscription
+
+// The subscribers of one event. Safe from any thread; raising works on a copy, so a handler
+// may subscribe or unsubscribe (itself included) while the event is being raised.
+template<typename Handler>
+class SinkHandlerList final
+{
+public:
+    SinkHandlerList() = default;
+
+    SinkEventToken add(Handler handler)
+    {
+        std::lock_guard lock(m_mutex);
+        m_handlers.emplace(++m_lastToken, std::move(handler));
+        return m_lastToken;
+    }
+
+    void remove(SinkEventToken token)
+    {
+        std::lock_guard lock(m_mutex);
+        m_handlers.erase(token);
+    }
+
+    int size() const
+    {
+        std::lock_guard lock(m_mutex);
+        return int(m_handlers.size());
+    }
+
+    // The handlers subscribed at this moment, in order of subscription.
+    std::vector<Handler> snapshot() const
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<Handler> handlers;
+        handlers.reserve(m_handlers.size());
+        for (const auto &entry : m_handlers)
+            handlers.push_back(entry.second);
+        return handlers;
+    }
+
+    // Calls invoke(handler) for each handler subscribed at this moment, outside the lock.
+    template<typename Invoke>
+    void raise(Invoke invoke) const
+    {
+        for (const Handler &handler : snapshot())
+            invoke(handler);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<SinkEventToken, Handler> m_handlers;
+    SinkEventToken m_lastToken = 0;
+
+    Q_DISABLE_COPY_MOVE(SinkHandlerList)
+};
 
 class SinkDeviceInformation
 {

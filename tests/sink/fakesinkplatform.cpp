@@ -183,31 +183,25 @@ FakeDeviceWatcher::FakeDeviceWatcher(std::shared_ptr<FakeSinkJournal> journal, c
 SinkEventToken FakeDeviceWatcher::addAdded(AddedHandler handler)
 {
     journal->record(QStringLiteral("watcher.addAdded"));
-    std::lock_guard lock(mutex);
-    added.emplace(nextToken, std::move(handler));
-    return nextToken++;
+    return added.add(std::move(handler));
 }
 
 void FakeDeviceWatcher::removeAdded(SinkEventToken token)
 {
     journal->record(QStringLiteral("watcher.removeAdded"));
-    std::lock_guard lock(mutex);
-    added.erase(token);
+    added.remove(token);
 }
 
 SinkEventToken FakeDeviceWatcher::addEnumerationCompleted(EnumerationCompletedHandler handler)
 {
     journal->record(QStringLiteral("watcher.addEnumerationCompleted"));
-    std::lock_guard lock(mutex);
-    completed.emplace(nextToken, std::move(handler));
-    return nextToken++;
+    return completed.add(std::move(handler));
 }
 
 void FakeDeviceWatcher::removeEnumerationCompleted(SinkEventToken token)
 {
     journal->record(QStringLiteral("watcher.removeEnumerationCompleted"));
-    std::lock_guard lock(mutex);
-    completed.erase(token);
+    completed.remove(token);
 }
 
 void FakeDeviceWatcher::start()
@@ -242,12 +236,7 @@ SinkDeviceWatcher::Status FakeDeviceWatcher::status() const
 
 void FakeDeviceWatcher::raiseAdded(const QString &id, const QString &name, FakeDelivery delivery)
 {
-    std::vector<AddedHandler> targets;
-    {
-        std::lock_guard lock(mutex);
-        for (const auto &entry : added)
-            targets.push_back(entry.second);
-    }
+    std::vector<AddedHandler> targets = added.snapshot();
     auto device = std::make_shared<FakeDeviceInformation>(journal, id, name);
     journal->deliver(delivery, [self = shared_from_this(), targets = std::move(targets), device] {
         for (const AddedHandler &handler : targets)
@@ -257,14 +246,12 @@ void FakeDeviceWatcher::raiseAdded(const QString &id, const QString &name, FakeD
 
 void FakeDeviceWatcher::raiseEnumerationCompleted(FakeDelivery delivery)
 {
-    std::vector<EnumerationCompletedHandler> targets;
     {
         std::lock_guard lock(mutex);
         if (m_status == Status::Started)
             m_status = Status::EnumerationCompleted;
-        for (const auto &entry : completed)
-            targets.push_back(entry.second);
     }
+    std::vector<EnumerationCompletedHandler> targets = completed.snapshot();
     journal->deliver(delivery, [self = shared_from_this(), targets = std::move(targets)] {
         for (const EnumerationCompletedHandler &handler : targets)
             self->journal->deliver(FakeDelivery::CallingThread, [&] { handler(*self); });
@@ -279,14 +266,12 @@ void FakeDeviceWatcher::setStatus(Status status)
 
 int FakeDeviceWatcher::addedHandlers() const
 {
-    std::lock_guard lock(mutex);
-    return int(added.size());
+    return added.size();
 }
 
 int FakeDeviceWatcher::enumerationCompletedHandlers() const
 {
-    std::lock_guard lock(mutex);
-    return int(completed.size());
+    return completed.size();
 }
 
 // --- connection ---
@@ -301,16 +286,13 @@ FakeSinkConnection::FakeSinkConnection(std::shared_ptr<FakeSinkJournal> journal,
 SinkEventToken FakeSinkConnection::addStateChanged(StateChangedHandler handler)
 {
     journal->record(QStringLiteral("connection.addStateChanged"));
-    std::lock_guard lock(mutex);
-    handlers.emplace(nextToken, std::move(handler));
-    return nextToken++;
+    return handlers.add(std::move(handler));
 }
 
 void FakeSinkConnection::removeStateChanged(SinkEventToken token)
 {
     journal->record(QStringLiteral("connection.removeStateChanged"));
-    std::lock_guard lock(mutex);
-    handlers.erase(token);
+    handlers.remove(token);
 }
 
 int FakeSinkConnection::state() const
@@ -414,13 +396,11 @@ void FakeSinkConnection::setState(int state)
 
 void FakeSinkConnection::raiseStateChanged(int state, FakeDelivery delivery)
 {
-    std::vector<StateChangedHandler> targets;
     {
         std::lock_guard lock(mutex);
         m_state = state;
-        for (const auto &entry : handlers)
-            targets.push_back(entry.second);
     }
+    std::vector<StateChangedHandler> targets = handlers.snapshot();
     journal->deliver(delivery, [self = shared_from_this(), targets = std::move(targets)] {
         for (const StateChangedHandler &handler : targets)
             self->journal->deliver(FakeDelivery::CallingThread, [&] { handler(*self); });
@@ -429,8 +409,7 @@ void FakeSinkConnection::raiseStateChanged(int state, FakeDelivery delivery)
 
 int FakeSinkConnection::stateChangedHandlers() const
 {
-    std::lock_guard lock(mutex);
-    return int(handlers.size());
+    return handlers.size();
 }
 
 // --- platform ---

@@ -150,9 +150,8 @@ private:
 
     mutable std::mutex mutex;
     Status m_status = Status::Created;
-    SinkEventToken nextToken = 1;
-    std::map<SinkEventToken, AddedHandler> added;
-    std::map<SinkEventToken, EnumerationCompletedHandler> completed;
+    SinkHandlerList<AddedHandler> added;
+    SinkHandlerList<EnumerationCompletedHandler> completed;
 };
 
 class FakeSinkConnection final : public SinkConnection, public std::enable_shared_from_this<FakeSinkConnection>
@@ -191,8 +190,7 @@ private:
 
     mutable std::mutex mutex;
     int m_state = Closed;
-    SinkEventToken nextToken = 1;
-    std::map<SinkEventToken, StateChangedHandler> handlers;
+    SinkHandlerList<StateChangedHandler> handlers;
     std::deque<StartCompletion> starts;
     std::deque<OpenCompletion> opens;
 };

@@ -1,0 +1,169 @@
+#include "sink/linux/bluezconnection.h"
+
+#include "sink/linux/bluezerrors.h"
+
+#include <QDBusVariant>
+
+BluezConnection::BluezConnection(const QDBusConnection &bus, QString devicePath, QString adapterPath)
+    : m_bus(bus), m_devicePath(std::move(devicePath)), m_adapterPath(std::move(adapterPath))
+{
+}
+
+BluezConnection::~BluezConnection()
+{
+    if (m_relay)
+        m_relay->release();
+}
+
+void BluezConnection::attach(const Bluez::ManagedObjects &objects)
+{
+    m_relay = new BluezRelay(m_bus, weak_from_this());
+    if (!m_relay->subscribe(m_devicePath))
+        qCWarning(lcBluez) << "Cannot follow the state of" << m_devicePath << m_bus.lastError().message();
+    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+        if (isTransportOfDevice(it.value()))
+            m_transports.insert(it.key().path());
+    }
+}
+
+void BluezConnection::startAsync(StartCompletion completion)
+{
+    auto getAll = QDBusMessage::createMethodCall(Bluez::Service, m_adapterPath, Bluez::PropertiesInterface,
+                                                 QStringLiteral("GetAll"));
+    getAll << Bluez::AdapterInterface;
+    relay().call<BluezConnection>(getAll, Bluez::ShortCallTimeoutMs,
+                                  [completion](BluezConnection &self, const QDBusMessage &reply) {
+                                      self.adapterChecked(reply, completion);
+                                  });
+}
+
+void BluezConnection::openAsync(OpenCompletion completion)
+{
+    auto connectProfile = QDBusMessage::createMethodCall(Bluez::Service, m_devicePath, Bluez::DeviceInterface,
+                                                         QStringLiteral("ConnectProfile"));
+    connectProfile << QString::fromLatin1(Bluez::AudioSourceUuid);
+    relay().call<BluezConnection>(connectProfile, Bluez::ConnectProfileTimeoutMs,
+                                  [completion](BluezConnection &, const QDBusMessage &reply) {
+                                      if (reply.type() == QDBusMessage::ReplyMessage
+                                          || reply.errorName() == Bluez::AlreadyConnectedError) {
+                                          completion(SinkAsyncResult::success(), Success);
+                                          return;
+                                      }
+                                      qCWarning(lcBluez) << "BlueZ refused to connect the audio profile:"
+                                                         << reply.errorName() << reply.errorMessage();
+                                      SinkAsyncResult result;
+                                      result.message = reply.errorMessage();
+                                      completion(result, Bluez::openStatusForError(reply.errorName(),
+                                                                                   reply.errorMessage()));
+                                  });
+}
+
+void BluezConnection::close()
+{
+    auto disconnectProfile = QDBusMessage::createMethodCall(Bluez::Service, m_devicePath, Bluez::DeviceInterface,
+                                                            QStringLiteral("DisconnectProfile"));
+    disconnectProfile << QString::fromLatin1(Bluez::AudioSourceUuid);
+    const QDBusMessage reply = m_bus.call(disconnectProfile, QDBus::Block, Bluez::ShortCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage && !Bluez::isAlreadyGone(reply.errorName()))
+        throw SinkPlatformError(Bluez::resultCodeForError(reply.errorName()), reply.errorMessage());
+}
+
+void BluezConnection::interfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces)
+{
+    if (!isTransportOfDevice(interfaces))
+        return;
+    const bool wasOpen = state() == Opened;
+    m_transports.insert(path);
+    if (!wasOpen)
+        raiseStateChanged();
+}
+
+void BluezConnection::interfacesRemoved(const QString &path, const QStringList &)
+{
+    // Our device or its adapter going away takes the transports with it, whatever order
+    // BlueZ reports the objects in.
+    if (path == m_devicePath || m_devicePath.startsWith(path + QLatin1Char('/')))
+        forgetTransports([](const QString &) { return true; });
+    else if (path.startsWith(m_devicePath + QLatin1Char('/')))
+        forgetTransports([&](const QString &transport) { return transport == path; });
+}
+
+void BluezConnection::devicePropertiesChanged(const QString &path, const QVariantMap &changed,
+                                              const QStringList &)
+{
+    if (path != m_devicePath)
+        return;
+    const auto connected = changed.constFind(QStringLiteral("Connected"));
+    if (connected != changed.cend() && !connected->toBool())
+        forgetTransports([](const QString &) { return true; });
+}
+
+BluezRelay &BluezConnection::relay()
+{
+    if (!m_relay)
+        m_relay = new BluezRelay(m_bus, weak_from_this());
+    return *m_relay;
+}
+
+bool BluezConnection::isTransportOfDevice(const Bluez::InterfaceMap &interfaces) const
+{
+    return interfaces.contains(Bluez::TransportInterface)
+        && Bluez::objectPath(interfaces.value(Bluez::TransportInterface).value(QStringLiteral("Device")))
+        == m_devicePath;
+}
+
+template<typename Predicate>
+void BluezConnection::forgetTransports(Predicate gone)
+{
+    const bool wasOpen = state() == Opened;
+    for (auto it = m_transports.begin(); it != m_transports.end();) {
+        if (gone(*it))
+            it = m_transports.erase(it);
+        else
+            ++it;
+    }
+    if (wasOpen && state() == Closed)
+        raiseStateChanged();
+}
+
+void BluezConnection::raiseStateChanged()
+{
+    auto keepAlive = shared_from_this();
+    m_stateChanged.raise([this](const StateChangedHandler &handler) { Bluez::invokeHandler(handler, *this); });
+}
+
+void BluezConnection::adapterChecked(const QDBusMessage &reply, const StartCompletion &completion)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        completion(SinkAsyncResult::failure(Bluez::resultCodeForError(reply.errorName()), reply.errorMessage()));
+        return;
+    }
+    const QVariantMap adapter = Bluez::fromArgument<QVariantMap>(reply.arguments().value(0));
+    if (!adapter.value(QStringLiteral("Powered")).toBool()) {
+        completion(SinkAsyncResult::failure(Bluez::ResultCode::NotReady,
+                                            QStringLiteral("Bluetooth adapter %1 is powered off").arg(m_adapterPath)));
+        return;
+    }
+    if (!adapter.value(QStringLiteral("UUIDs")).toStringList().contains(QLatin1String(Bluez::AudioSinkUuid),
+                                                                        Qt::CaseInsensitive)) {
+        completion(SinkAsyncResult::failure(
+            Bluez::ResultCode::NotSupported,
+            QStringLiteral("Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server "
+                           "(PipeWire or PulseAudio with Bluetooth support) has registered one")
+                .arg(m_adapterPath)));
+        return;
+    }
+    // A trusted phone may open the stream by itself without an agent asking the user.
+    auto setTrusted = QDBusMessage::createMethodCall(Bluez::Service, m_devicePath, Bluez::PropertiesInterface,
+                                                     QStringLiteral("Set"));
+    setTrusted << Bluez::DeviceInterface << QStringLiteral("Trusted") << QVariant::fromValue(QDBusVariant(true));
+    relay().call<BluezConnection>(setTrusted, Bluez::ShortCallTimeoutMs,
+                                  [completion](BluezConnection &, const QDBusMessage &trusted) {
+                                      if (trusted.type() != QDBusMessage::ReplyMessage)
+                                          completion(SinkAsyncResult::failure(
+                                              Bluez::resultCodeForError(trusted.errorName()),
+                                              trusted.errorMessage()));
+                                      else
+                                          completion(SinkAsyncResult::success());
+                                  });
+}

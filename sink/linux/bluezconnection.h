@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sink/linux/bluezrelay.h"
+#include "sink/sinkplatform.h"
+
+#include <QPointer>
+#include <QSet>
+
+// One phone's A2DP stream. Opened while BlueZ holds a media transport for the device.
+class BluezConnection final : public SinkConnection,
+                              public BluezListener,
+                              public std::enable_shared_from_this<BluezConnection>
+{
+public:
+    BluezConnection(const QDBusConnection &bus, QString devicePath, QString adapterPath);
+    ~BluezConnection() override;
+
+    // Listens first, then takes the transports that already exist from the listing.
+    void attach(const Bluez::ManagedObjects &objects);
+
+    SinkEventToken addStateChanged(StateChangedHandler handler) override
+    {
+        return m_stateChanged.add(std::move(handler));
+    }
+    void removeStateChanged(SinkEventToken token) override { m_stateChanged.remove(token); }
+    int state() const override { return m_transports.isEmpty() ? Closed : Opened; }
+    void startAsync(StartCompletion completion) override;
+    void openAsync(OpenCompletion completion) override;
+    void close() override;
+
+    void interfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces) override;
+    void interfacesRemoved(const QString &path, const QStringList &interfaces) override;
+    void devicePropertiesChanged(const QString &path, const QVariantMap &changed,
+                                 const QStringList &invalidated) override;
+
+private:
+    BluezRelay &relay();
+    bool isTransportOfDevice(const Bluez::InterfaceMap &interfaces) const;
+    template<typename Predicate>
+    void forgetTransports(Predicate gone);
+    void raiseStateChanged();
+    void adapterChecked(const QDBusMessage &reply, const StartCompletion &completion);
+
+    QDBusConnection m_bus;
+    const QString m_devicePath;
+    const QString m_adapterPath;
+    QPointer<BluezRelay> m_relay;
+    QSet<QString> m_transports;
+    SinkHandlerList<StateChangedHandler> m_stateChanged;
+};

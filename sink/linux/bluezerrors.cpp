@@ -1,0 +1,70 @@
+#include "sink/linux/bluezerrors.h"
+
+#include "sink/sinkplatform.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+
+int Bluez::openStatusForError(const QString &errorName, const QString &message)
+{
+    // Keyed by error name and BlueZ's reason text; an empty reason stands for any reason.
+    static const QHash<QPair<QString, QString>, int> statuses{
+        {{QStringLiteral("org.freedesktop.DBus.Error.NoReply"), {}}, SinkConnection::RequestTimedOut},
+        {{QStringLiteral("org.freedesktop.DBus.Error.Timeout"), {}}, SinkConnection::RequestTimedOut},
+        {{QStringLiteral("org.freedesktop.DBus.Error.TimedOut"), {}}, SinkConnection::RequestTimedOut},
+        {{QStringLiteral("org.bluez.Error.NotReady"), {}}, SinkConnection::DeniedBySystem},
+        {{QStringLiteral("org.bluez.Error.NotAvailable"), {}}, SinkConnection::DeniedBySystem},
+        {{QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), {}}, SinkConnection::DeniedBySystem},
+        {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("br-connection-page-timeout")},
+         SinkConnection::RequestTimedOut},
+        {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("br-connection-timeout")},
+         SinkConnection::RequestTimedOut},
+        {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("br-connection-profile-unavailable")},
+         SinkConnection::DeniedBySystem},
+        {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("br-connection-not-supported")},
+         SinkConnection::DeniedBySystem},
+        {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("br-connection-refused")},
+         SinkConnection::DeniedBySystem},
+    };
+    const auto specific = statuses.constFind({errorName, message.trimmed()});
+    if (specific != statuses.cend())
+        return *specific;
+    return statuses.value({errorName, QString()}, SinkConnection::UnknownFailure);
+}
+
+qint32 Bluez::resultCodeForError(const QString &errorName)
+{
+    static const QHash<QString, qint32> codes{
+        {QStringLiteral("org.freedesktop.DBus.Error.NoReply"), ResultCode::Timeout},
+        {QStringLiteral("org.freedesktop.DBus.Error.Timeout"), ResultCode::Timeout},
+        {QStringLiteral("org.freedesktop.DBus.Error.TimedOut"), ResultCode::Timeout},
+        {QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), ResultCode::AccessDenied},
+        {QStringLiteral("org.bluez.Error.NotAuthorized"), ResultCode::AccessDenied},
+        {QStringLiteral("org.bluez.Error.Rejected"), ResultCode::AccessDenied},
+        {QStringLiteral("org.bluez.Error.NotReady"), ResultCode::NotReady},
+        {QStringLiteral("org.bluez.Error.NotAvailable"), ResultCode::NotSupported},
+        {QStringLiteral("org.bluez.Error.NotSupported"), ResultCode::NotSupported},
+        {QStringLiteral("org.bluez.Error.InvalidArguments"), ResultCode::InvalidArgument},
+        {QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), ResultCode::InvalidArgument},
+        {QStringLiteral("org.bluez.Error.InProgress"), ResultCode::Busy},
+        {QStringLiteral("org.bluez.Error.DoesNotExist"), ResultCode::NotFound},
+        {QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), ResultCode::NotFound},
+        {QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), ResultCode::NotFound},
+        {QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"), ResultCode::ServerUnavailable},
+        {QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"), ResultCode::ServerUnavailable},
+        {QStringLiteral("org.freedesktop.DBus.Error.NoServer"), ResultCode::ServerUnavailable},
+        {QStringLiteral("org.freedesktop.DBus.Error.Disconnected"), ResultCode::ServerUnavailable},
+    };
+    return codes.value(errorName, ResultCode::Fail);
+}
+
+bool Bluez::isAlreadyGone(const QString &errorName)
+{
+    static const QSet<QString> gone{
+        QStringLiteral("org.bluez.Error.NotConnected"),
+        QStringLiteral("org.bluez.Error.DoesNotExist"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+    };
+    return gone.contains(errorName);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Bluez {
+// Result codes of the sink platform (Windows values where the meaning matches).
+namespace ResultCode {
+constexpr qint32 Fail = qint32(0x80004005);
+constexpr qint32 AccessDenied = qint32(0x80070005);
+constexpr qint32 NotReady = qint32(0x80070015);
+constexpr qint32 NotSupported = qint32(0x80070032);
+constexpr qint32 InvalidArgument = qint32(0x80070057);
+constexpr qint32 Busy = qint32(0x800700AA);
+constexpr qint32 NotFound = qint32(0x80070490);
+constexpr qint32 Timeout = qint32(0x800705B4);
+constexpr qint32 ServerUnavailable = qint32(0x800706BA);
+}
+
+inline const QString AlreadyConnectedError = QStringLiteral("org.bluez.Error.AlreadyConnected");
+
+// The open status (SinkConnection::OpenStatus) a failed ConnectProfile stands for.
+int openStatusForError(const QString &errorName, const QString &message);
+// The result code a D-Bus error is reported with.
+qint32 resultCodeForError(const QString &errorName);
+// A disconnect failing with this error found nothing left to disconnect.
+bool isAlreadyGone(const QString &errorName);
+} // namespace Bluez
