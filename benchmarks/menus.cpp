@@ -11,7 +11,7 @@
 
 #include "app/calyra.h"
 #include "sink/bluetootha2dpsink.h"
-#include "sink/nullbackends.h"
+#include "sink/null/nullbackends.h"
 
 #include <QApplication>
 #include <QBluetoothDeviceInfo>

@@ -166,5 +166,5 @@ public:
     virtual std::shared_ptr<SinkConnection> tryCreateFromId(const QString &deviceId) = 0;
 };
 
-// The backend this build ships with (the one place that chooses).
+// The backend this build ships with, defined by the one backend folder the build compiles.
 std::unique_ptr<SinkPlatform> createDefaultSinkPlatform();

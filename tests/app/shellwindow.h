@@ -10,7 +10,7 @@
 #include "app/platformservices.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/fakemediakeyinjector.h"
-#include "sink/nullbackends.h"
+#include "sink/null/nullbackends.h"
 #include "support/messageboxcatcher.h"
 
 #include <QDir>

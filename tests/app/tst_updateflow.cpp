@@ -4,7 +4,7 @@
 #include "app/calyra.h"
 #include "app/platformservices.h"
 #include "sink/bluetootha2dpsink.h"
-#include "sink/nullbackends.h"
+#include "sink/null/nullbackends.h"
 #include "support/logcapture.h"
 #include "support/messageboxcatcher.h"
 #include "update/cannedhttpserver.h"

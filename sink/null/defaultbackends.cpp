@@ -1,0 +1,12 @@
+// The backends of a build with no Bluetooth stack.
+#include "sink/null/nullbackends.h"
+
+std::unique_ptr<SinkPlatform> createDefaultSinkPlatform()
+{
+    return std::make_unique<NullSinkPlatform>();
+}
+
+std::unique_ptr<MediaKeyInjector> createDefaultMediaKeyInjector()
+{
+    return std::make_unique<NullMediaKeyInjector>();
+}
