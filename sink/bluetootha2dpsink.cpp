@@ -9,10 +9,6 @@
 #include <mutex>
 
 namespace {
-constexpr quint32 VirtualKeyMediaNextTrack = 0xB0;
-constexpr quint32 VirtualKeyMediaPrevTrack = 0xB1;
-constexpr quint32 VirtualKeyMediaPlayPause = 0xB3;
-
 QString openFailureText(int status)
 {
     switch (status) {
@@ -335,19 +331,19 @@ void BluetoothA2DPSink::releaseConnection()
 
 void BluetoothA2DPSink::sendPlayPause()
 {
-    sendMediaKey(VirtualKeyMediaPlayPause);
+    sendMediaKey(VirtualKey::MediaPlayPause);
     qDebug() << "Sent Play/Pause command";
 }
 
 void BluetoothA2DPSink::sendNextTrack()
 {
-    sendMediaKey(VirtualKeyMediaNextTrack);
+    sendMediaKey(VirtualKey::MediaNextTrack);
     qDebug() << "Sent Next Track command";
 }
 
 void BluetoothA2DPSink::sendPreviousTrack()
 {
-    sendMediaKey(VirtualKeyMediaPrevTrack);
+    sendMediaKey(VirtualKey::MediaPrevTrack);
     qDebug() << "Sent Previous Track command";
 }
 

@@ -4,8 +4,14 @@
 
 #include <memory>
 
-// Injects system media keys. Codes are Windows virtual-key codes (0xB3 play/pause,
-// 0xB0 next track, 0xB1 previous track); a backend maps them to its own key codes.
+// The media keys, as Windows virtual-key codes; a backend maps them to its own key codes.
+namespace VirtualKey {
+constexpr quint16 MediaNextTrack = 0xB0;
+constexpr quint16 MediaPrevTrack = 0xB1;
+constexpr quint16 MediaPlayPause = 0xB3;
+}
+
+// Injects system media keys given as VirtualKey codes.
 class MediaKeyInjector
 {
 public:

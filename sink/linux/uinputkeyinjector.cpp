@@ -63,9 +63,9 @@ std::unique_ptr<UinputKeyInjector> UinputKeyInjector::createVirtualKeyboard(int 
 int UinputKeyInjector::keyCodeFor(quint16 virtualKey)
 {
     switch (virtualKey) {
-    case 0xB3: return KEY_PLAYPAUSE;
-    case 0xB0: return KEY_NEXTSONG;
-    case 0xB1: return KEY_PREVIOUSSONG;
+    case VirtualKey::MediaPlayPause: return KEY_PLAYPAUSE;
+    case VirtualKey::MediaNextTrack: return KEY_NEXTSONG;
+    case VirtualKey::MediaPrevTrack: return KEY_PREVIOUSSONG;
     default: return 0;
     }
 }

@@ -68,9 +68,9 @@ public:
     {
         KeySym keysym = 0;
         switch (virtualKey) {
-        case 0xB3: keysym = XF86XK_AudioPlay; break;
-        case 0xB0: keysym = XF86XK_AudioNext; break;
-        case 0xB1: keysym = XF86XK_AudioPrev; break;
+        case VirtualKey::MediaPlayPause: keysym = XF86XK_AudioPlay; break;
+        case VirtualKey::MediaNextTrack: keysym = XF86XK_AudioNext; break;
+        case VirtualKey::MediaPrevTrack: keysym = XF86XK_AudioPrev; break;
         default: m_lastError = EINVAL; return 0;
         }
         const KeyCode keycode = m_x.keysymToKeycode(m_display, keysym);

@@ -1,6 +1,7 @@
 // The media buttons of the main window.
 #include "devicewindow.h"
 
+#include "sink/mediakeyinjector.h"
 #include "widgets/animatedbutton.h"
 #include "widgets/qtcompat.h"
 
@@ -9,10 +10,6 @@
 #include <QTest>
 
 namespace {
-constexpr quint16 playPauseKey = 0xB3;
-constexpr quint16 nextTrackKey = 0xB0;
-constexpr quint16 previousTrackKey = 0xB1;
-
 QImage iconImage(const QIcon &icon)
 {
     return icon.pixmap(QSize(31, 31)).toImage();
@@ -40,13 +37,14 @@ void TestMediaControls::pressesSendKeys()
 
     // A press acts at once; no release is needed.
     QTest::mousePress(w.button("forward"), Qt::LeftButton);
-    QCOMPARE(w.keys->strokes(), QList<quint16>{nextTrackKey});
+    QCOMPARE(w.keys->strokes(), QList<quint16>{VirtualKey::MediaNextTrack});
     QTest::mouseRelease(w.button("forward"), Qt::LeftButton);
     QTest::mouseClick(w.button("back"), Qt::LeftButton);
     QTest::mouseClick(playPause, Qt::LeftButton);
     QTest::mouseClick(playPause, Qt::LeftButton);
 
-    QCOMPARE(w.keys->strokes(), (QList<quint16>{nextTrackKey, previousTrackKey, playPauseKey, playPauseKey}));
+    QCOMPARE(w.keys->strokes(), (QList<quint16>{VirtualKey::MediaNextTrack, VirtualKey::MediaPrevTrack,
+                                                 VirtualKey::MediaPlayPause, VirtualKey::MediaPlayPause}));
     QVERIFY(animation.wait());
 }
 
@@ -99,7 +97,7 @@ void TestMediaControls::iconsByColourScheme()
 
     // Without icons the buttons still send their keys.
     QTest::mouseClick(w.button("forward"), Qt::LeftButton);
-    QCOMPARE(w.keys->strokes(), QList<quint16>{nextTrackKey});
+    QCOMPARE(w.keys->strokes(), QList<quint16>{VirtualKey::MediaNextTrack});
 }
 
 QTEST_MAIN(TestMediaControls)

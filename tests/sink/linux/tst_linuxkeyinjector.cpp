@@ -65,9 +65,9 @@ void TestLinuxKeyInjector::uinputWritesDownSyncUpSync_data()
 {
     QTest::addColumn<int>("virtualKey");
     QTest::addColumn<int>("keyCode");
-    QTest::newRow("play/pause") << 0xB3 << int(KEY_PLAYPAUSE);
-    QTest::newRow("next track") << 0xB0 << int(KEY_NEXTSONG);
-    QTest::newRow("previous track") << 0xB1 << int(KEY_PREVIOUSSONG);
+    QTest::newRow("play/pause") << int(VirtualKey::MediaPlayPause) << int(KEY_PLAYPAUSE);
+    QTest::newRow("next track") << int(VirtualKey::MediaNextTrack) << int(KEY_NEXTSONG);
+    QTest::newRow("previous track") << int(VirtualKey::MediaPrevTrack) << int(KEY_PREVIOUSSONG);
 }
 
 void TestLinuxKeyInjector::uinputWritesDownSyncUpSync()
@@ -103,7 +103,7 @@ void TestLinuxKeyInjector::uinputRefusesUnknownKeysAndFailedWrites()
     QCOMPARE(read(pipeFds[0], &byte, 1), ssize_t(-1)); // nothing was written
 
     close(pipeFds[0]);
-    QCOMPARE(injector.injectKeyStroke(0xB3), 0);
+    QCOMPARE(injector.injectKeyStroke(VirtualKey::MediaPlayPause), 0);
     QCOMPARE(injector.lastError(), quint32(EPIPE));
 }
 
@@ -131,9 +131,9 @@ void TestLinuxKeyInjector::xtestKeysReachAGrabbingClient()
         injector = createXTestKeyInjector(display, &error);
         QVERIFY2(injector, qPrintable(QString::number(error)));
     }
-    QCOMPARE(injector->injectKeyStroke(0xB3), 2);
-    QCOMPARE(injector->injectKeyStroke(0xB0), 2);
-    QCOMPARE(injector->injectKeyStroke(0xB1), 2);
+    QCOMPARE(injector->injectKeyStroke(VirtualKey::MediaPlayPause), 2);
+    QCOMPARE(injector->injectKeyStroke(VirtualKey::MediaNextTrack), 2);
+    QCOMPARE(injector->injectKeyStroke(VirtualKey::MediaPrevTrack), 2);
     qunsetenv("DISPLAY");
 
     const QList<XKeyGrabber::Event> expected{{true, AudioPlay}, {false, AudioPlay}, {true, AudioNext},
@@ -147,7 +147,7 @@ void TestLinuxKeyInjector::withoutDisplayOrUinputEveryStrokeIsRefused()
         QSKIP("/dev/uinput is writable here: strokes would go to a real virtual keyboard");
     qunsetenv("DISPLAY");
     const auto injector = createLinuxMediaKeyInjector();
-    QCOMPARE(injector->injectKeyStroke(0xB3), 0);
+    QCOMPARE(injector->injectKeyStroke(VirtualKey::MediaPlayPause), 0);
     QVERIFY(injector->lastError() != 0);
     const quint32 reason = injector->lastError();
     QVERIFY2(reason == ENOENT || reason == EACCES || reason == EPERM || reason == ENODEV,

@@ -36,7 +36,7 @@ void TestXTestQtDisplay::keysGoThroughQtsDisplay()
     QVERIFY(grabber.grab(0x1008FF14));
 
     const auto injector = createLinuxMediaKeyInjector();
-    QCOMPARE(injector->injectKeyStroke(0xB3), 2);
+    QCOMPARE(injector->injectKeyStroke(VirtualKey::MediaPlayPause), 2);
     const QList<XKeyGrabber::Event> expected{{true, 0x1008FF14}, {false, 0x1008FF14}};
     QCOMPARE(grabber.read(2, 5000), expected);
 }
