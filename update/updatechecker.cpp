@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVersionNumber>
 
@@ -18,10 +19,24 @@ QString configuredManifestUrl()
     const QString fromEnvironment = qEnvironmentVariable("CALYRA_UPDATE_MANIFEST_URL");
     return fromEnvironment.isEmpty() ? QString::fromLatin1(Identity::updateManifestUrl) : fromEnvironment;
 }
+
+// The version goes on screen: only dotted numbers, each small enough to compare as an
+// integer, and short enough for the bar. Anything else (suffixes, markup, line breaks,
+// direction marks) makes the manifest invalid.
+bool isVersionText(const QString &text)
+{
+    constexpr qsizetype maximumLength = 32;
+    static const QRegularExpression dottedNumbers(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}(\\.[0-9]{1,9})*")));
+    return text.size() <= maximumLength && dottedNumbers.match(text).hasMatch();
+}
 } // namespace
 
-UpdateChecker::UpdateChecker(QObject *parent)
-    : QObject(parent), networkManager(new QNetworkAccessManager(this)), manifestUrl(configuredManifestUrl())
+UpdateChecker::UpdateChecker(QObject *parent, DownloadLimits limits)
+    : QObject(parent),
+      networkManager(new QNetworkAccessManager(this)),
+      manifestUrl(configuredManifestUrl()),
+      limits(limits)
 {
 }
 
@@ -41,6 +56,7 @@ void UpdateChecker::checkForUpdates(const QString &currentVersion)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
     QNetworkReply *reply = networkManager->get(request);
+    DownloadGuard::watch(reply, limits);
     connect(reply, &QNetworkReply::finished, this, &UpdateChecker::onVersionCheckFinished);
 }
 
@@ -51,7 +67,7 @@ void UpdateChecker::onVersionCheckFinished()
         return;
 
     if (reply->error() != QNetworkReply::NoError) {
-        const QString error = reply->errorString();
+        const QString error = DownloadGuard::errorString(reply);
         reply->deleteLater();
         qWarning() << "Update check failed:" << error;
         Q_EMIT checkFailed(error);
@@ -72,7 +88,7 @@ void UpdateChecker::onVersionCheckFinished()
     const QJsonObject manifest = document.object();
     const QString remoteVersion = manifest.value(QLatin1String("version")).toString();
     const QString releaseNotesUrl = manifest.value(QLatin1String("releaseNotesUrl")).toString();
-    if (remoteVersion.isEmpty()) {
+    if (!isVersionText(remoteVersion)) {
         qWarning() << "No version found in response";
         Q_EMIT checkFailed(QStringLiteral("Invalid version data"));
         return;
@@ -80,7 +96,7 @@ void UpdateChecker::onVersionCheckFinished()
 
     qDebug() << "Remote version:" << remoteVersion;
 
-    // Integers, not text, are compared: 1.10 is newer than 1.9, and a suffix such as -beta is not read.
+    // Integers, not text, are compared: 1.10 is newer than 1.9.
     if (QVersionNumber::compare(QVersionNumber::fromString(remoteVersion),
                                 QVersionNumber::fromString(currentVersion))
         > 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/downloadlimits.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,7 +13,7 @@ class UpdateChecker final : public QObject
     Q_OBJECT
 
 public:
-    explicit UpdateChecker(QObject *parent = nullptr);
+    explicit UpdateChecker(QObject *parent = nullptr, DownloadLimits limits = DownloadLimits::manifest());
     ~UpdateChecker() override;
 
     void checkForUpdates(const QString &currentVersion);
@@ -28,6 +30,7 @@ private:
     QNetworkAccessManager *networkManager = nullptr;
     QString currentVersion;
     QString manifestUrl;
+    DownloadLimits limits;
 
     Q_DISABLE_COPY_MOVE(UpdateChecker)
 };

@@ -109,12 +109,35 @@ void CannedHttpServer::answer(QTcpSocket *socket, const QByteArray &path)
     else
         response = {404, "not found", "text/plain", {}};
 
+    using Delivery = Response::Delivery;
     const QByteArray reason = response.reason.isEmpty() ? reasonFor(response.status) : response.reason;
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason + "\r\n";
     reply += "Content-Type: " + response.contentType + "\r\n";
-    reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (response.contentLength >= 0)
+        reply += "Content-Length: " + QByteArray::number(response.contentLength) + "\r\n";
+    else if (response.delivery != Delivery::Endless)
+        reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    reply += response.extraHeaders;
     reply += "Connection: close\r\n\r\n";
     reply += response.body;
     socket->write(reply);
-    socket->disconnectFromHost();
+    switch (response.delivery) {
+    case Delivery::Complete:
+        socket->disconnectFromHost();
+        break;
+    case Delivery::Stalled:
+        break;
+    case Delivery::Endless:
+        keepSending(socket, response.body);
+        break;
+    }
+}
+
+void CannedHttpServer::keepSending(QTcpSocket *socket, const QByteArray &chunk)
+{
+    // One more chunk whenever the last has left, so the server itself holds little.
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, chunk] {
+        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0)
+            socket->write(chunk);
+    });
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <utility>
+
 class QTcpSocket;
 
 // A one-request-per-connection HTTP server on 127.0.0.1 and a free port, answering GETs with
@@ -18,11 +20,25 @@ class CannedHttpServer final : public QTcpServer
 public:
     struct Response
     {
+        Response(int status = 200, QByteArray body = {}, QByteArray contentType = "application/json",
+                 QByteArray reason = {})
+            : status(status), body(std::move(body)), contentType(std::move(contentType)), reason(std::move(reason))
+        {
+        }
+
         int status = 200;
         QByteArray body;
-        QByteArray contentType = "application/json";
+        QByteArray contentType;
         // The status line's reason phrase; empty: the usual one for the status.
         QByteArray reason;
+        // How the body goes out: all at once; the body then nothing more, the connection left
+        // open (a stalled server); or the body over and over until the client hangs up.
+        enum class Delivery { Complete, Stalled, Endless };
+        Delivery delivery = Delivery::Complete;
+        // The announced Content-Length; -1: the body's size (none for an endless body).
+        qint64 contentLength = -1;
+        // More header lines, each ending in \r\n.
+        QByteArray extraHeaders;
     };
 
     struct Request
@@ -60,6 +76,7 @@ private:
     void onNewConnection();
     void readRequest(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &path);
+    void keepSending(QTcpSocket *socket, const QByteArray &chunk);
 
     QHash<QByteArray, Response> responses;
     QHash<QByteArray, QList<Response>> queued;

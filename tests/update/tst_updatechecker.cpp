@@ -2,9 +2,12 @@
 #include "update/cannedhttpserver.h"
 #include "update/updatechecker.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+Q_DECLARE_METATYPE(CannedHttpServer::Response)
 
 namespace {
 const QByteArray manifestPath = "/Calyra/latest-version.json";
@@ -60,6 +63,8 @@ private Q_SLOTS:
     void manifestUrlIsFixedAtConstruction();
     void twoChecksInFlightGiveTwoOutcomes();
     void finishedFromSomethingElseIsIgnored();
+    void boundedDownload_data();
+    void boundedDownload();
 
 private:
     CannedHttpServer *server = nullptr;
@@ -108,13 +113,27 @@ void TestUpdateChecker::versionTable_data()
         << "1.2" << 200 << QByteArray(R"({"version": "1.2.0", "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
         << json << "updateAvailable" << QStringList{exact("1.2.0"), exact(notes)}
         << QStringList{"D: Remote version: \"1.2.0\"", "D: Update available: \"1.2.0\""};
-    QTest::newRow("1.3-beta: full text in the signal")
-        << "1.2" << 200 << QByteArray(R"({"version": "1.3-beta", "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
-        << json << "updateAvailable" << QStringList{exact("1.3-beta"), exact(notes)}
-        << QStringList{"D: Remote version: \"1.3-beta\"", "D: Update available: \"1.3-beta\""};
-    QTest::newRow("v1.3: reads as no number")
-        << "1.2" << 200 << QByteArray(R"({"version": "v1.3", "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
-        << json << "noUpdateAvailable" << QStringList{} << QStringList{"D: Remote version: \"v1.3\""} + noUpdate;
+    // A version is dotted numbers and nothing else: it goes on screen, so text around the
+    // numbers (suffixes, markup, line breaks, direction overrides) makes the manifest invalid.
+    const QStringList invalidVersion{exact("Invalid version data")};
+    const auto invalid = [&](const char *name, const QByteArray &version) {
+        QTest::newRow(name) << "1.2" << 200 << QByteArray(R"({"version": ")" + version + R"("})") << json
+                            << "checkFailed" << invalidVersion << noVersion;
+    };
+    invalid("1.3-beta: a suffix", "1.3-beta");
+    invalid("v1.3: a prefix", "v1.3");
+    invalid("direction override", "1.3 \u202Eevil");
+    invalid("line break", "1.3\\n1.4");
+    invalid("markup", "<b>1.3</b>");
+    invalid("trailing dot", "1.3.");
+    invalid("other digits", "\u0661.\u0663");
+    invalid("a number past the integers", "1.2147483648");
+    invalid("33 characters", "1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.000");
+    QTest::newRow("32 characters: the longest version")
+        << "1.2" << 200 << QByteArray(R"({"version": "1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.00"})") << json
+        << "updateAvailable" << QStringList{exact("1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.00"), QString()}
+        << QStringList{"D: Remote version: \"1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.00\"",
+                       "D: Update available: \"1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.00\""};
     QTest::newRow("version as a JSON number")
         << "1.2" << 200 << QByteArray(R"({"version": 1.3, "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
         << json << "checkFailed" << QStringList{exact("Invalid version data")} << noVersion;
@@ -256,6 +275,75 @@ void TestUpdateChecker::finishedFromSomethingElseIsIgnored()
     QVERIFY(QMetaObject::invokeMethod(&checker, "onVersionCheckFinished"));
     QCOMPARE(outcomes.size(), 0);
     QVERIFY(capture.lines().isEmpty());
+}
+
+void TestUpdateChecker::boundedDownload_data()
+{
+    using Delivery = CannedHttpServer::Response::Delivery;
+    QTest::addColumn<CannedHttpServer::Response>("response");
+    QTest::addColumn<bool>("answered"); // false: the server holds the request
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray manifest = R"({"version": "1.3"})";
+    const QString tooLarge = QStringLiteral("Download larger than 65536 bytes");
+    const QString timedOut = QStringLiteral("Download took longer than 1000 ms");
+    const auto response = [](const QByteArray &body, Delivery delivery = Delivery::Complete, qint64 length = -1,
+                             const QByteArray &headers = {}) {
+        CannedHttpServer::Response r{200, body, "application/json", {}};
+        r.delivery = delivery;
+        r.contentLength = length;
+        r.extraHeaders = headers;
+        return r;
+    };
+
+    QTest::newRow("64 KiB manifest") << response(manifest + QByteArray(64 * 1024 - manifest.size(), ' ')) << true
+                                     << "updateAvailable" << QString();
+    QTest::newRow("one byte more") << response(manifest + QByteArray(64 * 1024 - manifest.size() + 1, ' ')) << true
+                                   << "checkFailed" << tooLarge;
+    QTest::newRow("1 GB announced") << response(manifest, Delivery::Stalled, qint64(1) << 30) << true
+                                    << "checkFailed" << tooLarge;
+    QTest::newRow("endless body") << response(QByteArray(16 * 1024, ' '), Delivery::Endless) << true
+                                  << "checkFailed" << tooLarge;
+    // 10 MB of spaces in a few kilobytes: the size that counts is the one after decompression.
+    QTest::newRow("compression bomb") << response(qCompress(QByteArray(10 * 1024 * 1024, ' ')).mid(4), Delivery::Complete,
+                                                  -1, "Content-Encoding: deflate\r\n")
+                                      << true << "checkFailed" << tooLarge;
+    QTest::newRow("stalls after part of the body") << response(manifest.left(5), Delivery::Stalled, manifest.size())
+                                                   << true << "checkFailed" << timedOut;
+    QTest::newRow("never answers") << response(manifest) << false << "checkFailed" << timedOut;
+}
+
+void TestUpdateChecker::boundedDownload()
+{
+    QFETCH(CannedHttpServer::Response, response);
+    QFETCH(bool, answered);
+    QFETCH(QString, signal);
+    QFETCH(QString, error);
+
+    server->setResponse(manifestPath, response);
+    server->setHolding(!answered);
+    const auto release = qScopeGuard([this] { server->setHolding(false); });
+    LogCapture capture;
+    QList<Outcome> outcomes;
+    DownloadLimits limits = DownloadLimits::manifest();
+    limits.timeout = std::chrono::milliseconds(1000);
+    UpdateChecker checker(nullptr, limits);
+    recordOutcomes(checker, capture, outcomes);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 10000);
+    QCOMPARE(outcomes.first().signal, signal);
+    if (signal == QLatin1String("checkFailed")) {
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(error)).match(outcomes.first().arguments.first()).hasMatch(),
+                 qPrintable(outcomes.first().arguments.first()));
+        QCOMPARE(outcomes.first().logAtSignal.last(), "W: Update check failed: \"" + outcomes.first().arguments.first() + '"');
+        // A refused size ends the download at once, not at the timeout.
+        if (error != QLatin1String("Download took longer than 1000 ms"))
+            QVERIFY(elapsed.elapsed() < 1000);
+    }
 }
 
 QTEST_MAIN(TestUpdateChecker)

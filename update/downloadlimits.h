@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <chrono>
+
+class QNetworkReply;
+
+// How much one download may bring and how long it may take. Both documents come from the
+// network: without a bound, an endless body fills the memory and a silent server leaves the
+// download pending for good.
+struct DownloadLimits
+{
+    qint64 maximumBytes = 0;
+    std::chrono::milliseconds timeout{0};
+
+    static DownloadLimits manifest();
+    static DownloadLimits releaseNotes();
+};
+
+namespace DownloadGuard {
+// Aborts the reply as soon as its body passes the size (as announced or as received) or the
+// whole transfer runs past the time.
+void watch(QNetworkReply *reply, const DownloadLimits &limits);
+// Why a finished reply failed: the guard's reason when it stopped the reply, else the network layer's.
+QString errorString(const QNetworkReply *reply);
+} // namespace DownloadGuard
