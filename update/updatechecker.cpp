@@ -25,7 +25,8 @@ QString configuredManifestUrl()
 // direction marks) makes the manifest invalid.
 bool isVersionText(const QString &text)
 {
-    constexpr qsizetype maximumLength = 32;
+    // Real versions are a handful of characters; the bar has room for two lines.
+    constexpr qsizetype maximumLength = 12;
     static const QRegularExpression dottedNumbers(
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}(\\.[0-9]{1,9})*")));
     return text.size() <= maximumLength && dottedNumbers.match(text).hasMatch();

@@ -34,6 +34,8 @@ UpdateNotificationBar::UpdateNotificationBar(QWidget *parent)
 
     // The version comes from the network: show it as text, never as markup.
     messageLabel->setTextFormat(Qt::PlainText);
+    // Beside the buttons the message is wider than the window leaves it; on two lines it fits.
+    messageLabel->setWordWrap(true);
 
     iconLabel->setPixmap(QtCompat::themeIcon(QtCompat::ThemeIcon::DialogInformation)
                              .pixmap(QSize(20, 20), QIcon::Normal, QIcon::Off));

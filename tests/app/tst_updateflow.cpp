@@ -61,6 +61,14 @@ struct UpdateWindow
         return nullptr;
     }
 
+    QLabel *messageLabel() const
+    {
+        for (QLabel *label : bar->findChildren<QLabel *>())
+            if (label->text().startsWith(QLatin1String("A new version")))
+                return label;
+        return nullptr;
+    }
+
     QString barMessage() const
     {
         for (QLabel *label : bar->findChildren<QLabel *>())
@@ -198,6 +206,15 @@ void TestUpdateFlow::newerVersionShowsTheBar()
     // Fixed at that height, not a range the user could drag through.
     QCOMPARE(w.window->minimumSize(), QSize(444, 351));
     QCOMPARE(w.window->maximumSize(), QSize(444, 351));
+    // The whole message fits, up to its "Start?", also for the longest version a manifest may name.
+    const auto messageFits = [&w] {
+        QLabel *message = w.messageLabel();
+        return message->width() >= message->minimumSizeHint().width()
+            && message->heightForWidth(message->width()) <= message->height();
+    };
+    QVERIFY(messageFits());
+    w.bar->showUpdate(QStringLiteral("1.3.0.0.0.00"), notesUrl);
+    QTRY_VERIFY(messageFits());
     // Once from the checker, once from the window.
     QCOMPARE(log.texts(QtDebugMsg).count(QStringLiteral("Update available: \"1.3\"")), 2);
     QVERIFY(w.boxes(QStringLiteral("Updater")).isEmpty());

@@ -128,12 +128,12 @@ void TestUpdateChecker::versionTable_data()
     invalid("trailing dot", "1.3.");
     invalid("other digits", "\u0661.\u0663");
     invalid("a number past the integers", "1.2147483648");
-    invalid("33 characters", "1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.000");
-    QTest::newRow("32 characters: the longest version")
-        << "1.2" << 200 << QByteArray(R"({"version": "1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.00"})") << json
-        << "updateAvailable" << QStringList{exact("1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.00"), QString()}
-        << QStringList{"D: Remote version: \"1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.00\"",
-                       "D: Update available: \"1.3.0.0.0.0.0.0.0.0.0.0.0.0.0.00\""};
+    invalid("13 characters", "1.3.0.0.0.000");
+    QTest::newRow("12 characters: the longest version")
+        << "1.2" << 200 << QByteArray(R"({"version": "1.3.0.0.0.00"})") << json
+        << "updateAvailable" << QStringList{exact("1.3.0.0.0.00"), QString()}
+        << QStringList{"D: Remote version: \"1.3.0.0.0.00\"",
+                       "D: Update available: \"1.3.0.0.0.00\""};
     QTest::newRow("version as a JSON number")
         << "1.2" << 200 << QByteArray(R"({"version": 1.3, "releaseNotesUrl": "https://example.org/notes/1.3.md"})")
         << json << "checkFailed" << QStringList{exact("Invalid version data")} << noVersion;
