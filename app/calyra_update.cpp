@@ -8,7 +8,7 @@
 #include "update/updatenotificationbar.h"
 
 #include <QDebug>
-#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -46,8 +46,18 @@ void Calyra::launchMaintenanceTool()
     const QString toolPath = services.executableDirectory + QLatin1Char('/') + maintenanceToolName;
     qDebug() << "Launching maintenance tool:" << toolPath;
 
-    if (!QFile::exists(toolPath)) {
+    const QFileInfo tool(toolPath);
+    if (!tool.exists()) {
         QMessageBox::warning(this, tr("Update Error"), tr("Maintenance tool not found. Please reinstall the application."));
+        return;
+    }
+    // Closing after a start that failed would leave the user with nothing updated and no word why.
+    const auto cannotStart = [this] {
+        QMessageBox::warning(this, tr("Update Error"),
+                             tr("Maintenance tool could not be started. Please reinstall the application."));
+    };
+    if (!tool.isFile() || !tool.isExecutable()) {
+        cannotStart();
         return;
     }
 
@@ -55,7 +65,10 @@ void Calyra::launchMaintenanceTool()
                              tr("The maintenance tool will now update Calyra.\n"
                                 "The application will now save config and close."));
     // The tool does the rest on its own; the application only steps out of its way.
-    QProcess::startDetached(toolPath, {QStringLiteral("--updater")}, QString());
+    if (!QProcess::startDetached(toolPath, {QStringLiteral("--updater")}, QString())) {
+        cannotStart();
+        return;
+    }
     exitApp();
 }
 

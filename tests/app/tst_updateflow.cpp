@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -88,14 +89,26 @@ struct UpdateWindow
         return result;
     }
 
-    // A stand-in maintenance tool that writes its argument count and arguments beside itself.
-    bool installTool() const
+    // What stands where the maintenance tool is expected.
+    enum class Tool { Missing, Working, Directory, NotExecutable, NotAProgram };
+
+    // The working stand-in writes its argument count and arguments beside itself.
+    bool installTool(Tool kind) const
     {
+        if (kind == Tool::Missing)
+            return true;
+        if (kind == Tool::Directory)
+            return QDir().mkdir(toolPath());
         QFile tool(toolPath());
         if (!tool.open(QIODevice::WriteOnly))
             return false;
-        tool.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n");
+        // An executable file that is no program: the start itself fails (no "#!" line, not ELF).
+        tool.write(kind == Tool::NotAProgram
+                       ? QByteArray("\x7f" "ELF not really", 14)
+                       : QByteArray("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n"));
         tool.close();
+        if (kind == Tool::NotExecutable)
+            return true;
         return tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     }
 
@@ -333,26 +346,42 @@ void TestUpdateFlow::offlineStartupCheckIsSilent()
 
 void TestUpdateFlow::handOver_data()
 {
-    QTest::addColumn<bool>("toolPresent");
+    QTest::addColumn<int>("tool");
     QTest::addColumn<bool>("fromReleaseNotes");
+    // The boxes before the application closes or stays.
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("errorText");
 
-    QTest::newRow("tool missing, bar") << false << false;
-    QTest::newRow("tool missing, release notes") << false << true;
-    QTest::newRow("tool present, bar") << true << false;
-    QTest::newRow("tool present, release notes") << true << true;
+    using Tool = UpdateWindow::Tool;
+    const QString notFound = QStringLiteral("Maintenance tool not found. Please reinstall the application.");
+    const QString cannotStart = QStringLiteral("Maintenance tool could not be started. Please reinstall the application.");
+    const QStringList error{QStringLiteral("Update Error")};
+    for (const bool fromReleaseNotes : {false, true}) {
+        const char *from = fromReleaseNotes ? ", release notes" : ", bar";
+        QTest::addRow("tool missing%s", from) << int(Tool::Missing) << fromReleaseNotes << error << notFound;
+        QTest::addRow("tool present%s", from) << int(Tool::Working) << fromReleaseNotes
+                                              << QStringList{QStringLiteral("Update")} << QString();
+        QTest::addRow("a directory%s", from) << int(Tool::Directory) << fromReleaseNotes << error << cannotStart;
+    }
+    QTest::newRow("not executable") << int(Tool::NotExecutable) << false << error << cannotStart;
+    // Only the start itself can tell: the notice is shown first, then the error.
+    QTest::newRow("not a program") << int(Tool::NotAProgram) << false
+                                   << QStringList{QStringLiteral("Update"), QStringLiteral("Update Error")}
+                                   << cannotStart;
 }
 
 void TestUpdateFlow::handOver()
 {
-    QFETCH(bool, toolPresent);
+    QFETCH(int, tool);
     QFETCH(bool, fromReleaseNotes);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, errorText);
 
     server->setResponse(manifestPath,
                         {200, manifest("1.3", server->url(QString::fromLatin1(notesPath))), "application/json", {}});
     LogCapture log;
     UpdateWindow w;
-    if (toolPresent)
-        QVERIFY(w.installTool());
+    QVERIFY(w.installTool(UpdateWindow::Tool(tool)));
     QSignalSpy available(w.checker, &UpdateChecker::updateAvailable);
     QSignalSpy quitting(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
     w.checkFromMenu();
@@ -374,12 +403,15 @@ void TestUpdateFlow::handOver()
     }
 
     QVERIFY(log.texts(QtDebugMsg).contains("Launching maintenance tool: \"" + w.toolPath() + '"'));
-    if (!toolPresent) {
+    QStringList titles;
+    for (const MessageBoxCatcher::Box &box : w.catcher.boxes())
+        if (box.title.startsWith(QLatin1String("Update")))
+            titles << box.title;
+    QCOMPARE(titles, boxes);
+    if (!errorText.isEmpty()) {
         const QList<MessageBoxCatcher::Box> errors = w.boxes(QStringLiteral("Update Error"));
-        QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().icon, QMessageBox::Warning);
-        QCOMPARE(errors.first().text, QStringLiteral("Maintenance tool not found. Please reinstall the application."));
-        QVERIFY(w.boxes(QStringLiteral("Update")).isEmpty());
+        QCOMPARE(errors.first().text, errorText);
         // The application stays: no exit sequence, the bar as it was.
         QVERIFY(!log.texts(QtDebugMsg).contains(QStringLiteral("Stopping discovery agent")));
         QVERIFY(w.bar->isVisible());
