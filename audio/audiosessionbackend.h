@@ -11,7 +11,8 @@
 // session manager lists its sessions, and each session tells its owner and name and takes
 // a label. Objects are owned by whoever receives them; dropping one releases it. Every call
 // that can fail returns 0 or the platform's error code; out-parameters are left untouched
-// on failure.
+// on failure. A search runs on one thread at a time, not necessarily the one that made the
+// backend.
 
 using AudioResult = qint32;
 
@@ -84,6 +85,10 @@ public:
     virtual AudioResult initializeApartment() = 0;
     virtual void uninitializeApartment() = 0;
     virtual AudioResult createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator) = 0;
+    // Called from another thread while a search may be running: the exchange with the mixer
+    // under way ends at once with an error, and so does every later one. For an owner that
+    // goes away and must not wait on a stuck mixer; the backend stays unusable afterwards.
+    virtual void interrupt() {}
 };
 
 // The backend this build ships with (the one place that chooses is the build).

@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMutex>
+#include <QThreadPool>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -32,64 +35,16 @@ bool isMatch(quint32 pid, qint64 ownPid, const QString &name)
     return false;
 }
 
-} // namespace
-
-AudioSessionManager::AudioSessionManager(QObject *parent)
-    : AudioSessionManager(createDefaultAudioSessionBackend(), parent)
+struct Found
 {
-}
+    std::unique_ptr<AudioEndpointSessions> sessionManager;
+    std::unique_ptr<AudioSessionControl> sessionControl;
+};
 
-AudioSessionManager::AudioSessionManager(std::unique_ptr<AudioSessionBackend> backend, QObject *parent)
-    : QObject(parent), backend(std::move(backend))
-{
-    const AudioResult hr = this->backend->initializeApartment();
-    apartmentInitialized = hr == AudioResultCode::Ok;
-    if (hr != AudioResultCode::Ok && hr != AudioResultCode::ChangedMode)
-        qWarning() << "Failed to initialize COM:" << hr;
-}
-
-AudioSessionManager::~AudioSessionManager()
-{
-    cleanup();
-    if (apartmentInitialized)
-        backend->uninitializeApartment();
-}
-
-bool AudioSessionManager::setSessionProperties(const QString &displayName, const QString &iconPath)
-{
-    cleanup();
-
-    if (!findSession() || !sessionControl)
-        return false;
-
-    qDebug() << "Setting display name to:" << displayName;
-    qDebug() << "Setting icon path to:" << iconPath;
-
-    AudioResult hr = sessionControl->setDisplayName(displayName);
-    if (hr != AudioResultCode::Ok) {
-        qWarning() << "Failed to set display name:" << QString::number(qint32(hr), 16);
-        return false;
-    }
-    hr = sessionControl->setIconPath(iconPath);
-    if (hr != AudioResultCode::Ok) {
-        qWarning() << "Failed to set icon path:" << QString::number(qint32(hr), 16);
-        return false;
-    }
-
-    qDebug() << "Successfully set audio session properties!";
-    return true;
-}
-
-void AudioSessionManager::cleanup()
-{
-    sessionControl.reset();
-    sessionManager.reset();
-}
-
-bool AudioSessionManager::findSession()
+bool findSession(AudioSessionBackend &backend, Found &found)
 {
     std::unique_ptr<AudioDeviceEnumerator> deviceEnumerator;
-    AudioResult hr = backend->createDeviceEnumerator(deviceEnumerator);
+    AudioResult hr = backend.createDeviceEnumerator(deviceEnumerator);
     if (hr != AudioResultCode::Ok || !deviceEnumerator) {
         qWarning() << "Failed to create device enumerator:" << hr;
         return false;
@@ -147,8 +102,8 @@ bool AudioSessionManager::findSession()
 
             if (isMatch(pid, ownPid, name)) {
                 qDebug() << "*** MATCHED session:" << name;
-                sessionControl = std::move(control);
-                sessionManager = std::move(endpointSessions);
+                found.sessionControl = std::move(control);
+                found.sessionManager = std::move(endpointSessions);
                 return true;
             }
         }
@@ -156,4 +111,118 @@ bool AudioSessionManager::findSession()
 
     qWarning() << "Could not find audio session";
     return false;
+}
+
+// Steps 2 to 6 of a labelling, on the worker; the caller has dropped the held session.
+bool labelSession(AudioSessionBackend &backend, const QString &displayName, const QString &iconPath, Found &found)
+{
+    if (!findSession(backend, found) || !found.sessionControl)
+        return false;
+
+    qDebug() << "Setting display name to:" << displayName;
+    qDebug() << "Setting icon path to:" << iconPath;
+
+    AudioResult hr = found.sessionControl->setDisplayName(displayName);
+    if (hr != AudioResultCode::Ok) {
+        qWarning() << "Failed to set display name:" << QString::number(qint32(hr), 16);
+        return false;
+    }
+    hr = found.sessionControl->setIconPath(iconPath);
+    if (hr != AudioResultCode::Ok) {
+        qWarning() << "Failed to set icon path:" << QString::number(qint32(hr), 16);
+        return false;
+    }
+
+    qDebug() << "Successfully set audio session properties!";
+    return true;
+}
+
+} // namespace
+
+// What the manager shares with the search under way, so that either may end first.
+struct AudioSessionManager::Shared
+{
+    explicit Shared(std::unique_ptr<AudioSessionBackend> backend) : backend(std::move(backend)) {}
+
+    // Used by one search at a time; interrupt() may come from the manager's thread meanwhile.
+    const std::unique_ptr<AudioSessionBackend> backend;
+    QMutex mutex;
+    // Null once the manager is gone: the outcome then has nowhere to go.
+    AudioSessionManager *owner = nullptr;
+};
+
+AudioSessionManager::AudioSessionManager(QObject *parent)
+    : AudioSessionManager(createDefaultAudioSessionBackend(), parent)
+{
+}
+
+AudioSessionManager::AudioSessionManager(std::unique_ptr<AudioSessionBackend> backend, QObject *parent)
+    : QObject(parent), shared(std::make_shared<Shared>(std::move(backend)))
+{
+    shared->owner = this;
+    const AudioResult hr = shared->backend->initializeApartment();
+    apartmentInitialized = hr == AudioResultCode::Ok;
+    if (hr != AudioResultCode::Ok && hr != AudioResultCode::ChangedMode)
+        qWarning() << "Failed to initialize COM:" << hr;
+}
+
+AudioSessionManager::~AudioSessionManager()
+{
+    {
+        QMutexLocker lock(&shared->mutex);
+        shared->owner = nullptr;
+    }
+    if (searching)
+        shared->backend->interrupt();
+    cleanup();
+    if (apartmentInitialized)
+        shared->backend->uninitializeApartment();
+}
+
+void AudioSessionManager::setSessionProperties(const QString &displayName, const QString &iconPath)
+{
+    if (searching) {
+        waiting = Request{displayName, iconPath};
+        return;
+    }
+    startSearch(Request{displayName, iconPath});
+}
+
+void AudioSessionManager::cleanup()
+{
+    sessionControl.reset();
+    sessionManager.reset();
+}
+
+void AudioSessionManager::startSearch(const Request &request)
+{
+    cleanup();
+    searching = true;
+    QThreadPool::globalInstance()->start([shared = shared, request] {
+        auto found = std::make_shared<Found>();
+        const bool labelled = labelSession(*shared->backend, request.displayName, request.iconPath, *found);
+        QMutexLocker lock(&shared->mutex);
+        if (AudioSessionManager *owner = shared->owner) {
+            // Posted while the owner cannot go away; its destruction drops the event unread.
+            QMetaObject::invokeMethod(
+                owner,
+                [owner, labelled, found] {
+                    owner->finishSearch(labelled, std::move(found->sessionManager), std::move(found->sessionControl));
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void AudioSessionManager::finishSearch(bool labelled, std::unique_ptr<AudioEndpointSessions> endpointSessions,
+                                       std::unique_ptr<AudioSessionControl> control)
+{
+    // The matched session stays held, whatever the labelling's result.
+    sessionControl = std::move(control);
+    sessionManager = std::move(endpointSessions);
+    searching = false;
+    emit sessionPropertiesFinished(labelled);
+    // A receiver may have started the next search already; the waiting one then waits on.
+    if (!searching && waiting)
+        startSearch(*std::exchange(waiting, std::nullopt));
 }

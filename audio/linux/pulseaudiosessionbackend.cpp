@@ -1,7 +1,6 @@
 #include "audio/linux/pulseaudiosessionbackend.h"
 
 #include "audio/linux/pulseclient.h"
-#include "audio/linux/pulseownedstream.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,6 +9,16 @@
 #include <algorithm>
 
 namespace {
+
+// What every object of one backend needs for its exchanges with the server.
+struct PulseExchange
+{
+    PulseAudioSessionBackend::OwnedStreamLookup ownedStream;
+    std::chrono::milliseconds budget;
+    std::shared_ptr<PulseInterruption> interruption;
+
+    QDeadlineTimer deadline() const { return QDeadlineTimer(budget); }
+};
 
 struct PulseSessionEntry
 {
@@ -44,7 +53,8 @@ PulseSessionEntry makeEntry(AudioDataFlow flow, quint32 streamIndex, quint32 cli
 class PulseSessionControl final : public AudioSessionControl
 {
 public:
-    explicit PulseSessionControl(const PulseSessionEntry &entry) : entry(entry) {}
+    PulseSessionControl(std::shared_ptr<const PulseExchange> exchange, const PulseSessionEntry &entry)
+        : exchange(std::move(exchange)), entry(entry) {}
 
     AudioResult processId(quint32 &pid) const override
     {
@@ -56,39 +66,41 @@ public:
     std::optional<QString> displayName() const override { return entry.name; }
     AudioResult setDisplayName(const QString &name) override
     {
-        return PulseOwnedStream::updateOwned(entry.flow, entry.clientIndex, entry.streamIndex,
-                                             PA_PROP_MEDIA_NAME, name);
+        return exchange->ownedStream(entry.flow, entry.clientIndex, entry.streamIndex, PA_PROP_MEDIA_NAME, name);
     }
     AudioResult setIconPath(const QString &iconPath) override
     {
-        return PulseOwnedStream::updateOwned(entry.flow, entry.clientIndex, entry.streamIndex,
-                                             PA_PROP_APPLICATION_ICON_NAME,
-                                             PulseAudioSessionBackend::iconNameForPath(iconPath));
+        return exchange->ownedStream(entry.flow, entry.clientIndex, entry.streamIndex, PA_PROP_APPLICATION_ICON_NAME,
+                                     PulseAudioSessionBackend::iconNameForPath(iconPath));
     }
 
 private:
+    std::shared_ptr<const PulseExchange> exchange;
     PulseSessionEntry entry;
 };
 
 class PulseSession final : public AudioSession
 {
 public:
-    explicit PulseSession(const PulseSessionEntry &entry) : entry(entry) {}
+    PulseSession(std::shared_ptr<const PulseExchange> exchange, const PulseSessionEntry &entry)
+        : exchange(std::move(exchange)), entry(entry) {}
 
     AudioResult queryControl(std::unique_ptr<AudioSessionControl> &control) override
     {
-        control = std::make_unique<PulseSessionControl>(entry);
+        control = std::make_unique<PulseSessionControl>(exchange, entry);
         return AudioResultCode::Ok;
     }
 
 private:
+    std::shared_ptr<const PulseExchange> exchange;
     PulseSessionEntry entry;
 };
 
 class PulseSessionEnumerator final : public AudioSessionEnumerator
 {
 public:
-    explicit PulseSessionEnumerator(QList<PulseSessionEntry> entries) : entries(std::move(entries)) {}
+    PulseSessionEnumerator(std::shared_ptr<const PulseExchange> exchange, QList<PulseSessionEntry> entries)
+        : exchange(std::move(exchange)), entries(std::move(entries)) {}
 
     AudioResult count(int &count) const override
     {
@@ -99,11 +111,12 @@ public:
     {
         if (index < 0 || index >= entries.size())
             return PA_ERR_INVALID;
-        session = std::make_unique<PulseSession>(entries.at(index));
+        session = std::make_unique<PulseSession>(exchange, entries.at(index));
         return AudioResultCode::Ok;
     }
 
 private:
+    std::shared_ptr<const PulseExchange> exchange;
     QList<PulseSessionEntry> entries;
 };
 
@@ -131,12 +144,13 @@ struct StreamListing
 class PulseEndpointSessions final : public AudioEndpointSessions
 {
 public:
-    PulseEndpointSessions(AudioDataFlow flow, quint32 deviceIndex) : flow(flow), deviceIndex(deviceIndex) {}
+    PulseEndpointSessions(std::shared_ptr<const PulseExchange> exchange, AudioDataFlow flow, quint32 deviceIndex)
+        : exchange(std::move(exchange)), flow(flow), deviceIndex(deviceIndex) {}
 
     AudioResult sessionEnumerator(std::unique_ptr<AudioSessionEnumerator> &enumerator) override
     {
-        const QDeadlineTimer deadline(PulseAudioSessionBackend::exchangeBudget);
-        PulseClient client;
+        const QDeadlineTimer deadline = exchange->deadline();
+        PulseClient client(exchange->interruption);
         AudioResult result = client.connect(deadline);
         if (result != AudioResultCode::Ok)
             return result;
@@ -171,11 +185,12 @@ public:
 
         std::sort(listing.entries.begin(), listing.entries.end(),
                   [](const PulseSessionEntry &a, const PulseSessionEntry &b) { return a.streamIndex < b.streamIndex; });
-        enumerator = std::make_unique<PulseSessionEnumerator>(std::move(listing.entries));
+        enumerator = std::make_unique<PulseSessionEnumerator>(exchange, std::move(listing.entries));
         return AudioResultCode::Ok;
     }
 
 private:
+    std::shared_ptr<const PulseExchange> exchange;
     AudioDataFlow flow;
     quint32 deviceIndex;
 };
@@ -183,15 +198,17 @@ private:
 class PulseEndpoint final : public AudioEndpoint
 {
 public:
-    PulseEndpoint(AudioDataFlow flow, quint32 deviceIndex) : flow(flow), deviceIndex(deviceIndex) {}
+    PulseEndpoint(std::shared_ptr<const PulseExchange> exchange, AudioDataFlow flow, quint32 deviceIndex)
+        : exchange(std::move(exchange)), flow(flow), deviceIndex(deviceIndex) {}
 
     AudioResult activateSessionManager(std::unique_ptr<AudioEndpointSessions> &sessions) override
     {
-        sessions = std::make_unique<PulseEndpointSessions>(flow, deviceIndex);
+        sessions = std::make_unique<PulseEndpointSessions>(exchange, flow, deviceIndex);
         return AudioResultCode::Ok;
     }
 
 private:
+    std::shared_ptr<const PulseExchange> exchange;
     AudioDataFlow flow;
     quint32 deviceIndex;
 };
@@ -208,11 +225,13 @@ struct DeviceLookup
 class PulseDeviceEnumerator final : public AudioDeviceEnumerator
 {
 public:
+    explicit PulseDeviceEnumerator(std::shared_ptr<const PulseExchange> exchange) : exchange(std::move(exchange)) {}
+
     // The default sink (Render) or source (Capture), looked up on a fresh connection.
     AudioResult defaultEndpoint(AudioDataFlow flow, std::unique_ptr<AudioEndpoint> &endpoint) override
     {
-        const QDeadlineTimer deadline(PulseAudioSessionBackend::exchangeBudget);
-        PulseClient client;
+        const QDeadlineTimer deadline = exchange->deadline();
+        PulseClient client(exchange->interruption);
         AudioResult result = client.connect(deadline);
         if (result != AudioResultCode::Ok)
             return result;
@@ -262,12 +281,31 @@ public:
         if (lookup.index == PA_INVALID_INDEX)
             return client.lastError();
 
-        endpoint = std::make_unique<PulseEndpoint>(flow, lookup.index);
+        endpoint = std::make_unique<PulseEndpoint>(exchange, flow, lookup.index);
         return AudioResultCode::Ok;
     }
+
+private:
+    std::shared_ptr<const PulseExchange> exchange;
 };
 
 } // namespace
+
+PulseAudioSessionBackend::PulseAudioSessionBackend(OwnedStreamLookup ownedStream, std::chrono::milliseconds budget)
+    : ownedStream(ownedStream ? std::move(ownedStream) : OwnedStreamLookup(refuseRelabel)),
+      budget(budget),
+      interruption(std::make_shared<PulseInterruption>())
+{
+}
+
+PulseAudioSessionBackend::~PulseAudioSessionBackend() = default;
+
+AudioResult PulseAudioSessionBackend::refuseRelabel(AudioDataFlow, quint32, quint32, const QByteArray &, const QString &)
+{
+    // The native protocol has no request for another connection's stream; this is the
+    // answer the server's rules amount to.
+    return PA_ERR_ACCESS;
+}
 
 QString PulseAudioSessionBackend::iconNameForPath(const QString &iconPath)
 {
@@ -289,8 +327,14 @@ void PulseAudioSessionBackend::uninitializeApartment() {}
 
 AudioResult PulseAudioSessionBackend::createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator)
 {
-    enumerator = std::make_unique<PulseDeviceEnumerator>();
+    enumerator = std::make_unique<PulseDeviceEnumerator>(
+        std::make_shared<const PulseExchange>(PulseExchange{ownedStream, budget, interruption}));
     return AudioResultCode::Ok;
+}
+
+void PulseAudioSessionBackend::interrupt()
+{
+    interruption->interrupt();
 }
 
 std::unique_ptr<AudioSessionBackend> createDefaultAudioSessionBackend()

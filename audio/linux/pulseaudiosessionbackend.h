@@ -3,7 +3,13 @@
 #include "app/identity.h"
 #include "audio/audiosessionbackend.h"
 
+#include <QByteArray>
+
 #include <chrono>
+#include <functional>
+#include <memory>
+
+class PulseInterruption;
 
 // Sessions of a PulseAudio server (or PipeWire's PulseAudio service): render sessions are the
 // playback streams of the default sink, capture sessions the recording streams of the
@@ -14,9 +20,22 @@ class PulseAudioSessionBackend final : public AudioSessionBackend
 public:
     // The name the application's icon is installed under in the icon theme.
     static constexpr const char *applicationIconName = Identity::iconName;
-    // How long one exchange with the server (connecting included) may take: the search runs
-    // on the GUI thread, so a stuck server must not hold it for long.
+    // How long one exchange with the server (connecting included) may take unless told
+    // otherwise: a label that comes seconds late is of no use.
     static constexpr std::chrono::milliseconds exchangeBudget{1000};
+
+    // Sets a property of the stream that this process owns under these server indexes,
+    // through that stream's own connection: the server takes a stream's property changes
+    // from no other. PA_ERR_ACCESS when this process owns no such stream.
+    using OwnedStreamLookup = std::function<AudioResult(AudioDataFlow flow, quint32 clientIndex, quint32 streamIndex,
+                                                        const QByteArray &key, const QString &value)>;
+    // The application opens no stream of its own, so every relabel is refused.
+    static AudioResult refuseRelabel(AudioDataFlow flow, quint32 clientIndex, quint32 streamIndex,
+                                     const QByteArray &key, const QString &value);
+
+    explicit PulseAudioSessionBackend(OwnedStreamLookup ownedStream = refuseRelabel,
+                                      std::chrono::milliseconds budget = exchangeBudget);
+    ~PulseAudioSessionBackend() override;
 
     // Mixers show a themed icon name, not a file: our executable maps to the application's
     // icon, any other file to its base name, and a bare name stays as it is.
@@ -25,4 +44,10 @@ public:
     AudioResult initializeApartment() override;
     void uninitializeApartment() override;
     AudioResult createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator) override;
+    void interrupt() override;
+
+private:
+    OwnedStreamLookup ownedStream;
+    std::chrono::milliseconds budget;
+    std::shared_ptr<PulseInterruption> interruption;
 };

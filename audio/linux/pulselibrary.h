@@ -6,7 +6,6 @@
 #include <pulse/mainloop.h>
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
-#include <pulse/stream.h>
 
 // The client library's functions we call, loaded at the first exchange with the server
 // instead of at start-up: the library maps a score of codec and system libraries of its own,
@@ -20,7 +19,6 @@ struct PulseLibrary
     decltype(&::pa_context_connect) context_connect = nullptr;
     decltype(&::pa_context_disconnect) context_disconnect = nullptr;
     decltype(&::pa_context_errno) context_errno = nullptr;
-    decltype(&::pa_context_get_index) context_get_index = nullptr;
     decltype(&::pa_context_get_server_info) context_get_server_info = nullptr;
     decltype(&::pa_context_get_sink_info_by_name) context_get_sink_info_by_name = nullptr;
     decltype(&::pa_context_get_sink_input_info_list) context_get_sink_input_info_list = nullptr;
@@ -35,6 +33,7 @@ struct PulseLibrary
     decltype(&::pa_mainloop_new) mainloop_new = nullptr;
     decltype(&::pa_mainloop_poll) mainloop_poll = nullptr;
     decltype(&::pa_mainloop_prepare) mainloop_prepare = nullptr;
+    decltype(&::pa_mainloop_wakeup) mainloop_wakeup = nullptr;
     decltype(&::pa_operation_cancel) operation_cancel = nullptr;
     decltype(&::pa_operation_get_state) operation_get_state = nullptr;
     decltype(&::pa_operation_unref) operation_unref = nullptr;
@@ -42,15 +41,6 @@ struct PulseLibrary
     decltype(&::pa_proplist_gets) proplist_gets = nullptr;
     decltype(&::pa_proplist_new) proplist_new = nullptr;
     decltype(&::pa_proplist_sets) proplist_sets = nullptr;
-    decltype(&::pa_stream_connect_playback) stream_connect_playback = nullptr;
-    decltype(&::pa_stream_connect_record) stream_connect_record = nullptr;
-    decltype(&::pa_stream_disconnect) stream_disconnect = nullptr;
-    decltype(&::pa_stream_get_context) stream_get_context = nullptr;
-    decltype(&::pa_stream_get_index) stream_get_index = nullptr;
-    decltype(&::pa_stream_get_state) stream_get_state = nullptr;
-    decltype(&::pa_stream_new) stream_new = nullptr;
-    decltype(&::pa_stream_proplist_update) stream_proplist_update = nullptr;
-    decltype(&::pa_stream_unref) stream_unref = nullptr;
 };
 
 // The loaded library: only for code behind a connection that load() let succeed.

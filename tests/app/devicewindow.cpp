@@ -15,7 +15,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
+
+// The search runs on a worker thread; what it records is handed to the test's thread.
+void record(const std::shared_ptr<AudioLabels> &labels, const std::function<void(AudioLabels &)> &change)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [labels, change] { change(*labels); }, Qt::QueuedConnection);
+}
 
 // A mixer with one session on each endpoint, owned by this process, that records its labels.
 class LabelRecordingControl final : public AudioSessionControl
@@ -30,12 +38,12 @@ public:
     std::optional<QString> displayName() const override { return QStringLiteral("A2DP"); }
     AudioResult setDisplayName(const QString &name) override
     {
-        labels->displayNames << name;
+        record(labels, [name](AudioLabels &l) { l.displayNames << name; });
         return AudioResultCode::Ok;
     }
     AudioResult setIconPath(const QString &iconPath) override
     {
-        labels->iconPaths << iconPath;
+        record(labels, [iconPath](AudioLabels &l) { l.iconPaths << iconPath; });
         return AudioResultCode::Ok;
     }
 
@@ -91,7 +99,7 @@ public:
     void uninitializeApartment() override {}
     AudioResult createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator) override
     {
-        ++labels->searches;
+        record(labels, [](AudioLabels &l) { ++l.searches; });
         enumerator = std::make_unique<OneSession>(labels);
         return AudioResultCode::Ok;
     }

@@ -157,6 +157,41 @@ public:
 
 } // namespace
 
+void FakeAudioStall::release()
+{
+    QMutexLocker lock(&mutex);
+    released = true;
+    changed.wakeAll();
+}
+
+int FakeAudioStall::searchesHeld() const
+{
+    QMutexLocker lock(&mutex);
+    return held;
+}
+
+bool FakeAudioStall::wasInterrupted() const
+{
+    QMutexLocker lock(&mutex);
+    return interrupted;
+}
+
+AudioResult FakeAudioStall::hold()
+{
+    QMutexLocker lock(&mutex);
+    ++held;
+    while (!released && !interrupted)
+        changed.wait(&mutex);
+    return interrupted ? aborted : AudioResultCode::Ok;
+}
+
+void FakeAudioStall::interrupt()
+{
+    QMutexLocker lock(&mutex);
+    interrupted = true;
+    changed.wakeAll();
+}
+
 QStringList FakeAudioMixer::held() const
 {
     QStringList kinds;
@@ -189,7 +224,17 @@ AudioResult FakeAudioSessionBackend::createDeviceEnumerator(std::unique_ptr<Audi
 {
     // What the previous search left held shows whether it was let go first.
     mixer->calls << QStringLiteral("createDeviceEnumerator [%1]").arg(mixer->held().join(QLatin1Char(',')));
+    if (mixer->stall) {
+        if (const AudioResult result = mixer->stall->hold(); result != AudioResultCode::Ok)
+            return result;
+    }
     if (mixer->deviceEnumeratorResult == AudioResultCode::Ok)
         enumerator = std::make_unique<FakeDeviceEnumerator>(mixer);
     return mixer->deviceEnumeratorResult;
+}
+
+void FakeAudioSessionBackend::interrupt()
+{
+    if (mixer->stall)
+        mixer->stall->interrupt();
 }

@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QList>
 #include <QMetaType>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <memory>
 #include <optional>
@@ -34,12 +36,37 @@ struct FakeAudioEndpoint
     QList<FakeAudioSession> sessions;
 };
 
+// Holds every search at the device enumerator until the test lets it go or the backend is
+// interrupted: a mixer that took the request and does not answer. Thread-safe.
+class FakeAudioStall
+{
+public:
+    // The mixer's answer to an interrupted request.
+    static constexpr AudioResult aborted = qint32(0x80004004);
+
+    void release();
+    int searchesHeld() const;
+    bool wasInterrupted() const;
+
+    // For the fake, on the search's thread.
+    AudioResult hold();
+    void interrupt();
+
+private:
+    mutable QMutex mutex;
+    QWaitCondition changed;
+    bool released = false;
+    bool interrupted = false;
+    int held = 0;
+};
+
 struct FakeAudioMixer
 {
     AudioResult apartmentResult = AudioResultCode::Ok;
     AudioResult deviceEnumeratorResult = AudioResultCode::Ok;
     FakeAudioEndpoint render;
     FakeAudioEndpoint capture;
+    std::shared_ptr<FakeAudioStall> stall; // none: every search runs through
 
     // Filled in by the fake.
     QStringList calls;
@@ -61,6 +88,7 @@ public:
     AudioResult initializeApartment() override;
     void uninitializeApartment() override;
     AudioResult createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator) override;
+    void interrupt() override;
 
 private:
     std::shared_ptr<FakeAudioMixer> mixer;

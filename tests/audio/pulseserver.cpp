@@ -12,6 +12,7 @@ PulseServer::PulseServer() = default;
 PulseServer::~PulseServer()
 {
     if (server.state() != QProcess::NotRunning) {
+        resume();
         server.terminate();
         if (!server.waitForFinished(5000))
             server.kill();
@@ -69,6 +70,16 @@ bool PulseServer::start(QString *error)
         return false;
     }
     return true;
+}
+
+bool PulseServer::suspend()
+{
+    return server.state() == QProcess::Running && ::kill(pid_t(server.processId()), SIGSTOP) == 0;
+}
+
+bool PulseServer::resume()
+{
+    return server.state() == QProcess::Running && ::kill(pid_t(server.processId()), SIGCONT) == 0;
 }
 
 bool PulseServer::isReady()

@@ -22,6 +22,10 @@ public:
     bool isReady();
     QString address() const; // for PULSE_SERVER
     QString directory() const { return dir.path(); }
+    // Stops the server (SIGSTOP) and lets it go on: stopped, it still takes connections,
+    // through the kernel, but answers none.
+    bool suspend();
+    bool resume();
     // What the clients of the test need: the server's address and a home of their own.
     QProcessEnvironment clientEnvironment() const;
 

@@ -3,7 +3,9 @@
 #include "support/logcapture.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -62,9 +64,22 @@ const QStringList labelledLines{
     QStringLiteral("Successfully set audio session properties!"),
 };
 
+// One labelling as the window starts it, waited for: the outcome, or nothing when none came.
+QVariant labelAndWait(AudioSessionManager &manager, const QString &displayName = label)
+{
+    QSignalSpy finished(&manager, &AudioSessionManager::sessionPropertiesFinished);
+    manager.setSessionProperties(displayName, iconPath);
+    if (!finished.wait(10000))
+        return {};
+    return finished.first().first();
+}
+
+const QVariant labelled(true);
+const QVariant notLabelled(false);
+
 struct Outcome
 {
-    bool result = false;
+    QVariant result;
     QList<LogCapture::Line> log;
     std::shared_ptr<FakeAudioMixer> mixer;
 };
@@ -75,7 +90,7 @@ Outcome labelOnce(const FakeAudioMixer &script)
     outcome.mixer = std::make_shared<FakeAudioMixer>(script);
     AudioSessionManager manager(std::make_unique<FakeAudioSessionBackend>(outcome.mixer));
     LogCapture capture;
-    outcome.result = manager.setSessionProperties(label, iconPath);
+    outcome.result = labelAndWait(manager);
     outcome.log = capture.lines();
     return outcome;
 }
@@ -114,6 +129,8 @@ private slots:
     void everyCallSearchesAfresh();
     void apartment_data();
     void apartment();
+    void searchesNeverOverlap();
+    void destructionDoesNotWaitForAStuckSearch();
 };
 
 // The candidate sits behind a session of another program on the capture endpoint.
@@ -168,7 +185,7 @@ void TestAudioSessionManager::matchingRules()
         expected << QStringLiteral("Searching RENDER devices...") << QStringLiteral("Found 0 sessions")
                  << QStringLiteral("Could not find audio session");
     QCOMPARE(texts(outcome.log), expected);
-    QCOMPARE(outcome.result, matches);
+    QCOMPARE(outcome.result, QVariant(matches));
     QCOMPARE(outcome.mixer->calls.contains(QStringLiteral("setDisplayName 1/1 ") + label), matches);
     QCOMPARE(outcome.mixer->calls.contains(QStringLiteral("setIconPath 1/1 ") + iconPath), matches);
 }
@@ -316,7 +333,7 @@ void TestAudioSessionManager::search()
     const Outcome outcome = labelOnce(mixer);
     QCOMPARE(texts(outcome.log), log);
     QCOMPARE(::warnings(outcome.log), warnings);
-    QCOMPARE(outcome.result, result);
+    QCOMPARE(outcome.result, QVariant(result));
     QCOMPARE(outcome.mixer->calls.filter(QStringLiteral("defaultEndpoint")), endpointsAsked);
 }
 
@@ -352,7 +369,7 @@ void TestAudioSessionManager::labelFailures()
     mixer.render.sessions[0].setIconResult = iconResult;
     const Outcome outcome = labelOnce(mixer);
 
-    QCOMPARE(outcome.result, result);
+    QCOMPARE(outcome.result, QVariant(result));
     const QStringList log = texts(outcome.log);
     QCOMPARE(log.mid(log.indexOf(matchedLine("A2DP"))),
              QStringList{matchedLine("A2DP")} << labelledLines.mid(0, 2) << lastLine);
@@ -372,7 +389,7 @@ void TestAudioSessionManager::heldSessionFollowsTheStateTable()
         QCOMPARE(mixer->held(), QStringList());
 
         // Kept whatever the labelling's result.
-        QVERIFY(!manager.setSessionProperties(label, iconPath));
+        QCOMPARE(labelAndWait(manager), notLabelled);
         QCOMPARE(mixer->held(), holding);
 
         manager.cleanup();
@@ -383,16 +400,16 @@ void TestAudioSessionManager::heldSessionFollowsTheStateTable()
         QCOMPARE(capture.lines().size(), linesBefore);
 
         mixer->render.sessions[0].setNameResult = AudioResultCode::Ok;
-        QVERIFY(manager.setSessionProperties(label, iconPath));
+        QCOMPARE(labelAndWait(manager), labelled);
         QCOMPARE(mixer->held(), holding);
 
         // A search that finds nothing leaves nothing held.
         mixer->render.sessions[0].name = QStringLiteral("Music");
-        QVERIFY(!manager.setSessionProperties(label, iconPath));
+        QCOMPARE(labelAndWait(manager), notLabelled);
         QCOMPARE(mixer->held(), QStringList());
 
         mixer->render.sessions[0].name = QStringLiteral("A2DP");
-        QVERIFY(manager.setSessionProperties(label, iconPath));
+        QCOMPARE(labelAndWait(manager), labelled);
     }
     QCOMPARE(mixer->held(), QStringList());
 }
@@ -405,11 +422,11 @@ void TestAudioSessionManager::everyCallSearchesAfresh()
     AudioSessionManager manager(std::make_unique<FakeAudioSessionBackend>(mixer));
     LogCapture capture;
 
-    QVERIFY(manager.setSessionProperties(label, iconPath));
+    QCOMPARE(labelAndWait(manager), labelled);
     const QStringList first = capture.texts();
     // The microphone session went away: the next call must not label the old match.
     mixer->capture.sessions.clear();
-    QVERIFY(manager.setSessionProperties(label, iconPath));
+    QCOMPARE(labelAndWait(manager), labelled);
     const QStringList second = capture.texts().mid(first.size());
 
     QCOMPARE(first, QStringList({pidLine(), "Searching CAPTURE devices...", "Found 1 sessions",
@@ -451,10 +468,67 @@ void TestAudioSessionManager::apartment()
         AudioSessionManager manager(std::make_unique<FakeAudioSessionBackend>(mixer));
         QCOMPARE(capture.texts(QtWarningMsg), warnings);
         // Usable either way.
-        QVERIFY(manager.setSessionProperties(label, iconPath));
+        QCOMPARE(labelAndWait(manager), labelled);
         QCOMPARE(mixer->uninitializeCalls, 0);
     }
     QCOMPARE(mixer->uninitializeCalls, uninitializeCalls);
+}
+
+// A mixer that does not answer holds the worker, not the caller; the calls made meanwhile
+// become one search, for the latest label, once the first has ended.
+void TestAudioSessionManager::searchesNeverOverlap()
+{
+    auto mixer = std::make_shared<FakeAudioMixer>();
+    mixer->stall = std::make_shared<FakeAudioStall>();
+    mixer->render.sessions = {stranger("A2DP")};
+    AudioSessionManager manager(std::make_unique<FakeAudioSessionBackend>(mixer));
+    QSignalSpy finished(&manager, &AudioSessionManager::sessionPropertiesFinished);
+    LogCapture capture;
+
+    manager.setSessionProperties(QStringLiteral("Calyra (first)"), iconPath);
+    QTRY_COMPARE(mixer->stall->searchesHeld(), 1);
+    manager.setSessionProperties(QStringLiteral("Calyra (second)"), iconPath);
+    manager.setSessionProperties(QStringLiteral("Calyra (third)"), iconPath);
+    QCoreApplication::processEvents();
+    QCOMPARE(mixer->stall->searchesHeld(), 1);
+    QCOMPARE(finished.size(), 0);
+
+    mixer->stall->release();
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(finished.at(0).at(0), labelled);
+    QCOMPARE(finished.at(1).at(0), labelled);
+    QCOMPARE(mixer->stall->searchesHeld(), 2);
+    QCOMPARE(mixer->calls.filter(QStringLiteral("setDisplayName")),
+             QStringList({"setDisplayName 0/0 Calyra (first)", "setDisplayName 0/0 Calyra (third)"}));
+    // Each search logs whole, one after the other.
+    const QStringList search{pidLine(), "Searching CAPTURE devices...", "Found 0 sessions",
+                             "Searching RENDER devices...", "Found 1 sessions", sessionLine(0, otherPid(), "A2DP"),
+                             matchedLine("A2DP")};
+    const QStringList first{"Setting display name to: \"Calyra (first)\"", labelledLines.at(1), labelledLines.at(2)};
+    const QStringList third{"Setting display name to: \"Calyra (third)\"", labelledLines.at(1), labelledLines.at(2)};
+    QCOMPARE(capture.texts(), search + first + search + third);
+}
+
+// Exit must not hang on a stuck mixer: the manager goes at once, and the search it leaves
+// behind is interrupted and ends without it.
+void TestAudioSessionManager::destructionDoesNotWaitForAStuckSearch()
+{
+    auto mixer = std::make_shared<FakeAudioMixer>();
+    mixer->stall = std::make_shared<FakeAudioStall>();
+    mixer->render.sessions = {stranger("A2DP")};
+    LogCapture capture;
+    {
+        AudioSessionManager manager(std::make_unique<FakeAudioSessionBackend>(mixer));
+        manager.setSessionProperties(label, iconPath);
+        QTRY_COMPARE(mixer->stall->searchesHeld(), 1);
+        manager.setSessionProperties(QStringLiteral("Calyra (waiting)"), iconPath);
+    }
+    QVERIFY(mixer->stall->wasInterrupted());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCOMPARE(capture.texts(), QStringList{"Failed to create device enumerator: -2147467260"});
+    QCOMPARE(mixer->stall->searchesHeld(), 1);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(mixer->held(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestAudioSessionManager)

@@ -1,7 +1,7 @@
 #include "app/identity.h"
 #include "audio/audiosessionmanager.h"
 #include "audio/linux/pulseaudiosessionbackend.h"
-#include "audio/linux/pulseownedstream.h"
+#include "pulseownedstream.h"
 #include "pulseserver.h"
 #include "support/logcapture.h"
 
@@ -9,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -27,6 +30,19 @@ QString pidLine()
     return QStringLiteral("Current process ID: %1").arg(QCoreApplication::applicationPid());
 }
 
+// One labelling as the window starts it, waited for: the outcome, or nothing when none came.
+QVariant labelAndWait(AudioSessionManager &manager, const QString &displayName = label)
+{
+    QSignalSpy finished(&manager, &AudioSessionManager::sessionPropertiesFinished);
+    manager.setSessionProperties(displayName, QCoreApplication::applicationFilePath());
+    if (!finished.wait(30000))
+        return {};
+    return finished.first().first();
+}
+
+const QVariant labelled(true);
+const QVariant notLabelled(false);
+
 } // namespace
 
 // The backend against a real audio server, through the manager as the window uses it.
@@ -43,6 +59,7 @@ private slots:
     void refusesAnotherProcessesStream();
     void unreachableServerEndsTheSearch_data();
     void unreachableServerEndsTheSearch();
+    void stoppedServerHoldsOnlyTheWorker();
     void iconName_data();
     void iconName();
 
@@ -98,7 +115,7 @@ void TestPulseAudioSessions::listsStreamsWithOwnersAndNames()
 
     AudioSessionManager manager;
     LogCapture capture;
-    QVERIFY(!manager.setSessionProperties(label, QCoreApplication::applicationFilePath()));
+    QCOMPARE(labelAndWait(manager), notLabelled);
     QCOMPARE(capture.texts(), QStringList({
         pidLine(),
         "Searching CAPTURE devices...",
@@ -133,9 +150,10 @@ void TestPulseAudioSessions::relabelsItsOwnStream()
     QCOMPARE(server->streamOfProcess(playback, QCoreApplication::applicationPid()), qint64(ours->index()));
     QCOMPARE(server->streamProperty(playback, ours->index(), "media.name"), QStringLiteral("Chime"));
 
-    AudioSessionManager manager;
+    // The application itself refuses every relabel; here the backend finds our stream.
+    AudioSessionManager manager(std::make_unique<PulseAudioSessionBackend>(&PulseOwnedStream::updateOwned));
     LogCapture capture;
-    QVERIFY(manager.setSessionProperties(label, QCoreApplication::applicationFilePath()));
+    QCOMPARE(labelAndWait(manager), labelled);
     const QStringList log = capture.texts();
     const int search = log.indexOf(playback ? "Searching RENDER devices..." : "Searching CAPTURE devices...");
     QVERIFY(search >= 0);
@@ -159,7 +177,7 @@ void TestPulseAudioSessions::relabelsItsOwnStream()
 
     // The next labelling call finds it again, now under its new name.
     capture.clear();
-    QVERIFY(manager.setSessionProperties(QStringLiteral("Calyra (Pixel 8)"), QCoreApplication::applicationFilePath()));
+    QCOMPARE(labelAndWait(manager, QStringLiteral("Calyra (Pixel 8)")), labelled);
     QVERIFY(capture.texts().contains("*** MATCHED session: \"Calyra (Pixel 7)\""));
     QCOMPARE(server->streamProperty(playback, ours->index(), "media.name"), QStringLiteral("Calyra (Pixel 8)"));
 }
@@ -172,7 +190,7 @@ void TestPulseAudioSessions::refusesAnotherProcessesStream()
 
     AudioSessionManager manager;
     LogCapture capture;
-    QVERIFY(!manager.setSessionProperties(label, QCoreApplication::applicationFilePath()));
+    QCOMPARE(labelAndWait(manager), notLabelled);
     const QStringList log = capture.texts();
     QCOMPARE(log.mid(log.indexOf("Searching RENDER devices...")), QStringList({
         "Searching RENDER devices...",
@@ -209,7 +227,7 @@ void TestPulseAudioSessions::unreachableServerEndsTheSearch()
         QVERIFY2(silent.listen(socket), qPrintable(silent.errorString()));
     qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
 
-    bool result = true;
+    QVariant result;
     double elapsed = 0;
     QStringList log;
     {
@@ -217,12 +235,12 @@ void TestPulseAudioSessions::unreachableServerEndsTheSearch()
         LogCapture capture;
         QElapsedTimer clock;
         clock.start();
-        result = manager.setSessionProperties(label, QCoreApplication::applicationFilePath());
+        result = labelAndWait(manager);
         elapsed = clock.nsecsElapsed() / 1e6;
         log = capture.texts();
     }
 
-    QVERIFY(!result);
+    QCOMPARE(result, notLabelled);
     QCOMPARE(log, QStringList({
         pidLine(),
         "Searching CAPTURE devices...",
@@ -235,6 +253,35 @@ void TestPulseAudioSessions::unreachableServerEndsTheSearch()
     const double budget = PulseAudioSessionBackend::exchangeBudget.count();
     QVERIFY2(elapsed < (listening ? 2 * budget + 1000 : budget), qPrintable(QString::number(elapsed)));
     qInfo("%s: the search took %.2f ms", QTest::currentDataTag(), elapsed);
+}
+
+// A server that takes the connection and then never answers holds the worker, not the caller;
+// and the manager's end interrupts the search instead of leaving it to run out its budget.
+void TestPulseAudioSessions::stoppedServerHoldsOnlyTheWorker()
+{
+    QVERIFY(server->suspend());
+    const auto resume = qScopeGuard([this] { server->resume(); });
+    // Longer than any test: only the interruption can end the search in time.
+    const std::chrono::milliseconds budget = std::chrono::minutes(10);
+    LogCapture capture;
+    {
+        AudioSessionManager manager(
+            std::make_unique<PulseAudioSessionBackend>(&PulseAudioSessionBackend::refuseRelabel, budget));
+        QSignalSpy finished(&manager, &AudioSessionManager::sessionPropertiesFinished);
+        manager.setSessionProperties(label, QCoreApplication::applicationFilePath());
+        QTRY_VERIFY(capture.texts().contains("Searching CAPTURE devices..."));
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.size(), 0);
+    }
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCOMPARE(capture.texts(), QStringList({
+        pidLine(),
+        "Searching CAPTURE devices...",
+        "Failed to get default audio endpoint for flow 1 : 11", // PA_ERR_CONNECTIONTERMINATED
+        "Searching RENDER devices...",
+        "Failed to get default audio endpoint for flow 0 : 11",
+        "Could not find audio session",
+    }));
 }
 
 void TestPulseAudioSessions::iconName_data()

@@ -7,11 +7,13 @@
 
 #include <memory>
 
-// A stream this process plays or records on a connection of its own. The server takes a
-// stream's property changes only from the connection that opened it, so the session backend
-// relabels a stream of ours through the stream's own connection, found here by the indexes
-// the server lists it under. The stream stays corked and its connection is serviced only
-// during its own calls, which is all a label needs. Create, use and destroy on one thread.
+// A stream this process plays or records on a connection of its own, for tests of labelling
+// our own stream. The server takes a stream's property changes only from the connection that
+// opened it, so updateOwned() is the owned-stream lookup a test gives the session backend: it
+// finds the stream by the indexes the server lists it under and relabels it through the
+// stream's own connection. The stream stays corked and its connection is serviced only during
+// its own calls, which is all a label needs. One thread at a time: updates hold the registry
+// lock, and a stream is destroyed only while no search runs.
 class PulseOwnedStream final
 {
 public:

@@ -1,10 +1,12 @@
-#include "audio/linux/pulseownedstream.h"
+#include "pulseownedstream.h"
 
 #include "audio/linux/pulseaudiosessionbackend.h"
 #include "audio/linux/pulseclient.h"
 
 #include <QList>
 #include <QMutex>
+
+#include <pulse/stream.h>
 
 struct PulseOwnedStream::Private
 {
@@ -17,8 +19,8 @@ struct PulseOwnedStream::Private
     ~Private()
     {
         if (stream) {
-            pulse().stream_disconnect(stream);
-            pulse().stream_unref(stream);
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
         }
     }
 };
@@ -31,7 +33,7 @@ QList<PulseOwnedStream *> registry;
 
 AudioResult streamError(pa_stream *stream, const PulseClient &client)
 {
-    const int error = pulse().context_errno(pulse().stream_get_context(stream));
+    const int error = pa_context_errno(pa_stream_get_context(stream));
     return error == PA_OK ? client.lastError() : AudioResult(error);
 }
 
@@ -60,32 +62,32 @@ AudioResult PulseOwnedStream::open(AudioDataFlow flow, const QString &mediaName,
         return result;
 
     const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, 44100, 2};
-    d->stream = pulse().stream_new(d->client.context(), mediaName.toUtf8().constData(), &sampleFormat, nullptr);
+    d->stream = pa_stream_new(d->client.context(), mediaName.toUtf8().constData(), &sampleFormat, nullptr);
     if (!d->stream)
         return d->client.lastError();
 
     // Corked: nothing flows until someone means to play or record.
     const auto flags = PA_STREAM_START_CORKED;
     const int connected = flow == AudioDataFlow::Render
-        ? pulse().stream_connect_playback(d->stream, nullptr, nullptr, flags, nullptr, nullptr)
-        : pulse().stream_connect_record(d->stream, nullptr, nullptr, flags);
+        ? pa_stream_connect_playback(d->stream, nullptr, nullptr, flags, nullptr, nullptr)
+        : pa_stream_connect_record(d->stream, nullptr, nullptr, flags);
     if (connected < 0)
         return streamError(d->stream, d->client);
 
     pa_stream *s = d->stream;
     result = d->client.runUntil(
         [s] {
-            const pa_stream_state_t state = pulse().stream_get_state(s);
+            const pa_stream_state_t state = pa_stream_get_state(s);
             return state != PA_STREAM_CREATING && state != PA_STREAM_UNCONNECTED;
         },
         deadline);
     if (result != AudioResultCode::Ok)
         return result;
-    if (pulse().stream_get_state(s) != PA_STREAM_READY)
+    if (pa_stream_get_state(s) != PA_STREAM_READY)
         return streamError(s, d->client);
 
-    d->index = pulse().stream_get_index(s);
-    d->clientIndex = pulse().context_get_index(d->client.context());
+    d->index = pa_stream_get_index(s);
+    d->clientIndex = pa_context_get_index(d->client.context());
     stream.reset(new PulseOwnedStream(std::move(d)));
     return AudioResultCode::Ok;
 }
@@ -102,19 +104,19 @@ quint32 PulseOwnedStream::clientIndex() const
 
 AudioResult PulseOwnedStream::updateProperty(const QByteArray &key, const QString &value)
 {
-    if (pulse().stream_get_state(d->stream) != PA_STREAM_READY)
+    if (pa_stream_get_state(d->stream) != PA_STREAM_READY)
         return PA_ERR_BADSTATE;
 
-    pa_proplist *properties = pulse().proplist_new();
-    if (pulse().proplist_sets(properties, key.constData(), value.toUtf8().constData()) < 0) {
-        pulse().proplist_free(properties);
+    pa_proplist *properties = pa_proplist_new();
+    if (pa_proplist_sets(properties, key.constData(), value.toUtf8().constData()) < 0) {
+        pa_proplist_free(properties);
         return PA_ERR_INVALID;
     }
     int success = -1;
-    pa_operation *op = pulse().stream_proplist_update(
+    pa_operation *op = pa_stream_proplist_update(
         d->stream, PA_UPDATE_REPLACE, properties,
         [](pa_stream *, int ok, void *userdata) { *static_cast<int *>(userdata) = ok; }, &success);
-    pulse().proplist_free(properties);
+    pa_proplist_free(properties);
     if (!op)
         return streamError(d->stream, d->client);
 
@@ -132,7 +134,5 @@ AudioResult PulseOwnedStream::updateOwned(AudioDataFlow flow, quint32 clientInde
         if (owned->d->flow == flow && owned->d->clientIndex == clientIndex && owned->d->index == streamIndex)
             return owned->updateProperty(key, value);
     }
-    // The native protocol has no request for another connection's stream; this is the
-    // answer the server's rules amount to.
-    return PA_ERR_ACCESS;
+    return PulseAudioSessionBackend::refuseRelabel(flow, clientIndex, streamIndex, key, value);
 }
