@@ -30,7 +30,9 @@ private:
     {
         int error = 0;
 #if QT_CONFIG(xcb)
-        if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        // qGuiApp casts whatever application object there is; only a QGuiApplication has a native interface.
+        auto *guiApp = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+        if (auto *x11 = guiApp ? guiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
             if (x11->display())
                 m_backend = createXTestKeyInjectorOn(x11->display(), false, &error);
         }
