@@ -108,7 +108,7 @@ BluezRelay &BluezConnection::relay()
 bool BluezConnection::isTransportOfDevice(const Bluez::InterfaceMap &interfaces) const
 {
     return interfaces.contains(Bluez::TransportInterface)
-        && Bluez::objectPath(interfaces.value(Bluez::TransportInterface).value(QStringLiteral("Device")))
+        && CheckedDBus::objectPath(interfaces.value(Bluez::TransportInterface).value(QStringLiteral("Device")))
         == m_devicePath;
 }
 
@@ -138,14 +138,23 @@ void BluezConnection::adapterChecked(const QDBusMessage &reply, const StartCompl
         completion(SinkAsyncResult::failure(Bluez::resultCodeForError(reply.errorName()), reply.errorMessage()));
         return;
     }
-    const QVariantMap adapter = Bluez::fromArgument<QVariantMap>(reply.arguments().value(0));
-    if (!adapter.value(QStringLiteral("Powered")).toBool()) {
+    const QLatin1String signature("a{sv}");
+    std::optional<QVariantMap> adapter;
+    if (CheckedDBus::hasSignature(reply, signature, QStringLiteral("adapter properties reply")))
+        adapter = CheckedDBus::read<QVariantMap>(reply.arguments().constFirst(), signature);
+    if (!adapter || !Bluez::hasPropertyTypes(Bluez::AdapterInterface, *adapter)) {
+        completion(SinkAsyncResult::failure(Bluez::ResultCode::Fail,
+                                            QStringLiteral("BlueZ described adapter %1 in a malformed message")
+                                                .arg(m_adapterPath)));
+        return;
+    }
+    if (!adapter->value(QStringLiteral("Powered")).toBool()) {
         completion(SinkAsyncResult::failure(Bluez::ResultCode::NotReady,
                                             QStringLiteral("Bluetooth adapter %1 is powered off").arg(m_adapterPath)));
         return;
     }
-    if (!adapter.value(QStringLiteral("UUIDs")).toStringList().contains(QLatin1String(Bluez::AudioSinkUuid),
-                                                                        Qt::CaseInsensitive)) {
+    if (!CheckedDBus::stringList(adapter->value(QStringLiteral("UUIDs")))
+             .contains(QLatin1String(Bluez::AudioSinkUuid), Qt::CaseInsensitive)) {
         completion(SinkAsyncResult::failure(
             Bluez::ResultCode::NotSupported,
             QStringLiteral("Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server "

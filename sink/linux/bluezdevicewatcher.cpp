@@ -85,13 +85,15 @@ void BluezDeviceWatcher::devicePropertiesChanged(const QString &path, const QVar
 
 void BluezDeviceWatcher::enumerated(const QDBusMessage &reply)
 {
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        qCWarning(lcBluez) << "Cannot list BlueZ's devices:" << reply.errorName() << reply.errorMessage();
+    const auto listed = Bluez::managedObjectsFrom(reply);
+    if (!listed) {
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            qCWarning(lcBluez) << "Cannot list BlueZ's devices:" << reply.errorName() << reply.errorMessage();
         dropRelay();
         m_status = Status::Aborted;
         return;
     }
-    const Bluez::ManagedObjects objects = Bluez::managedObjectsFrom(reply);
+    const Bluez::ManagedObjects &objects = *listed;
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (!it.value().contains(Bluez::DeviceInterface))
             continue;

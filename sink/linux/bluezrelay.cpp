@@ -5,15 +5,47 @@
 
 Q_LOGGING_CATEGORY(lcBluez, "calyra.sink.bluez", QtWarningMsg)
 
-QString Bluez::objectPath(const QVariant &value)
+namespace {
+// The D-Bus type of each property this backend reads.
+const QHash<QString, CheckedDBus::PropertyTypes> &propertyTypes()
 {
-    return value.value<QDBusObjectPath>().path();
+    static const QHash<QString, CheckedDBus::PropertyTypes> types{
+        {Bluez::DeviceInterface,
+         {{QStringLiteral("Paired"), QLatin1String("b")},
+          {QStringLiteral("UUIDs"), QLatin1String("as")},
+          {QStringLiteral("Alias"), QLatin1String("s")},
+          {QStringLiteral("Adapter"), QLatin1String("o")},
+          {QStringLiteral("Connected"), QLatin1String("b")}}},
+        {Bluez::AdapterInterface,
+         {{QStringLiteral("Powered"), QLatin1String("b")}, {QStringLiteral("UUIDs"), QLatin1String("as")}}},
+        {Bluez::TransportInterface, {{QStringLiteral("Device"), QLatin1String("o")}}},
+    };
+    return types;
+}
+} // namespace
+
+bool Bluez::hasPropertyTypes(const QString &interface, const QVariantMap &properties)
+{
+    const auto types = propertyTypes().constFind(interface);
+    return types == propertyTypes().cend()
+        || CheckedDBus::hasPropertyTypes(properties, *types, interface + QStringLiteral(" properties"));
+}
+
+Bluez::InterfaceMap Bluez::withPropertyTypes(const InterfaceMap &interfaces)
+{
+    InterfaceMap checked;
+    for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it) {
+        if (hasPropertyTypes(it.key(), it.value()))
+            checked.insert(it.key(), it.value());
+    }
+    return checked;
 }
 
 bool Bluez::isSuitableDevice(const QVariantMap &device)
 {
     return device.value(QStringLiteral("Paired")).toBool()
-        && device.value(QStringLiteral("UUIDs")).toStringList().contains(QLatin1String(AudioSourceUuid), Qt::CaseInsensitive);
+        && CheckedDBus::stringList(device.value(QStringLiteral("UUIDs")))
+               .contains(QLatin1String(AudioSourceUuid), Qt::CaseInsensitive);
 }
 
 QDBusMessage Bluez::managedObjectsCall()
@@ -22,11 +54,18 @@ QDBusMessage Bluez::managedObjectsCall()
                                           QStringLiteral("GetManagedObjects"));
 }
 
-Bluez::ManagedObjects Bluez::managedObjectsFrom(const QDBusMessage &reply)
+std::optional<Bluez::ManagedObjects> Bluez::managedObjectsFrom(const QDBusMessage &reply)
 {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return {};
-    return fromArgument<ManagedObjects>(reply.arguments().constFirst());
+    const QLatin1String signature("a{oa{sa{sv}}}");
+    if (reply.type() != QDBusMessage::ReplyMessage
+        || !CheckedDBus::hasSignature(reply, signature, QStringLiteral("GetManagedObjects reply")))
+        return std::nullopt;
+    auto objects = CheckedDBus::read<ManagedObjects>(reply.arguments().constFirst(), signature);
+    if (objects) {
+        for (auto it = objects->begin(); it != objects->end(); ++it)
+            *it = withPropertyTypes(*it);
+    }
+    return objects;
 }
 
 BluezRelay::BluezRelay(const QDBusConnection &bus, std::weak_ptr<BluezListener> listener)
@@ -64,30 +103,36 @@ void BluezRelay::release()
     deleteLater();
 }
 
+// Each signal is read only once its signature is the one BlueZ sends: anything else is ignored.
 void BluezRelay::onInterfacesAdded(const QDBusMessage &message)
 {
-    const QVariantList args = message.arguments();
     auto alive = m_listener.lock();
-    if (!alive || args.size() < 2)
+    if (!alive || !CheckedDBus::hasSignature(message, QLatin1String("oa{sa{sv}}"), QStringLiteral("InterfacesAdded signal")))
         return;
-    alive->interfacesAdded(Bluez::objectPath(args.at(0)), Bluez::fromArgument<Bluez::InterfaceMap>(args.at(1)));
+    const QVariantList args = message.arguments();
+    const auto interfaces = CheckedDBus::read<Bluez::InterfaceMap>(args.at(1), QLatin1String("a{sa{sv}}"));
+    if (interfaces)
+        alive->interfacesAdded(CheckedDBus::objectPath(args.at(0)), Bluez::withPropertyTypes(*interfaces));
 }
 
 void BluezRelay::onInterfacesRemoved(const QDBusMessage &message)
 {
-    const QVariantList args = message.arguments();
     auto alive = m_listener.lock();
-    if (!alive || args.size() < 2)
+    if (!alive || !CheckedDBus::hasSignature(message, QLatin1String("oas"), QStringLiteral("InterfacesRemoved signal")))
         return;
-    alive->interfacesRemoved(Bluez::objectPath(args.at(0)), args.at(1).toStringList());
+    const QVariantList args = message.arguments();
+    alive->interfacesRemoved(CheckedDBus::objectPath(args.at(0)), CheckedDBus::stringList(args.at(1)));
 }
 
 void BluezRelay::onPropertiesChanged(const QDBusMessage &message)
 {
-    const QVariantList args = message.arguments();
     auto alive = m_listener.lock();
-    if (!alive || args.size() < 3 || args.at(0).toString() != Bluez::DeviceInterface)
+    if (!alive || !CheckedDBus::hasSignature(message, QLatin1String("sa{sv}as"), QStringLiteral("PropertiesChanged signal")))
         return;
-    alive->devicePropertiesChanged(message.path(), Bluez::fromArgument<QVariantMap>(args.at(1)),
-                                   args.at(2).toStringList());
+    const QVariantList args = message.arguments();
+    const QString interface = args.at(0).toString();
+    const auto changed = CheckedDBus::read<QVariantMap>(args.at(1), QLatin1String("a{sv}"));
+    if (interface != Bluez::DeviceInterface || !changed || !Bluez::hasPropertyTypes(interface, *changed))
+        return;
+    alive->devicePropertiesChanged(message.path(), *changed, CheckedDBus::stringList(args.at(2)));
 }

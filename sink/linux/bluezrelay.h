@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sink/linux/checkeddbus.h"
 #include "sink/sinkplatform.h"
 
 #include <QDBusArgument>
@@ -15,6 +16,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcBluez)
 
@@ -38,20 +40,17 @@ inline constexpr int ShortCallTimeoutMs = 5000;
 using InterfaceMap = QMap<QString, QVariantMap>;
 using ManagedObjects = QMap<QDBusObjectPath, InterfaceMap>;
 
-template<typename T>
-T fromArgument(const QVariant &value)
-{
-    T result;
-    if (value.canConvert<QDBusArgument>())
-        value.value<QDBusArgument>() >> result;
-    return result;
-}
+// Whether the properties this backend reads from the interface have their D-Bus types (the
+// first mismatch of each interface is logged). Reading them is safe only then.
+bool hasPropertyTypes(const QString &interface, const QVariantMap &properties);
+// The interfaces whose properties have their types; the others are left out as malformed.
+InterfaceMap withPropertyTypes(const InterfaceMap &interfaces);
 
-QString objectPath(const QVariant &value);
-// Paired and offering A2DP Source.
+// A device whose properties have been checked: paired and offering A2DP Source.
 bool isSuitableDevice(const QVariantMap &device);
 QDBusMessage managedObjectsCall();
-ManagedObjects managedObjectsFrom(const QDBusMessage &reply);
+// BlueZ's objects from a GetManagedObjects reply; nothing when the reply is an error or malformed.
+std::optional<ManagedObjects> managedObjectsFrom(const QDBusMessage &reply);
 
 // A handler that fails reading its sender has failed for that event only: the watcher or
 // connection goes on raising the next ones, and nothing escapes into Qt's event delivery.

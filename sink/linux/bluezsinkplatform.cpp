@@ -43,7 +43,10 @@ std::shared_ptr<SinkConnection> BluezSinkPlatform::tryCreateFromId(const QString
     const QDBusMessage reply = systemBus.call(Bluez::managedObjectsCall(), QDBus::Block, Bluez::ShortCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw SinkPlatformError(Bluez::resultCodeForError(reply.errorName()), reply.errorMessage());
-    const Bluez::ManagedObjects objects = Bluez::managedObjectsFrom(reply);
+    const auto listed = Bluez::managedObjectsFrom(reply);
+    if (!listed)
+        throw SinkPlatformError(Bluez::ResultCode::Fail, QStringLiteral("BlueZ listed its devices in a malformed message"));
+    const Bluez::ManagedObjects &objects = *listed;
     // Compared as text: an id that is no valid object path is simply not found.
     auto object = objects.cbegin();
     while (object != objects.cend() && object.key().path() != deviceId)
@@ -54,7 +57,7 @@ std::shared_ptr<SinkConnection> BluezSinkPlatform::tryCreateFromId(const QString
     if (!Bluez::isSuitableDevice(device))
         return {};
     auto connection = std::make_shared<BluezConnection>(systemBus, deviceId,
-                                                        Bluez::objectPath(device.value(QStringLiteral("Adapter"))));
+                                                        CheckedDBus::objectPath(device.value(QStringLiteral("Adapter"))));
     connection->attach(objects);
     return connection;
 }

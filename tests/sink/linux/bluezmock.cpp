@@ -1,5 +1,6 @@
 #include "bluezmock.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
@@ -117,6 +118,21 @@ void BluezMock::removeTransport(const QString &devicePath)
           QStringLiteral("oas"),
           QVariantList{QVariant::fromValue(QDBusObjectPath(transport)),
                        QStringList{QStringLiteral("org.bluez.MediaTransport1")}}});
+}
+
+void BluezMock::emitSignal(const QString &path, const QString &interface, const QString &name,
+                           const QString &signature, const QVariantList &args)
+{
+    call(path, DBusMockInterface, QStringLiteral("EmitSignal"), {interface, name, signature, args});
+}
+
+void BluezMock::sync()
+{
+    // The mock answers after it has sent everything before; the answer arrives behind those
+    // messages, whose deliveries are then posted to their receivers.
+    call(QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 QList<BluezMock::Call> BluezMock::calls(const QString &path)

@@ -33,6 +33,11 @@ public:
     void failConnectProfile(const QString &devicePath, const QString &errorName, const QString &message);
     // The phone drops the stream: its transport goes away as BlueZ announces it.
     void removeTransport(const QString &devicePath);
+    // The object at path sends a signal of any shape; args are converted to signature by the mock.
+    void emitSignal(const QString &path, const QString &interface, const QString &name, const QString &signature,
+                    const QVariantList &args);
+    // Returns once everything the mock sent before has been delivered to this process's receivers.
+    void sync();
     struct Call
     {
         QString method;

@@ -3,6 +3,7 @@
 #include "sink/linux/bluezsinkplatform.h"
 
 #include <QDBusConnection>
+#include <QDBusObjectPath>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void droppingAConnectionWithAPendingOpenIsSafe();
     void errorMapping_data();
     void errorMapping();
+    void malformedSignalsAreIgnored_data();
+    void malformedSignalsAreIgnored();
 
 private:
     // The standard layout: a paired phone, a paired car kit without A2DP Source, an unpaired phone.
@@ -435,6 +438,118 @@ void TestBluezSinkPlatform::errorMapping()
     QFETCH(qint32, code);
     QCOMPARE(Bluez::openStatusForError(errorName, message), status);
     QCOMPARE(Bluez::resultCodeForError(errorName), code);
+}
+
+void TestBluezSinkPlatform::malformedSignalsAreIgnored_data()
+{
+    QTest::addColumn<QString>("sender"); // a device address, or empty for BlueZ's root object
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<QString>("warning"); // logged the first time a kind is seen
+
+    const QString device = QStringLiteral("org.bluez.Device1");
+    const QString newPath = BluezMock::devicePath(QStringLiteral("11:22:33:44:55:66"));
+    const QVariant newDevice = QVariant::fromValue(QDBusObjectPath(newPath));
+    const QVariantMap pairedSource{{QStringLiteral("Paired"), true}, {QStringLiteral("UUIDs"), QStringList{AudioSourceUuid}},
+                                   {QStringLiteral("Alias"), QStringLiteral("Intruder")}};
+    const auto with = [](QVariantMap properties, const QString &name, const QVariant &value) {
+        properties.insert(name, value);
+        return properties;
+    };
+    const QString interfacesAdded = QStringLiteral("InterfacesAdded");
+    const QString propertiesChanged = QStringLiteral("PropertiesChanged");
+
+    QTest::newRow("InterfacesAdded oa{sv}")
+        << QString() << interfacesAdded << "oa{sv}" << QVariantList{newDevice, QVariantMap{{device, QStringLiteral("x")}}}
+        << R"(Ignoring a malformed InterfacesAdded signal: signature "oa{sv}", expected "oa{sa{sv}}")";
+    QTest::newRow("InterfacesAdded oa{ss}")
+        << QString() << interfacesAdded << "oa{ss}" << QVariantList{newDevice, QVariantMap{{device, QStringLiteral("x")}}}
+        << QString();
+    QTest::newRow("InterfacesAdded oa{sa{ss}}")
+        << QString() << interfacesAdded << "oa{sa{ss}}"
+        << QVariantList{newDevice, QVariantMap{{device, QVariantMap{{QStringLiteral("Paired"), QStringLiteral("true")}}}}}
+        << QString();
+    QTest::newRow("InterfacesAdded without interfaces") << QString() << interfacesAdded << "o" << QVariantList{newDevice}
+                                                        << QString();
+    QTest::newRow("PropertiesChanged sa{ss}as")
+        << PhoneAddress << propertiesChanged << "sa{ss}as"
+        << QVariantList{device, QVariantMap{{QStringLiteral("Connected"), QStringLiteral("false")}}, QStringList()}
+        << R"(Ignoring a malformed PropertiesChanged signal: signature "sa{ss}as", expected "sa{sv}as")";
+    QTest::newRow("PropertiesChanged without invalidated")
+        << PhoneAddress << propertiesChanged << "sa{sv}" << QVariantList{device, QVariantMap{{QStringLiteral("Connected"), false}}}
+        << QString();
+    QTest::newRow("InterfacesRemoved with a string for the path")
+        << QString() << QStringLiteral("InterfacesRemoved") << "sas"
+        << QVariantList{BluezMock::transportPath(BluezMock::devicePath(PhoneAddress)),
+                        QStringList{QStringLiteral("org.bluez.MediaTransport1")}}
+        << R"(Ignoring a malformed InterfacesRemoved signal: signature "sas", expected "oas")";
+    QTest::newRow("Paired as a string")
+        << QString() << interfacesAdded << "oa{sa{sv}}"
+        << QVariantList{newDevice, QVariantMap{{device, with(pairedSource, QStringLiteral("Paired"), QStringLiteral("true"))}}}
+        << R"(Ignoring org.bluez.Device1 properties whose property Paired has type "s", expected "b")";
+    QTest::newRow("UUIDs as a string")
+        << QString() << interfacesAdded << "oa{sa{sv}}"
+        << QVariantList{newDevice, QVariantMap{{device, with(pairedSource, QStringLiteral("UUIDs"), AudioSourceUuid)}}}
+        << QString();
+    QTest::newRow("Alias as an object path")
+        << QString() << interfacesAdded << "oa{sa{sv}}"
+        << QVariantList{newDevice, QVariantMap{{device, with(pairedSource, QStringLiteral("Alias"), newDevice)}}}
+        << QString();
+    QTest::newRow("pairing with Paired as a string")
+        << StrangerAddress << propertiesChanged << "sa{sv}as"
+        << QVariantList{device, with(pairedSource, QStringLiteral("Paired"), QStringLiteral("true")), QStringList()}
+        << QString();
+    QTest::newRow("Connected as a string")
+        << PhoneAddress << propertiesChanged << "sa{sv}as"
+        << QVariantList{device, QVariantMap{{QStringLiteral("Connected"), QStringLiteral("false")}}, QStringList()}
+        << QString();
+    QTest::newRow("an object path for the interface name")
+        << PhoneAddress << propertiesChanged << "oa{sv}as"
+        << QVariantList{QStringLiteral("/org/bluez/Device1"), QVariantMap{{QStringLiteral("Connected"), false}}, QStringList()}
+        << QString();
+}
+
+void TestBluezSinkPlatform::malformedSignalsAreIgnored()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, member);
+    QFETCH(QString, signature);
+    QFETCH(QVariantList, args);
+    QFETCH(QString, warning);
+
+    // Listening as the application does while a phone streams: a watcher and an open connection.
+    addDevices();
+    const QString phone = BluezMock::devicePath(PhoneAddress);
+    mock.answerProfiles(phone);
+    auto watcher = platform->createWatcher(platform->deviceSelector());
+    QStringList devices;
+    bool completed = false;
+    watcher->addAdded([&](SinkDeviceWatcher &, const SinkDeviceInformation &info) { devices << info.name(); });
+    watcher->addEnumerationCompleted([&](SinkDeviceWatcher &) { completed = true; });
+    watcher->start();
+    QTRY_VERIFY(completed);
+    const auto connection = createPhoneConnection();
+    QVERIFY(open(*connection).result.value_or(SinkAsyncResult::canceled()).ok);
+    QTRY_COMPARE(connection->state(), int(SinkConnection::Opened));
+    QList<int> states;
+    connection->addStateChanged([&](SinkConnection &changed) { states << changed.state(); });
+
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    const QString interface = member == QLatin1String("PropertiesChanged") ? QStringLiteral("org.freedesktop.DBus.Properties")
+                                                                            : QStringLiteral("org.freedesktop.DBus.ObjectManager");
+    mock.emitSignal(sender.isEmpty() ? QStringLiteral("/") : BluezMock::devicePath(sender), interface, member, signature, args);
+    mock.sync();
+
+    QCOMPARE(devices, QStringList{QStringLiteral("Alice's Phone")});
+    QCOMPARE(watcher->status(), SinkDeviceWatcher::Status::EnumerationCompleted);
+    QCOMPARE(connection->state(), int(SinkConnection::Opened));
+    QCOMPARE(states, QList<int>());
+
+    // Still listening: a well-formed change goes through.
+    mock.pairDevice(StrangerAddress, BluezMock::PhoneClass);
+    QTRY_COMPARE(devices.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestBluezSinkPlatform)
