@@ -81,8 +81,12 @@ private:
     void onCompatibilityToggled(bool checked);
     void showInfoTooltip();
     void dumpCurrentDevice();
-    // A shown entry text without its kind suffix: the name every comparison with a device name uses.
-    static QString bareDeviceName(const QString &shownText);
+    // The device behind a list entry and back. Devices of the same name are told apart by the
+    // address in the device id; an id without one is matched by the name the watcher gave.
+    QString deviceIdForEntry(int index) const;
+    int entryForDeviceId(const QString &deviceId) const;
+    // The device's own name behind a list entry, without the kind suffix the list adds; empty without an entry.
+    QString entryDeviceName(int index) const;
 
     // connection and status (calyra_connection.cpp)
     void onSinkEnabled();
@@ -100,9 +104,8 @@ private:
     void connectAtLaunch();
     void toggleConnectOnLaunch(int index, bool fromTray);
     void retireTrayBuild();
-    QSet<QString> connectOnLaunchNames() const;
-    // An entry text or device name as the connect-on-launch comparisons see it.
-    QString launchComparableName(const QString &text) const;
+    // Whether a list entry is the device to connect at launch, and connecting at launch is on.
+    bool isConnectOnLaunchEntry(int index) const;
 
     // media keys (calyra_media.cpp)
     void sendNextTrack();
@@ -133,6 +136,8 @@ private:
     QList<QAction *> trayAutoConnectActions;
     QList<QAction *> autoConnectActions;
     QMap<QString, QString> a2dpDevices;
+    // Every device the watcher reported, by id: a2dpDevices keeps only the last id of a name.
+    QMap<QString, QString> a2dpDeviceNames;
     bool streamingAnnounced = false;
     bool windowShown = false;
     UpdateChecker *updateChecker = nullptr;

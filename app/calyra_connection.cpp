@@ -15,11 +15,13 @@ void Calyra::connectSelectedDevice()
 {
     updateTrayContext();
 
-    const QString name = bareDeviceName(ui->deviceComboBox->currentText());
+    // The picked entry's own device: its name without the kind suffix, its id by its address.
+    const int entry = ui->deviceComboBox->currentIndex();
+    const QString name = entryDeviceName(entry);
     qDebug() << "Attempting to connect to:" << name;
 
-    if (sink && a2dpDevices.contains(name)) {
-        const QString deviceId = a2dpDevices.value(name);
+    const QString deviceId = deviceIdForEntry(entry);
+    if (sink && !deviceId.isEmpty()) {
         qDebug() << "Using Windows device ID:" << deviceId;
         setConnectionStatus(QStringLiteral("Connecting..."), QStringLiteral("orange"));
         updateTrayContext();

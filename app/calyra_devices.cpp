@@ -3,6 +3,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/shownname.h"
 #include "sink/bluetootha2dpsink.h"
 
 #include <QBluetoothLocalDevice>
@@ -19,12 +20,58 @@ const char compatibilityOffTooltip[] = "Filtering for only phone devices.\n"
                                        "Use Advanced->Maximize Bluetooth compatability to show more devices.";
 } // namespace
 
-QString Calyra::bareDeviceName(const QString &shownText)
+namespace {
+// Device ids carry the device's address as twelve hex digits, bare or with one separator
+// between the bytes (BlueZ: /org/bluez/hci0/dev_A4_C3_F0_12_34_56). An id may hold other
+// runs of twelve digits (a class GUID's last part), so every one found is a candidate.
+QList<QBluetoothAddress> addressesInDeviceId(const QString &deviceId)
 {
-    // Greedy on purpose: a device name's own bracketed part goes with the kind suffix.
-    static const QRegularExpression kindSuffix(QStringLiteral("\\s*\\[.*\\]\\s*"));
-    QString name = shownText;
-    return name.remove(kindSuffix);
+    static const QRegularExpression address(QStringLiteral(
+        "(?<![0-9A-Fa-f])([0-9A-Fa-f]{2})([_:-]?)([0-9A-Fa-f]{2})\\2([0-9A-Fa-f]{2})\\2"
+        "([0-9A-Fa-f]{2})\\2([0-9A-Fa-f]{2})\\2([0-9A-Fa-f]{2})(?![0-9A-Fa-f])"));
+    QList<QBluetoothAddress> addresses;
+    for (const QRegularExpressionMatch &match : address.globalMatch(deviceId)) {
+        QStringList bytes;
+        for (const int group : {1, 3, 4, 5, 6, 7})
+            bytes << match.captured(group);
+        addresses << QBluetoothAddress(bytes.join(QLatin1Char(':')));
+    }
+    return addresses;
+}
+} // namespace
+
+QString Calyra::entryDeviceName(int index) const
+{
+    // The entry's own device information, not its text: the text may carry a kind suffix and
+    // shows the name made safe for the screen, while the watcher reports the name itself.
+    return ui->deviceComboBox->itemData(index, Qt::UserRole).value<QBluetoothDeviceInfo>().name();
+}
+
+QString Calyra::deviceIdForEntry(int index) const
+{
+    if (index < 0 || index >= ui->deviceComboBox->count())
+        return {};
+    const auto info = ui->deviceComboBox->itemData(index, Qt::UserRole).value<QBluetoothDeviceInfo>();
+    for (auto it = a2dpDeviceNames.cbegin(); it != a2dpDeviceNames.cend(); ++it) {
+        if (it.value() == info.name() && addressesInDeviceId(it.key()).contains(info.address()))
+            return it.key();
+    }
+    // An id that names no address cannot be told from another device's: the name decides.
+    const QString byName = a2dpDevices.value(info.name());
+    return addressesInDeviceId(byName).isEmpty() ? byName : QString();
+}
+
+int Calyra::entryForDeviceId(const QString &deviceId) const
+{
+    const QList<QBluetoothAddress> addresses = addressesInDeviceId(deviceId);
+    const QString reportedName = a2dpDeviceNames.value(deviceId);
+    for (int i = 0; i < ui->deviceComboBox->count(); ++i) {
+        const auto info = ui->deviceComboBox->itemData(i, Qt::UserRole).value<QBluetoothDeviceInfo>();
+        if (addresses.isEmpty() ? !reportedName.isEmpty() && info.name() == reportedName
+                                : addresses.contains(info.address()))
+            return i;
+    }
+    return -1;
 }
 
 void Calyra::startDiscovery()
@@ -32,6 +79,7 @@ void Calyra::startDiscovery()
     ui->deviceComboBox->clear();
     discoveredDevices.clear();
     a2dpDevices.clear();
+    a2dpDeviceNames.clear();
 
     if (discoveryAgent) {
         discoveryAgent->stop();
@@ -52,23 +100,25 @@ void Calyra::appendDevice(const QBluetoothDeviceInfo &info)
         return;
 
     const QBluetoothDeviceInfo::MajorDeviceClass majorClass = info.majorDeviceClass();
+    // The name is the other device's choice: shown made safe, kept as it is in the entry's data.
+    const QString shownName = shownDeviceName(name);
     QString text;
     if (maximizeBluetoothCompatability) {
         switch (majorClass) {
         case QBluetoothDeviceInfo::PhoneDevice:
-            text = name + QLatin1String(" [Phone Device]");
+            text = shownName + QLatin1String(" [Phone Device]");
             break;
         case QBluetoothDeviceInfo::AudioVideoDevice:
-            text = name + QLatin1String(" [AV Device]");
+            text = shownName + QLatin1String(" [AV Device]");
             break;
         default:
-            text = name + QLatin1String(" [UNKNOWN]");
+            text = shownName + QLatin1String(" [UNKNOWN]");
             break;
         }
     } else {
         if (majorClass != QBluetoothDeviceInfo::PhoneDevice)
             return;
-        text = name;
+        text = shownName;
     }
 
     QComboBox *box = ui->deviceComboBox;
@@ -86,6 +136,7 @@ void Calyra::onA2DPDeviceDiscovered(const QString &deviceId, const QString &devi
 {
     qDebug() << "A2DP device discovered:" << deviceName << "with ID:" << deviceId;
     a2dpDevices.insert(deviceName, deviceId);
+    a2dpDeviceNames.insert(deviceId, deviceName);
 }
 
 void Calyra::onA2DPDiscoveryCompleted()

@@ -9,9 +9,10 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/shownname.h"
+
 #include <QAction>
 #include <QMenu>
-#include <QSet>
 
 #include <utility>
 
@@ -25,24 +26,12 @@ QString plainEntryText(QString text)
 
 } // namespace
 
-// Phone-only entries show the name itself, so it is compared exactly; in compatibility mode
-// both sides lose the kind suffix (and with it any bracketed part of the name).
-QString Calyra::launchComparableName(const QString &text) const
+bool Calyra::isConnectOnLaunchEntry(int index) const
 {
-    return maximizeBluetoothCompatability ? bareDeviceName(text) : text;
-}
-
-// The names the connect-on-launch device goes by: entries whose text compares equal to one are checked.
-QSet<QString> Calyra::connectOnLaunchNames() const
-{
-    QSet<QString> names;
-    if (!connectAutomatically)
-        return names;
-    for (const QBluetoothDeviceInfo &device : discoveredDevices) {
-        if (device.address() == autoConnectAddress)
-            names.insert(launchComparableName(device.name()));
-    }
-    return names;
+    // By the entry's own device: another phone of the same name is not the saved one.
+    return connectAutomatically
+        && ui->deviceComboBox->itemData(index, Qt::UserRole).value<QBluetoothDeviceInfo>().address()
+        == autoConnectAddress;
 }
 
 void Calyra::retireTrayBuild()
@@ -68,8 +57,6 @@ void Calyra::updateTrayContext()
     const QString status = ui->dcLabel->text();
     const bool connected = status == QLatin1String("Connected");
 
-    const QSet<QString> savedDeviceNames = connectOnLaunchNames();
-
     auto *connectMenu = new QMenu(tr("Connect"), trayMenu);
     auto *settingsMenu = new QMenu(tr("Settings"), trayMenu);
     auto *connectOnLaunchMenu = new QMenu(tr("Connect on Launch"), settingsMenu);
@@ -80,8 +67,8 @@ void Calyra::updateTrayContext()
     trayAutoConnectActions.reserve(count);
     for (int i = 0; i < count; ++i) {
         const QString text = ui->deviceComboBox->itemText(i);
-        // The connected name is the bare text its request looked up, in either mode.
-        const QString name = bareDeviceName(text);
+        // The connected name is the device name its request used, in either mode.
+        const QString name = entryDeviceName(i);
 
         auto *deviceAction = new QAction(plainEntryText(text), connectMenu);
         deviceAction->setCheckable(true);
@@ -97,7 +84,7 @@ void Calyra::updateTrayContext()
 
         auto *launchAction = new QAction(plainEntryText(text), connectOnLaunchMenu);
         launchAction->setCheckable(true);
-        launchAction->setChecked(savedDeviceNames.contains(launchComparableName(text)));
+        launchAction->setChecked(isConnectOnLaunchEntry(i));
         connect(launchAction, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, true); },
                 Qt::QueuedConnection);
         trayAutoConnectActions.append(launchAction);
@@ -147,7 +134,7 @@ void Calyra::updateTrayContext()
     if (status == QLatin1String("Disconnected!"))
         trayIcon->setToolTip(QStringLiteral("Disconnected!"));
     else if (connected)
-        trayIcon->setToolTip(QLatin1String("Connected to:\n") + connectedDeviceName);
+        trayIcon->setToolTip(QLatin1String("Connected to:\n") + shownDeviceName(connectedDeviceName));
     else
         trayIcon->setToolTip(QStringLiteral("Connecting..."));
 
@@ -164,15 +151,13 @@ void Calyra::updateAutoConnectMenu()
         action->deleteLater();
     autoConnectActions.clear();
 
-    const QSet<QString> savedDeviceNames = connectOnLaunchNames();
-
     const int count = ui->deviceComboBox->count();
     autoConnectActions.reserve(count);
     for (int i = 0; i < count; ++i) {
         const QString text = ui->deviceComboBox->itemText(i);
         auto *action = new QAction(plainEntryText(text), menu);
         action->setCheckable(true);
-        action->setChecked(savedDeviceNames.contains(launchComparableName(text)));
+        action->setChecked(isConnectOnLaunchEntry(i));
         connect(action, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, false); });
         autoConnectActions.append(action);
     }
@@ -215,21 +200,11 @@ void Calyra::onConnectOnLaunchHovered()
 
 void Calyra::connectAtLaunch()
 {
-    const QBluetoothDeviceInfo *saved = nullptr;
-    for (const QBluetoothDeviceInfo &device : std::as_const(discoveredDevices)) {
-        if (device.address() == autoConnectAddress) {
-            saved = &device;
-            break;
-        }
-    }
-    // Not reported yet: no retry, and no guessing by an empty name.
-    if (!saved)
-        return;
-
-    const QString name = launchComparableName(saved->name());
+    // The saved device's own entry, by its address: another phone of the same name is not it.
+    // Not reported yet: no retry.
     QComboBox *box = ui->deviceComboBox;
     for (int i = 0; i < box->count(); ++i) {
-        if (launchComparableName(box->itemText(i)) == name) {
+        if (box->itemData(i, Qt::UserRole).value<QBluetoothDeviceInfo>().address() == autoConnectAddress) {
             box->setCurrentIndex(i);
             connectSelectedDevice();
             updateTrayContext();

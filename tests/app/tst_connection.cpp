@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString red = QStringLiteral("QLabel { color : red; }");
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void wholeConnection();
     void lookupStripsKindSuffix_data();
     void lookupStripsKindSuffix();
+    void sameNameConnectsThePickedPhone_data();
+    void sameNameConnectsThePickedPhone();
     void errorAfterOpenLeavesButtons();
     void errorTextShowsAsPlainText();
     void requestWhileConnected();
@@ -149,9 +153,13 @@ void TestConnection::lookupStripsKindSuffix_data()
 
     QTest::newRow("phone") << false << "Pixel" << "Pixel" << "Pixel" << true;
     QTest::newRow("phone, every device") << true << "Pixel" << "Pixel" << "Pixel" << true;
-    QTest::newRow("own brackets") << false << "Pixel [Work]" << "Pixel [Work]" << "Pixel" << false;
-    QTest::newRow("own brackets, every device") << true << "Pixel [Work]" << "Pixel [Work]" << "Pixel" << false;
-    QTest::newRow("own brackets, short name reported") << true << "Pixel [Work]" << "Pixel" << "Pixel" << true;
+    // Only the kind suffix the list adds goes, and only where it adds it.
+    QTest::newRow("own brackets") << false << "Pixel [Work]" << "Pixel [Work]" << "Pixel [Work]" << true;
+    QTest::newRow("own brackets, every device") << true << "Pixel [Work]" << "Pixel [Work]" << "Pixel [Work]" << true;
+    QTest::newRow("own kind-like suffix") << false << "Pixel [Phone Device]" << "Pixel [Phone Device]"
+                                          << "Pixel [Phone Device]" << true;
+    QTest::newRow("own brackets, short name reported") << true << "Pixel [Work]" << "Pixel" << "Pixel [Work]" << false;
+    QTest::newRow("a tab in the name") << false << "Pixel\t7" << "Pixel\t7" << "Pixel\\t7" << true;
     QTest::newRow("name in other case") << false << "Pixel" << "pixel" << "Pixel" << false;
 }
 
@@ -185,6 +193,53 @@ void TestConnection::lookupStripsKindSuffix()
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
     // The mixer shows the device's own name, never the kind suffix.
     QTRY_COMPARE_WITH_TIMEOUT(w.labels->displayNames.value(0), QStringLiteral("Calyra (%1)").arg(deviceName), 3000);
+}
+
+void TestConnection::sameNameConnectsThePickedPhone_data()
+{
+    QTest::addColumn<int>("picked");           // entry index, 0 or 1
+    QTest::addColumn<bool>("reportedInOrder");  // the watcher's reports in list order or reversed
+    QTest::addColumn<QStringList>("reported");  // address suffixes the watcher reports
+    QTest::addColumn<QString>("connectedId");   // empty: not found
+
+    // BlueZ ids carry the address; a Windows-like id carries it bare among other digits.
+    const QString first = QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_01");
+    const QString second = QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_02");
+    QTest::newRow("first of two") << 0 << true << QStringList{first, second} << first;
+    QTest::newRow("second of two") << 1 << true << QStringList{first, second} << second;
+    QTest::newRow("first of two, reported last") << 0 << false << QStringList{first, second} << first;
+    QTest::newRow("second of two, reported first") << 1 << false << QStringList{first, second} << second;
+    QTest::newRow("picked phone not reported") << 1 << true << QStringList{first} << QString();
+    const QString bare = QStringLiteral("BTHENUM#{0000110a-0000-1000-8000-00805f9b34fb}_LOCALMFG&0002#7&0&001122334402_C00000000");
+    QTest::newRow("address among other digits") << 1 << true << QStringList{first, bare} << bare;
+}
+
+void TestConnection::sameNameConnectsThePickedPhone()
+{
+    QFETCH(int, picked);
+    QFETCH(bool, reportedInOrder);
+    QFETCH(QStringList, reported);
+    QFETCH(QString, connectedId);
+
+    DeviceWindow w;
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.append(DeviceWindow::phone("Pixel", 2));
+    if (!reportedInOrder)
+        std::reverse(reported.begin(), reported.end());
+    for (const QString &id : std::as_const(reported))
+        w.reportA2DP(id, "Pixel");
+    w.deviceList()->setCurrentIndex(picked);
+    w.catcher.clear();
+
+    w.invoke("connectSelectedDevice");
+    if (connectedId.isEmpty()) {
+        QCOMPARE(w.boxes("Connection Error").size(), 1);
+        QCOMPARE(w.platform->calls().filter(QStringLiteral("tryCreateFromId")), QStringList());
+        return;
+    }
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+    QCOMPARE(w.platform->calls().filter(QStringLiteral("tryCreateFromId")),
+             QStringList{QStringLiteral("tryCreateFromId(%1)").arg(connectedId)});
 }
 
 void TestConnection::errorAfterOpenLeavesButtons()

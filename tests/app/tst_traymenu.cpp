@@ -83,7 +83,8 @@ private Q_SLOTS:
     void rebuildWhileEntryRunsDialog();
     void hoverCounter();
     void replacedEntriesDoNotAccumulate();
-    void receivedNamesArePlainText();
+    void receivedNamesShownSafely_data();
+    void receivedNamesShownSafely();
     void launchTimeConnection_data();
     void launchTimeConnection();
 };
@@ -210,6 +211,9 @@ void TestTrayMenu::connectOnLaunchCheckRule_data()
     // Phone-only entries are the names themselves: a bracketed part tells two phones apart.
     QTest::newRow("on, phones, bracketed namesake") << false << true << QStringList{"Galaxy [Old]", "Galaxy", "Pixel"}
                                                     << QList<bool>{false, true, false};
+    // Another phone of the same name is not the saved one.
+    QTest::newRow("on, same-named phone") << false << true << QStringList{"Galaxy", "Galaxy", "Pixel"}
+                                          << QList<bool>{false, true, false};
 }
 
 void TestTrayMenu::savedDeviceCheckedAsFirstEntry()
@@ -442,22 +446,44 @@ void TestTrayMenu::replacedEntriesDoNotAccumulate()
     QCOMPARE(w.window->findChildren<QObject *>().size(), objects);
 }
 
-void TestTrayMenu::receivedNamesArePlainText()
+void TestTrayMenu::receivedNamesShownSafely_data()
 {
-    const QString name = QStringLiteral("Tom &Jerry <b>Phone</b>");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    QTest::newRow("markup and ampersand") << "Tom &Jerry <b>Phone</b>" << "Tom &Jerry <b>Phone</b>";
+    QTest::newRow("tab: no shortcut column") << "Pixel\tCtrl+Q" << "Pixel Ctrl+Q";
+    QTest::newRow("line breaks") << "Pixel\nis\r\nmine\u2028too" << "Pixel is  mine too";
+    QTest::newRow("right-to-left override") << "Alice\u202Egnp.exe" << "Alicegnp.exe";
+    QTest::newRow("embeddings and isolates") << "\u202Bx\u202C\u2066y\u2069" << "xy";
+    QTest::newRow("right-to-left name, isolated") << "\u05E9\u05DC\u05D5\u05DD" << fsi + "\u05E9\u05DC\u05D5\u05DD" + pdi;
+    QTest::newRow("64 characters") << QString(64, QLatin1Char('x')) << QString(64, QLatin1Char('x'));
+    QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('x')) << QString(63, QLatin1Char('x')) + "\u2026";
+    QTest::newRow("no half a surrogate pair") << QString(62, QLatin1Char('x')) + "\U0001F4F1\U0001F4F1"
+                                              << QString(62, QLatin1Char('x')) + "\u2026";
+}
+
+void TestTrayMenu::receivedNamesShownSafely()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
     DeviceWindow w;
     w.append(DeviceWindow::phone(name, 1));
     w.reportA2DP("dev-1", name);
+    QCOMPARE(w.deviceList()->itemText(0), shown);
     w.invoke("connectSelectedDevice");
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
-    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QLatin1String("Connected to:\n") + name, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QLatin1String("Connected to:\n") + shown, 5000);
     // Qt reads a tooltip as markup only when its first line looks like markup.
     QVERIFY(!Qt::mightBeRichText(w.trayIcon()->toolTip()));
 
     w.invoke("updateAutoConnectMenu");
     for (QMenu *menu : {w.traySubmenu({"Connect"}), w.traySubmenu({"Settings", "Connect on Launch"}),
                         w.connectOnLaunchMenu()}) {
-        QCOMPARE(entryTexts(menu), QStringList{name});
+        QCOMPARE(entryTexts(menu), QStringList{shown});
         // No letter of a received name becomes a keyboard mnemonic.
         QVERIFY(QKeySequence::mnemonic(menu->actions().first()->text()).isEmpty());
     }
@@ -476,6 +502,7 @@ void TestTrayMenu::launchTimeConnection_data()
     QTest::newRow("found, every device") << true << true << false << QString() << true;
     // Phone-only entries are compared exactly: a bracketed namesake is another phone.
     QTest::newRow("found after a bracketed namesake") << false << true << false << "Galaxy [Old]" << true;
+    QTest::newRow("found after a same-named phone") << false << true << false << "Galaxy" << true;
     QTest::newRow("not yet found") << false << false << false << QString() << false;
     // An unnamed device's entry must not stand in for a saved device that is missing.
     QTest::newRow("not yet found, unnamed entry") << true << false << true << QString() << false;
