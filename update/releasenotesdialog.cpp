@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QNetworkAccessManager>
@@ -9,11 +11,98 @@
 #include <QNetworkRequest>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
+// Raw HTML in the notes is shown as text: markup could read local files and build structures
+// that overflow the layout's stack.
+constexpr auto markdownFeatures = QTextDocument::MarkdownFeatures(
+    QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML);
+
+// The Markdown reader takes more than linear time on runs of emphasis marks, and lines of
+// thousands of characters take long to lay out: the notes are read in pieces of at most this
+// many characters, cut where a block ends (outside code fences) when one fits.
+constexpr qsizetype pieceSize = 1000;
+// How long the window may be kept from its events while the notes are read.
+constexpr qint64 sliceMilliseconds = 40;
+
+// A document that loads nothing from outside: an image the notes name could be any local
+// path (a FIFO, a device, a private file), so every image shows as missing.
+class NotesDocument final : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        Q_UNUSED(name);
+        if (type == QTextDocument::ImageResource) {
+            // Qt's own sign for a missing image; a null image would make Qt read the path itself.
+            static const QImage missing = [] {
+                QImage image(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+                if (image.isNull()) {
+                    image = QImage(16, 16, QImage::Format_ARGB32);
+                    image.fill(Qt::transparent);
+                }
+                return image;
+            }();
+            return missing;
+        }
+        return QByteArray("");
+    }
+};
+
+bool isFence(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    return trimmed.startsWith(QLatin1String("```")) || trimmed.startsWith(QLatin1String("~~~"));
+}
+
+// The notes cut into pieces of at most pieceSize characters.
+QStringList notesPieces(const QString &notes)
+{
+    QStringList pieces;
+    QString piece;
+    QString block;
+    bool inFence = false;
+    const auto flushBlock = [&] {
+        if (!piece.isEmpty() && piece.size() + block.size() > pieceSize) {
+            pieces << piece;
+            piece.clear();
+        }
+        piece += block;
+        block.clear();
+        while (piece.size() > pieceSize) {
+            // An overlong block: cut at its last line end or space before the limit, else anywhere.
+            qsizetype cut = piece.lastIndexOf(QLatin1Char('\n'), pieceSize - 1);
+            if (cut <= 0)
+                cut = piece.lastIndexOf(QLatin1Char(' '), pieceSize - 1);
+            if (cut <= 0 || piece.at(cut - 1).isHighSurrogate())
+                cut = piece.at(pieceSize - 1).isHighSurrogate() ? pieceSize - 1 : pieceSize;
+            pieces << piece.left(cut);
+            piece.remove(0, cut);
+        }
+    };
+    for (const QString &line : notes.split(QLatin1Char('\n'))) {
+        if (isFence(line))
+            inFence = !inFence;
+        block += line + QLatin1Char('\n');
+        if (!inFence && line.trimmed().isEmpty())
+            flushBlock();
+    }
+    flushBlock();
+    if (!piece.trimmed().isEmpty() || pieces.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
 bool hasScheme(const QUrl &url, std::initializer_list<QLatin1String> schemes)
 {
     for (const QLatin1String &scheme : schemes)
@@ -23,7 +112,8 @@ bool hasScheme(const QUrl &url, std::initializer_list<QLatin1String> schemes)
 }
 } // namespace
 
-ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &releaseNotesUrl, QWidget *parent)
+ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &releaseNotesUrl, QWidget *parent,
+                                       DownloadLimits limits)
     : QDialog(parent),
       networkManager(new QNetworkAccessManager(this)),
       linkOpener([](const QUrl &url) { QDesktopServices::openUrl(url); })
@@ -71,6 +161,7 @@ ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &re
     }
 
     QNetworkReply *reply = networkManager->get(QNetworkRequest(url));
+    DownloadGuard::watch(reply, limits);
     connect(reply, &QNetworkReply::finished, this, &ReleaseNotesDialog::onReleaseNotesDownloaded);
 }
 
@@ -88,7 +179,7 @@ void ReleaseNotesDialog::onReleaseNotesDownloaded()
         return;
 
     if (reply->error() != QNetworkReply::NoError) {
-        const QString error = reply->errorString();
+        const QString error = DownloadGuard::errorString(reply);
         reply->deleteLater();
         showDownloadError(error);
         return;
@@ -96,7 +187,34 @@ void ReleaseNotesDialog::onReleaseNotesDownloaded()
 
     const QString notes = QString::fromUtf8(reply->readAll());
     reply->deleteLater();
-    textBrowser->setMarkdown(notes);
+    // Read aside, away from the browser's layout, which would lay the text out again after
+    // every piece the reader adds.
+    pendingPieces = notesPieces(notes);
+    pendingNotes = new NotesDocument(this);
+    renderSomePieces();
+}
+
+void ReleaseNotesDialog::renderSomePieces()
+{
+    QElapsedTimer slice;
+    slice.start();
+    QTextCursor cursor(pendingNotes);
+    while (!pendingPieces.isEmpty() && slice.elapsed() < sliceMilliseconds) {
+        const QString piece = pendingPieces.takeFirst();
+        if (pendingNotes->isEmpty()) {
+            pendingNotes->setMarkdown(piece, markdownFeatures);
+            continue;
+        }
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertMarkdown(piece, markdownFeatures);
+    }
+    if (!pendingPieces.isEmpty()) {
+        QTimer::singleShot(0, this, &ReleaseNotesDialog::renderSomePieces);
+        return;
+    }
+    pendingNotes->setDefaultFont(textBrowser->document()->defaultFont());
+    textBrowser->setDocument(std::exchange(pendingNotes, nullptr));
 }
 
 void ReleaseNotesDialog::openLink(const QUrl &url)

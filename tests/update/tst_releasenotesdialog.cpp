@@ -3,6 +3,7 @@
 #include "update/releasenotesdialog.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -10,6 +11,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(CannedHttpServer::Response)
 
 namespace {
 const QByteArray notesPath = "/notes/1.3.md";
@@ -28,13 +33,19 @@ QPushButton *button(ReleaseNotesDialog &dialog, const QString &text)
     return nullptr;
 }
 
-// The text of the first block whose format makes it a heading; empty if there is none.
-QString firstHeading(const QTextDocument *document)
+// The texts of the blocks whose format makes them headings.
+QStringList headings(const QTextDocument *document)
 {
+    QStringList result;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         if (block.blockFormat().headingLevel() > 0)
-            return block.text();
-    return {};
+            result << block.text();
+    return result;
+}
+
+QString firstHeading(const QTextDocument *document)
+{
+    return headings(document).value(0);
 }
 } // namespace
 
@@ -55,6 +66,10 @@ private Q_SLOTS:
     void closeAndEscapeReject();
     void linksLeaveOnlyForWebAndMail_data();
     void linksLeaveOnlyForWebAndMail();
+    void hostileNotes_data();
+    void hostileNotes();
+    void boundedDownload_data();
+    void boundedDownload();
 
 private:
     CannedHttpServer *server = nullptr;
@@ -110,8 +125,9 @@ void TestReleaseNotesDialog::notesAreShownAsMarkdown_data()
     QTest::newRow("plain text becomes paragraphs") << QByteArray("First paragraph.\n\nSecond paragraph.\n")
                                                    << "First paragraph.\nSecond paragraph." << QString();
     // Shown as HTML, the "#" line would stay as it is; read as Markdown it is a heading.
-    QTest::newRow("HTML still goes to Markdown") << QByteArray("<p>Intro</p>\n\n# Not literal\n")
-                                                 << "Intro\nNot literal" << "Not literal";
+    // Read as Markdown, with raw HTML shown as the text it is: markup builds nothing.
+    QTest::newRow("HTML still goes to Markdown, as text") << QByteArray("<p>Intro</p>\n\n# Not literal\n")
+                                                          << "<p>Intro</p>\nNot literal" << "Not literal";
     QTest::newRow("invalid UTF-8 shows replacement characters")
         << QByteArray("Caf\xe9 and na\xefve, but \xc3\xa9 is fine") << QString::fromUtf8("Caf\uFFFD and na\uFFFDve, but \u00e9 is fine")
         << QString();
@@ -271,6 +287,83 @@ void TestReleaseNotesDialog::linksLeaveOnlyForWebAndMail()
     // The browser never follows a link itself.
     QCOMPARE(notes->toPlainText(), QStringLiteral("link and more text"));
     QVERIFY(notes->source().isEmpty());
+}
+
+void TestReleaseNotesDialog::hostileNotes_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("headings");
+    // The rendered document stays below this height: an image the notes name is never loaded.
+    QTest::addColumn<int>("maximumHeight");
+
+    // A large local image and a FIFO: reading either would show in the height or hang.
+    const QString image = directory.filePath(QStringLiteral("large.png"));
+    QImage large(400, 3000, QImage::Format_RGB32);
+    large.fill(Qt::red);
+    QVERIFY(large.save(image));
+    const QString fifo = directory.filePath(QStringLiteral("fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+    QTest::newRow("image from a local path") << "# Notes\n\n![x](" + image.toUtf8() + ")\n" << QStringList{"Notes"} << 1000;
+    QTest::newRow("image from a file URL") << "![x](" + QUrl::fromLocalFile(image).toEncoded() + ")\n" << QStringList() << 1000;
+    QTest::newRow("image from a FIFO") << "![x](" + fifo.toUtf8() + ")\n" << QStringList() << 1000;
+    QTest::newRow("image as raw HTML") << "<img src=\"" + image.toUtf8() + "\">\n" << QStringList() << 1000;
+    QTest::newRow("5,000 nested tables") << QByteArray("<table><tr><td>").repeated(5000) << QStringList() << (1 << 30);
+    // Long notes are read in pieces; headings at the start of a later piece stay headings.
+    QByteArray longNotes = "# First\n\n";
+    for (int i = 0; i < 40; ++i)
+        longNotes += "## Part " + QByteArray::number(i) + "\n\n" + QByteArray("Some words here. ").repeated(20) + "\n\n";
+    QStringList parts{"First"};
+    for (int i = 0; i < 40; ++i)
+        parts << QStringLiteral("Part %1").arg(i);
+    QTest::newRow("long notes") << longNotes << parts << (1 << 30);
+}
+
+void TestReleaseNotesDialog::hostileNotes()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, headings);
+    QFETCH(int, maximumHeight);
+
+    server->setResponse(notesPath, {200, body, "text/markdown", {}});
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(browser(dialog)->toPlainText() != placeholder);
+    QCOMPARE(::headings(browser(dialog)->document()), headings);
+    QVERIFY(browser(dialog)->document()->size().height() < maximumHeight);
+}
+
+void TestReleaseNotesDialog::boundedDownload_data()
+{
+    using Delivery = CannedHttpServer::Response::Delivery;
+    QTest::addColumn<CannedHttpServer::Response>("response");
+    QTest::addColumn<QString>("error");
+
+    CannedHttpServer::Response endless{200, QByteArray(64 * 1024, 'x'), "text/markdown"};
+    endless.delivery = Delivery::Endless;
+    CannedHttpServer::Response stalled{200, "# Notes", "text/markdown"};
+    stalled.delivery = Delivery::Stalled;
+    stalled.contentLength = 100;
+    QTest::newRow("endless body") << endless << "Download larger than 1048576 bytes";
+    QTest::newRow("1 MiB and a byte") << CannedHttpServer::Response{200, QByteArray(1024 * 1024 + 1, 'x'), "text/markdown"}
+                                      << "Download larger than 1048576 bytes";
+    QTest::newRow("stalled") << stalled << "Download took longer than 1000 ms";
+}
+
+void TestReleaseNotesDialog::boundedDownload()
+{
+    QFETCH(CannedHttpServer::Response, response);
+    QFETCH(QString, error);
+
+    server->setResponse(notesPath, response);
+    LogCapture capture;
+    DownloadLimits limits = DownloadLimits::releaseNotes();
+    limits.timeout = std::chrono::milliseconds(1000);
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)), nullptr, limits);
+    QTRY_VERIFY_WITH_TIMEOUT(browser(dialog)->toPlainText() != placeholder, 10000);
+    QCOMPARE(browser(dialog)->toPlainText(), "Failed to load release notes.\nError: " + error);
+    QCOMPARE(capture.texts(QtWarningMsg), QStringList{"Failed to download release notes: \"" + error + '"'});
 }
 
 QTEST_MAIN(TestReleaseNotesDialog)
