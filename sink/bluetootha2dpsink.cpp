@@ -115,6 +115,14 @@ void BluetoothA2DPSink::dropWatcher()
         deviceWatcher->removeEnumerationCompleted(enumerationCompletedToken);
         enumerationCompletedToken = 0;
     }
+    if (streamOpenedToken != 0) {
+        deviceWatcher->removeStreamOpened(streamOpenedToken);
+        streamOpenedToken = 0;
+    }
+    if (adapterChangedToken != 0) {
+        deviceWatcher->removeAdapterChanged(adapterChangedToken);
+        adapterChangedToken = 0;
+    }
     if (deviceWatcher->status() == SinkDeviceWatcher::Status::Started
         || deviceWatcher->status() == SinkDeviceWatcher::Status::EnumerationCompleted)
         deviceWatcher->stop();
@@ -134,6 +142,37 @@ void BluetoothA2DPSink::dropConnection()
     connection.reset();
 }
 
+// Reads the state (and why it closed) where the platform reports it and hands it over.
+void BluetoothA2DPSink::postState(const std::shared_ptr<HandOff> &handOff, const SinkConnection &connection)
+{
+    const int state = connection.state();
+    // Read with the state: by the time the report is handed over the reason may have moved on.
+    const bool lost =
+        state == SinkConnection::Closed && connection.closeReason() == SinkConnection::CloseReason::LinkLost;
+    post(handOff, [state, lost](BluetoothA2DPSink *engine) {
+        QString text;
+        if (state == SinkConnection::Closed) {
+            text = QStringLiteral("Closed");
+            if (lost)
+                Q_EMIT engine->linkLost();
+            Q_EMIT engine->connectionClosed();
+        } else if (state == SinkConnection::Opened) {
+            text = QStringLiteral("Opened");
+            Q_EMIT engine->connectionOpened();
+        } else {
+            text = QStringLiteral("Unknown");
+        }
+        qDebug() << "Connection state changed:" << text;
+        Q_EMIT engine->stateChanged(text);
+    });
+}
+
+void BluetoothA2DPSink::followConnectionState()
+{
+    stateChangedToken =
+        connection->addStateChanged([handOff = handOff](SinkConnection &sender) { postState(handOff, sender); });
+}
+
 void BluetoothA2DPSink::startDeviceDiscovery()
 {
     if (!runtimeInitialized) {
@@ -151,6 +190,8 @@ void BluetoothA2DPSink::startDeviceDiscovery()
                 qWarning() << "Error stopping device watcher:" << error.message();
                 deviceAddedToken = 0;
                 enumerationCompletedToken = 0;
+                streamOpenedToken = 0;
+                adapterChangedToken = 0;
                 deviceWatcher.reset();
             }
         }
@@ -172,6 +213,19 @@ void BluetoothA2DPSink::startDeviceDiscovery()
         enumerationCompletedToken = deviceWatcher->addEnumerationCompleted([handOff = handOff](SinkDeviceWatcher &) {
             qDebug() << "Device enumeration completed";
             post(handOff, [](BluetoothA2DPSink *engine) { Q_EMIT engine->discoveryCompleted(); });
+        });
+
+        streamOpenedToken = deviceWatcher->addStreamOpened(
+            [handOff = handOff](SinkDeviceWatcher &, const SinkDeviceInformation &device) {
+                const QString id = device.id();
+                const QString name = device.name();
+                qDebug() << "Device opened its stream:" << name << "ID:" << id;
+                post(handOff, [id, name](BluetoothA2DPSink *engine) { Q_EMIT engine->deviceStreamOpened(id, name); });
+            });
+
+        adapterChangedToken = deviceWatcher->addAdapterChanged([handOff = handOff](SinkDeviceWatcher &, bool usable) {
+            qDebug() << "Bluetooth adapter usable:" << usable;
+            post(handOff, [usable](BluetoothA2DPSink *engine) { Q_EMIT engine->adapterChanged(usable); });
         });
 
         deviceWatcher->start();
@@ -230,23 +284,7 @@ void BluetoothA2DPSink::enableSinkAsync(const std::wstring &deviceId)
         }
         qDebug() << "AudioPlaybackConnection created successfully";
 
-        stateChangedToken = connection->addStateChanged([handOff = handOff](SinkConnection &sender) {
-            const int state = sender.state();
-            post(handOff, [state](BluetoothA2DPSink *engine) {
-                QString text;
-                if (state == SinkConnection::Closed) {
-                    text = QStringLiteral("Closed");
-                    Q_EMIT engine->connectionClosed();
-                } else if (state == SinkConnection::Opened) {
-                    text = QStringLiteral("Opened");
-                    Q_EMIT engine->connectionOpened();
-                } else {
-                    text = QStringLiteral("Unknown");
-                }
-                qDebug() << "Connection state changed:" << text;
-                Q_EMIT engine->stateChanged(text);
-            });
-        });
+        followConnectionState();
 
         qDebug() << "Starting AudioPlaybackConnection...";
         connection->startAsync([handOff = handOff, reportError](const SinkAsyncResult &result) {
@@ -303,7 +341,12 @@ void BluetoothA2DPSink::openConnectionAsync()
                 } else {
                     const QString error = QStringLiteral("Failed to open connection: ") + openFailureText(status);
                     qWarning() << error;
-                    post(handOff, [error](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(error); });
+                    const QString reason = result.message;
+                    const bool underWay = result.code == SinkResult::Busy;
+                    post(handOff, [error, reason, underWay](BluetoothA2DPSink *engine) {
+                        Q_EMIT engine->openRefused(reason, underWay);
+                        Q_EMIT engine->connectionError(error);
+                    });
                 }
             } catch (const SinkPlatformError &error) {
                 reportError(handOff, error);
@@ -326,6 +369,32 @@ void BluetoothA2DPSink::releaseConnection()
         qDebug() << "Connection released successfully";
     } catch (const SinkPlatformError &error) {
         qWarning() << "Error releasing connection:" << error.message();
+    }
+}
+
+bool BluetoothA2DPSink::takeConnection(const QString &deviceId)
+{
+    if (!runtimeInitialized)
+        return false;
+    try {
+        // Whatever is held is closed already (the caller takes a stream only then); it goes
+        // without a report, so the new connection's state is the next thing receivers hear.
+        if (connection)
+            dropConnection();
+        qDebug() << "Taking the connection the device opened:" << deviceId;
+        connection = platform->tryCreateFromId(deviceId);
+        stateChangedToken = 0;
+        if (!connection) {
+            qWarning() << "Cannot follow the connection of device:" << deviceId;
+            return false;
+        }
+        followConnectionState();
+        // Reported like a change, so a stream that closed in the meantime reads as closed.
+        postState(handOff, *connection);
+        return true;
+    } catch (const SinkPlatformError &error) {
+        qWarning() << "Error taking connection:" << error.message();
+        return false;
     }
 }
 

@@ -29,6 +29,10 @@ public:
     bool enableSink(const QString &deviceId);
     bool openConnection();
     void releaseConnection();
+    // Follows the stream a device opened by itself as this engine's connection, without asking
+    // the platform to open anything; its state is reported as a state change. False when
+    // nothing could be made for the id (logged, no signal).
+    bool takeConnection(const QString &deviceId);
 
     void sendPlayPause();
     void sendNextTrack();
@@ -42,6 +46,15 @@ Q_SIGNALS:
     void connectionClosed();
     void connectionError(QString error);
     void stateChanged(QString state);
+    // A listed device's stream opened without this engine asking (the phone connected by itself).
+    void deviceStreamOpened(QString deviceId, QString deviceName);
+    // An adapter became usable or stopped being usable.
+    void adapterChanged(bool usable);
+    // Emitted right before connectionClosed when the connection closed because its link went.
+    void linkLost();
+    // Emitted right before the connectionError of a refused open, with the platform's reason;
+    // underWay: the platform is already opening it (the refusal is no failure of the attempt).
+    void openRefused(QString reason, bool underWay);
 
 private:
     void enableSinkAsync(const std::wstring &deviceId);
@@ -55,6 +68,9 @@ private:
     static void post(const std::shared_ptr<HandOff> &handOff, std::function<void(BluetoothA2DPSink *)> emitter);
     void dropWatcher();
     void dropConnection();
+    // Subscribes the held connection to the handler that reports its state changes.
+    void followConnectionState();
+    static void postState(const std::shared_ptr<HandOff> &handOff, const SinkConnection &connection);
 
     std::unique_ptr<SinkPlatform> platform;
     std::unique_ptr<MediaKeyInjector> keys;
@@ -64,6 +80,8 @@ private:
     qint64 stateChangedToken = 0;
     qint64 deviceAddedToken = 0;
     qint64 enumerationCompletedToken = 0;
+    qint64 streamOpenedToken = 0;
+    qint64 adapterChangedToken = 0;
     bool runtimeInitialized = false;
     bool ownsApartment = false;
 

@@ -20,6 +20,7 @@
 namespace SinkResult {
 constexpr qint32 Canceled = qint32(0x800704C7);    // an awaited operation was canceled
 constexpr qint32 ChangedMode = qint32(0x80010106); // the thread already has another apartment
+constexpr qint32 Busy = qint32(0x800700AA);        // the platform is already opening this connection
 }
 
 class SinkPlatformError : public std::exception
@@ -121,12 +122,21 @@ public:
     enum class Status { Created, Started, EnumerationCompleted, Stopping, Stopped, Aborted };
     using AddedHandler = std::function<void(SinkDeviceWatcher &sender, const SinkDeviceInformation &device)>;
     using EnumerationCompletedHandler = std::function<void(SinkDeviceWatcher &sender)>;
+    // A listed device opened its stream by itself (or someone else opened it): the phone connected.
+    using StreamOpenedHandler = std::function<void(SinkDeviceWatcher &sender, const SinkDeviceInformation &device)>;
+    // An adapter became usable (powered, or back with its Bluetooth service) or stopped being so.
+    using AdapterChangedHandler = std::function<void(SinkDeviceWatcher &sender, bool usable)>;
 
     virtual ~SinkDeviceWatcher() = default;
     virtual SinkEventToken addAdded(AddedHandler handler) = 0;
     virtual void removeAdded(SinkEventToken token) = 0;
     virtual SinkEventToken addEnumerationCompleted(EnumerationCompletedHandler handler) = 0;
     virtual void removeEnumerationCompleted(SinkEventToken token) = 0;
+    // A platform that cannot tell raises neither event.
+    virtual SinkEventToken addStreamOpened(StreamOpenedHandler) { return 0; }
+    virtual void removeStreamOpened(SinkEventToken) {}
+    virtual SinkEventToken addAdapterChanged(AdapterChangedHandler) { return 0; }
+    virtual void removeAdapterChanged(SinkEventToken) {}
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual Status status() const = 0;
@@ -137,15 +147,21 @@ class SinkConnection
 public:
     enum State : int { Closed = 0, Opened = 1 };
     enum OpenStatus : int { Success = 0, RequestTimedOut = 1, DeniedBySystem = 2, UnknownFailure = 3 };
+    // Why a connection closed: the phone ended the stream while its link stayed up (its
+    // user's choice), or the link itself went (out of range, adapter or Bluetooth service gone).
+    enum class CloseReason { StreamEnded, LinkLost };
     using StateChangedHandler = std::function<void(SinkConnection &sender)>;
     using StartCompletion = std::function<void(const SinkAsyncResult &result)>;
-    // status is meaningful only when result.ok
+    // status is meaningful only when result.ok; a refused open may carry the platform's reason
+    // in result.message and SinkResult::Busy in result.code when an open is already under way.
     using OpenCompletion = std::function<void(const SinkAsyncResult &result, int status)>;
 
     virtual ~SinkConnection() = default;
     virtual SinkEventToken addStateChanged(StateChangedHandler handler) = 0;
     virtual void removeStateChanged(SinkEventToken token) = 0;
     virtual int state() const = 0;
+    // Meaningful while state() is Closed; a platform that cannot tell says StreamEnded.
+    virtual CloseReason closeReason() const { return CloseReason::StreamEnded; }
     // Makes this PC available as the device's audio sink; completes later, maybe on another thread, or at once.
     virtual void startAsync(StartCompletion completion) = 0;
     virtual void openAsync(OpenCompletion completion) = 0;

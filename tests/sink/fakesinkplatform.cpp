@@ -9,8 +9,9 @@ SinkAsyncResult FakeCompletion::result() const
         return SinkAsyncResult::canceled();
     case Failed:
         return SinkAsyncResult::failure(code, message);
-    case Later:
     case Success:
+        return {true, code, message};
+    case Later:
         break;
     }
     return SinkAsyncResult::success();
@@ -204,6 +205,30 @@ void FakeDeviceWatcher::removeEnumerationCompleted(SinkEventToken token)
     completed.remove(token);
 }
 
+SinkEventToken FakeDeviceWatcher::addStreamOpened(StreamOpenedHandler handler)
+{
+    journal->record(QStringLiteral("watcher.addStreamOpened"));
+    return streamOpened.add(std::move(handler));
+}
+
+void FakeDeviceWatcher::removeStreamOpened(SinkEventToken token)
+{
+    journal->record(QStringLiteral("watcher.removeStreamOpened"));
+    streamOpened.remove(token);
+}
+
+SinkEventToken FakeDeviceWatcher::addAdapterChanged(AdapterChangedHandler handler)
+{
+    journal->record(QStringLiteral("watcher.addAdapterChanged"));
+    return adapterChanged.add(std::move(handler));
+}
+
+void FakeDeviceWatcher::removeAdapterChanged(SinkEventToken token)
+{
+    journal->record(QStringLiteral("watcher.removeAdapterChanged"));
+    adapterChanged.remove(token);
+}
+
 void FakeDeviceWatcher::start()
 {
     journal->record(QStringLiteral("watcher.start"));
@@ -258,6 +283,25 @@ void FakeDeviceWatcher::raiseEnumerationCompleted(FakeDelivery delivery)
     });
 }
 
+void FakeDeviceWatcher::raiseStreamOpened(const QString &id, const QString &name, FakeDelivery delivery)
+{
+    std::vector<StreamOpenedHandler> targets = streamOpened.snapshot();
+    auto device = std::make_shared<FakeDeviceInformation>(journal, id, name);
+    journal->deliver(delivery, [self = shared_from_this(), targets = std::move(targets), device] {
+        for (const StreamOpenedHandler &handler : targets)
+            self->journal->deliver(FakeDelivery::CallingThread, [&] { handler(*self, *device); });
+    });
+}
+
+void FakeDeviceWatcher::raiseAdapterChanged(bool usable, FakeDelivery delivery)
+{
+    std::vector<AdapterChangedHandler> targets = adapterChanged.snapshot();
+    journal->deliver(delivery, [self = shared_from_this(), targets = std::move(targets), usable] {
+        for (const AdapterChangedHandler &handler : targets)
+            self->journal->deliver(FakeDelivery::CallingThread, [&] { handler(*self, usable); });
+    });
+}
+
 void FakeDeviceWatcher::setStatus(Status status)
 {
     std::lock_guard lock(mutex);
@@ -274,12 +318,23 @@ int FakeDeviceWatcher::enumerationCompletedHandlers() const
     return completed.size();
 }
 
+int FakeDeviceWatcher::streamOpenedHandlers() const
+{
+    return streamOpened.size();
+}
+
+int FakeDeviceWatcher::adapterChangedHandlers() const
+{
+    return adapterChanged.size();
+}
+
 // --- connection ---
 
 FakeSinkConnection::FakeSinkConnection(std::shared_ptr<FakeSinkJournal> journal, const QString &deviceId,
-                                       FakeCompletion onStart, FakeCompletion onOpen, bool openRaisesState)
+                                       FakeCompletion onStart, FakeCompletion onOpen, bool openRaisesState,
+                                       int initialState)
     : journal(std::move(journal)), m_deviceId(deviceId), onStart(std::move(onStart)), onOpen(std::move(onOpen)),
-      openRaisesState(openRaisesState)
+      openRaisesState(openRaisesState), m_state(initialState)
 {
 }
 
@@ -300,6 +355,13 @@ int FakeSinkConnection::state() const
     journal->record(QStringLiteral("connection.state"));
     std::lock_guard lock(mutex);
     return m_state;
+}
+
+SinkConnection::CloseReason FakeSinkConnection::closeReason() const
+{
+    journal->record(QStringLiteral("connection.closeReason"));
+    std::lock_guard lock(mutex);
+    return m_closeReason;
 }
 
 void FakeSinkConnection::startAsync(StartCompletion completion)
@@ -394,11 +456,22 @@ void FakeSinkConnection::setState(int state)
     m_state = state;
 }
 
+void FakeSinkConnection::raiseClosed(CloseReason reason, FakeDelivery delivery)
+{
+    raise(Closed, reason, delivery);
+}
+
 void FakeSinkConnection::raiseStateChanged(int state, FakeDelivery delivery)
+{
+    raise(state, CloseReason::StreamEnded, delivery);
+}
+
+void FakeSinkConnection::raise(int state, CloseReason reason, FakeDelivery delivery)
 {
     {
         std::lock_guard lock(mutex);
         m_state = state;
+        m_closeReason = reason;
     }
     std::vector<StateChangedHandler> targets = handlers.snapshot();
     journal->deliver(delivery, [self = shared_from_this(), targets = std::move(targets)] {
@@ -464,7 +537,9 @@ std::shared_ptr<SinkConnection> FakeSinkPlatform::tryCreateFromId(const QString 
     std::lock_guard lock(mutex);
     if (refused.contains(deviceId))
         return {};
-    auto connection = std::make_shared<FakeSinkConnection>(journal, deviceId, onStart, onOpen, openRaisesState);
+    auto connection = std::make_shared<FakeSinkConnection>(journal, deviceId, onStart, onOpen, openRaisesState,
+                                                           openStreams.contains(deviceId) ? SinkConnection::Opened
+                                                                                          : SinkConnection::Closed);
     madeConnections << connection;
     return connection;
 }
@@ -493,6 +568,15 @@ void FakeSinkPlatform::refuseDevice(const QString &deviceId)
 {
     std::lock_guard lock(mutex);
     refused.insert(deviceId);
+}
+
+void FakeSinkPlatform::setStreamOpen(const QString &deviceId, bool open)
+{
+    std::lock_guard lock(mutex);
+    if (open)
+        openStreams.insert(deviceId);
+    else
+        openStreams.remove(deviceId);
 }
 
 void FakeSinkPlatform::setSelector(const QString &selector)

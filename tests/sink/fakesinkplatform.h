@@ -18,9 +18,11 @@
 // Call names, as recorded by calls() and accepted by failCall():
 //   initializeApartment, uninitializeApartment, deviceSelector, createWatcher,
 //   tryCreateFromId, watcher.addAdded, watcher.removeAdded, watcher.addEnumerationCompleted,
-//   watcher.removeEnumerationCompleted, watcher.start, watcher.stop, watcher.status,
-//   device.id, device.name, connection.addStateChanged, connection.removeStateChanged,
-//   connection.state, connection.startAsync, connection.openAsync, connection.close
+//   watcher.removeEnumerationCompleted, watcher.addStreamOpened, watcher.removeStreamOpened,
+//   watcher.addAdapterChanged, watcher.removeAdapterChanged, watcher.start, watcher.stop,
+//   watcher.status, device.id, device.name, connection.addStateChanged,
+//   connection.removeStateChanged, connection.state, connection.closeReason,
+//   connection.startAsync, connection.openAsync, connection.close
 // createWatcher and tryCreateFromId are recorded with their argument: "tryCreateFromId(dev-1)".
 
 #include "sink/sinkplatform.h"
@@ -54,8 +56,8 @@ struct FakeCompletion
 
     Kind kind = Later;
     int openStatus = SinkConnection::Success; // openAsync only
-    qint32 code = 0;                          // Failed only
-    QString message;                          // Failed only
+    qint32 code = 0;                          // Failed, or a refused open's
+    QString message;                          // Failed, or a refused open's reason
     FakeDelivery delivery = FakeDelivery::CallingThread;
 
     // Stays pending until the test completes it.
@@ -65,6 +67,12 @@ struct FakeCompletion
                                     FakeDelivery delivery = FakeDelivery::CallingThread)
     {
         return {Success, openStatus, 0, {}, delivery};
+    }
+    // An open the platform refuses with its reason (and SinkResult::Busy when one is under way).
+    static FakeCompletion refused(int openStatus, const QString &reason, qint32 code = 0,
+                                  FakeDelivery delivery = FakeDelivery::CallingThread)
+    {
+        return {Success, openStatus, code, reason, delivery};
     }
     static FakeCompletion canceled(FakeDelivery delivery = FakeDelivery::CallingThread)
     {
@@ -129,6 +137,10 @@ public:
     void removeAdded(SinkEventToken token) override;
     SinkEventToken addEnumerationCompleted(EnumerationCompletedHandler handler) override;
     void removeEnumerationCompleted(SinkEventToken token) override;
+    SinkEventToken addStreamOpened(StreamOpenedHandler handler) override;
+    void removeStreamOpened(SinkEventToken token) override;
+    SinkEventToken addAdapterChanged(AdapterChangedHandler handler) override;
+    void removeAdapterChanged(SinkEventToken token) override;
     void start() override;  // Started; then raises the platform's devicesOnStart script, if any
     void stop() override;   // Stopped
     Status status() const override;
@@ -137,9 +149,14 @@ public:
     void raiseAdded(const QString &id, const QString &name, FakeDelivery delivery = FakeDelivery::CallingThread);
     // Also moves a Started watcher to EnumerationCompleted.
     void raiseEnumerationCompleted(FakeDelivery delivery = FakeDelivery::CallingThread);
+    // The phone opened its stream by itself.
+    void raiseStreamOpened(const QString &id, const QString &name, FakeDelivery delivery = FakeDelivery::CallingThread);
+    void raiseAdapterChanged(bool usable, FakeDelivery delivery = FakeDelivery::CallingThread);
     void setStatus(Status status);
     int addedHandlers() const;
     int enumerationCompletedHandlers() const;
+    int streamOpenedHandlers() const;
+    int adapterChangedHandlers() const;
     QString selector() const { return m_selector; }
 
 private:
@@ -152,17 +169,21 @@ private:
     Status m_status = Status::Created;
     SinkHandlerList<AddedHandler> added;
     SinkHandlerList<EnumerationCompletedHandler> completed;
+    SinkHandlerList<StreamOpenedHandler> streamOpened;
+    SinkHandlerList<AdapterChangedHandler> adapterChanged;
 };
 
 class FakeSinkConnection final : public SinkConnection, public std::enable_shared_from_this<FakeSinkConnection>
 {
 public:
     FakeSinkConnection(std::shared_ptr<FakeSinkJournal> journal, const QString &deviceId,
-                       FakeCompletion onStart, FakeCompletion onOpen, bool openRaisesState);
+                       FakeCompletion onStart, FakeCompletion onOpen, bool openRaisesState,
+                       int initialState = Closed);
 
     SinkEventToken addStateChanged(StateChangedHandler handler) override;
     void removeStateChanged(SinkEventToken token) override;
     int state() const override;
+    CloseReason closeReason() const override;
     void startAsync(StartCompletion completion) override;
     void openAsync(OpenCompletion completion) override;
     void close() override; // Closed, raised to the handlers still subscribed (on the calling thread)
@@ -176,11 +197,14 @@ public:
 
     void setState(int state); // no event
     void raiseStateChanged(int state, FakeDelivery delivery = FakeDelivery::CallingThread);
+    // Closed for this reason (raiseStateChanged(Closed) closes as the phone ending its stream).
+    void raiseClosed(CloseReason reason, FakeDelivery delivery = FakeDelivery::CallingThread);
     int stateChangedHandlers() const;
     QString deviceId() const { return m_deviceId; }
 
 private:
     void finishOpen(OpenCompletion completion, const FakeCompletion &how);
+    void raise(int state, CloseReason reason, FakeDelivery delivery);
 
     std::shared_ptr<FakeSinkJournal> journal;
     const QString m_deviceId;
@@ -190,6 +214,7 @@ private:
 
     mutable std::mutex mutex;
     int m_state = Closed;
+    CloseReason m_closeReason = CloseReason::StreamEnded;
     SinkHandlerList<StateChangedHandler> handlers;
     std::deque<StartCompletion> starts;
     std::deque<OpenCompletion> opens;
@@ -219,6 +244,8 @@ public:
     void clearFailures();
     // tryCreateFromId returns an empty connection for this id.
     void refuseDevice(const QString &deviceId);
+    // Connections made for this id start Opened: the phone's stream is open (false: no longer).
+    void setStreamOpen(const QString &deviceId, bool open = true);
     void setSelector(const QString &selector);
     // How the next connections' startAsync / openAsync end (default: later()).
     void setStartCompletion(const FakeCompletion &completion);
@@ -259,6 +286,7 @@ private:
     int depth = 0;
     QString selectorText = QStringLiteral("fake-a2dp-selector");
     QSet<QString> refused;
+    QSet<QString> openStreams;
     FakeCompletion onStart;
     FakeCompletion onOpen;
     bool openRaisesState = false;

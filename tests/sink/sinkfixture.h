@@ -41,9 +41,24 @@ public:
                 direct);
         connect(sink, &BluetoothA2DPSink::stateChanged, this,
                 [record](const QString &state) { record(QStringLiteral("stateChanged(%1)").arg(state)); }, direct);
+        connect(sink, &BluetoothA2DPSink::deviceStreamOpened, this,
+                [record](const QString &id, const QString &name) {
+                    record(QStringLiteral("deviceStreamOpened(%1, %2)").arg(id, name));
+                },
+                direct);
+        connect(sink, &BluetoothA2DPSink::adapterChanged, this,
+                [record](bool usable) { record(QStringLiteral("adapterChanged(%1)").arg(boolText(usable))); }, direct);
+        connect(sink, &BluetoothA2DPSink::linkLost, this, [record] { record(QStringLiteral("linkLost")); }, direct);
+        connect(sink, &BluetoothA2DPSink::openRefused, this,
+                [record](const QString &reason, bool underWay) {
+                    record(QStringLiteral("openRefused(%1, %2)").arg(reason, boolText(underWay)));
+                },
+                direct);
     }
 
     QStringList entries;
+
+    static QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 };
 
 // One engine on a fake platform, with its signals and log lines recorded from construction on.

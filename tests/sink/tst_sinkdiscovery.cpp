@@ -23,6 +23,7 @@ private Q_SLOTS:
     void stopFailure();
     void restartRetiresPreviousWatcher();
     void unreadableDeviceIsSkipped();
+    void phoneAndAdapterEvents();
 };
 
 void TestSinkDiscovery::reports_data()
@@ -62,9 +63,10 @@ void TestSinkDiscovery::reports()
     f.sink->startDeviceDiscovery();
     // The platform reported during start(), yet nothing reaches receivers before the call returns.
     QVERIFY(f.signalEntries().isEmpty());
-    QCOMPARE(f.platform->calls().mid(0, 5),
+    QCOMPARE(f.platform->calls().mid(0, 7),
              (QStringList{"deviceSelector", "createWatcher(a2dp-sink-capable)", "watcher.addAdded",
-                          "watcher.addEnumerationCompleted", "watcher.start"}));
+                          "watcher.addEnumerationCompleted", "watcher.addStreamOpened",
+                          "watcher.addAdapterChanged", "watcher.start"}));
 
     QSignalSpy completed(f.sink.get(), &BluetoothA2DPSink::discoveryCompleted);
     QVERIFY(completed.wait());
@@ -193,9 +195,12 @@ void TestSinkDiscovery::restartRetiresPreviousWatcher()
     f.forget();
 
     f.sink->startDeviceDiscovery();
-    QCOMPARE(f.platform->calls().mid(0, 4), (QStringList{"watcher.removeAdded", "watcher.removeEnumerationCompleted",
-                                                         "watcher.status", "watcher.stop"}));
-    QCOMPARE(first->addedHandlers() + first->enumerationCompletedHandlers(), 0);
+    QCOMPARE(f.platform->calls().mid(0, 6),
+             (QStringList{"watcher.removeAdded", "watcher.removeEnumerationCompleted", "watcher.removeStreamOpened",
+                          "watcher.removeAdapterChanged", "watcher.status", "watcher.stop"}));
+    QCOMPARE(first->addedHandlers() + first->enumerationCompletedHandlers() + first->streamOpenedHandlers()
+                 + first->adapterChangedHandlers(),
+             0);
     QCOMPARE(first->status(), SinkDeviceWatcher::Status::Stopped);
     QVERIFY(f.platform->watcher() != first);
 
@@ -230,6 +235,26 @@ void TestSinkDiscovery::unreadableDeviceIsSkipped()
     QTRY_COMPARE(f.signalEntries(), QStringList{"deviceDiscovered(dev-2, Galaxy S24)"});
     QCOMPARE(f.platform->handlerFailures(), 1);
     QCOMPARE(f.log.texts(), QStringList{"Found A2DP device: \"Galaxy S24\" ID: \"dev-2\""});
+}
+
+// The watcher's news of a phone opening its stream and of the adapter reach receivers on the
+// engine's thread, whatever thread raised them.
+void TestSinkDiscovery::phoneAndAdapterEvents()
+{
+    SinkFixture f;
+    f.build();
+    f.sink->startDeviceDiscovery();
+    f.forget();
+
+    const auto watcher = f.platform->watcher();
+    watcher->raiseStreamOpened("dev-1", "Pixel 8", FakeDelivery::WorkerThread);
+    watcher->raiseAdapterChanged(false, FakeDelivery::WorkerThread);
+    watcher->raiseAdapterChanged(true, FakeDelivery::BackgroundThread);
+    f.platform->joinBackground();
+    QVERIFY(f.signalEntries().isEmpty());
+    QTRY_COMPARE(f.signalEntries(),
+                 (QStringList{"deviceStreamOpened(dev-1, Pixel 8)", "adapterChanged(false)", "adapterChanged(true)"}));
+    QCOMPARE(f.log.texts().constFirst(), QStringLiteral("Device opened its stream: \"Pixel 8\" ID: \"dev-1\""));
 }
 
 QTEST_GUILESS_MAIN(TestSinkDiscovery)

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void stateChange_data();
     void stateChange();
     void openReportedTwice();
+    void takeConnection_data();
+    void takeConnection();
     void openWithoutConnection();
     void enableWhileConnected();
     void stateReportPostedBeforeRelease();
@@ -171,26 +173,33 @@ void TestSinkEngine::enableAndOpen()
 
 void TestSinkEngine::openStatus_data()
 {
-    QTest::addColumn<int>("status");
+    QTest::addColumn<FakeCompletion>("how");
     QTest::addColumn<QStringList>("expectedSignals");
     QTest::addColumn<QStringList>("expectedWarnings");
 
-    QTest::newRow("0 success") << 0 << QStringList{"connectionOpened", "stateChanged(Connected - Audio Streaming)"}
+    QTest::newRow("0 success") << FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)
+                               << QStringList{"connectionOpened", "stateChanged(Connected - Audio Streaming)"}
                                << QStringList{};
-    const auto refused = [](int status, const QString &text) {
+    // The platform's reason goes along for receivers that log it; the error text stays the same.
+    const auto refused = [](int status, const QString &text, const QString &reason = {}, qint32 code = 0) {
         const QString error = "Failed to open connection: " + text;
-        QTest::addRow("%d %s", status, qPrintable(text))
-            << status << QStringList{"connectionError(" + error + ")"} << QStringList{'"' + error + '"'};
+        QTest::addRow("%d %s %s", status, qPrintable(text), qPrintable(reason))
+            << FakeCompletion::refused(status, reason, code, FakeDelivery::WorkerThread)
+            << QStringList{QStringLiteral("openRefused(%1, %2)").arg(reason, SinkSignalLog::boolText(code == SinkResult::Busy)),
+                           "connectionError(" + error + ")"}
+            << QStringList{'"' + error + '"'};
     };
     refused(1, "Request timed out");
+    refused(1, "Request timed out", "br-connection-page-timeout");
     refused(2, "Denied by system");
     refused(3, "Unknown failure");
+    refused(3, "Unknown failure", "br-connection-busy", SinkResult::Busy);
     refused(7, "Unknown status");
 }
 
 void TestSinkEngine::openStatus()
 {
-    QFETCH(int, status);
+    QFETCH(FakeCompletion, how);
     QFETCH(QStringList, expectedSignals);
     QFETCH(QStringList, expectedWarnings);
 
@@ -202,7 +211,7 @@ void TestSinkEngine::openStatus()
     f.forget();
 
     QVERIFY(f.sink->openConnection());
-    QVERIFY(f.platform->completeOpen(FakeCompletion::succeeded(status, FakeDelivery::WorkerThread)));
+    QVERIFY(f.platform->completeOpen(how));
     QTRY_COMPARE(f.signalEntries(), expectedSignals);
     QCOMPARE(f.log.texts(QtWarningMsg), expectedWarnings);
 
@@ -291,7 +300,7 @@ void TestSinkEngine::nothingBeforeReturn_data()
         << QStringList{"connectionError(The operation was canceled by the user.)"};
     QTest::newRow("refused at once")
         << FakeCompletion::succeeded(SinkConnection::DeniedBySystem) << enabled
-        << QStringList{"connectionError(Failed to open connection: Denied by system)"};
+        << QStringList{"openRefused(, false)", "connectionError(Failed to open connection: Denied by system)"};
 }
 
 void TestSinkEngine::nothingBeforeReturn()
@@ -318,6 +327,7 @@ void TestSinkEngine::nothingBeforeReturn()
 void TestSinkEngine::stateChange_data()
 {
     QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("linkLost");
     QTest::addColumn<FakeDelivery>("delivery");
     QTest::addColumn<QStringList>("expectedSignals");
     QTest::addColumn<QString>("expectedLog");
@@ -325,19 +335,22 @@ void TestSinkEngine::stateChange_data()
     const struct
     {
         int state;
+        bool linkLost;
         QStringList signalEntries;
         QString text;
     } states[] = {
-        {SinkConnection::Closed, {"connectionClosed", "stateChanged(Closed)"}, "Closed"},
-        {SinkConnection::Opened, {"connectionOpened", "stateChanged(Opened)"}, "Opened"},
-        {5, {"stateChanged(Unknown)"}, "Unknown"},
+        {SinkConnection::Closed, false, {"connectionClosed", "stateChanged(Closed)"}, "Closed"},
+        {SinkConnection::Closed, true, {"linkLost", "connectionClosed", "stateChanged(Closed)"}, "Closed"},
+        {SinkConnection::Opened, false, {"connectionOpened", "stateChanged(Opened)"}, "Opened"},
+        {5, false, {"stateChanged(Unknown)"}, "Unknown"},
     };
     for (const auto &row : states) {
-        QTest::addRow("%s, engine thread", qPrintable(row.text))
-            << row.state << FakeDelivery::CallingThread << row.signalEntries
+        const char *lost = row.linkLost ? ", link lost" : "";
+        QTest::addRow("%s%s, engine thread", qPrintable(row.text), lost)
+            << row.state << row.linkLost << FakeDelivery::CallingThread << row.signalEntries
             << "Connection state changed: \"" + row.text + '"';
-        QTest::addRow("%s, worker thread", qPrintable(row.text))
-            << row.state << FakeDelivery::WorkerThread << row.signalEntries
+        QTest::addRow("%s%s, worker thread", qPrintable(row.text), lost)
+            << row.state << row.linkLost << FakeDelivery::WorkerThread << row.signalEntries
             << "Connection state changed: \"" + row.text + '"';
     }
 }
@@ -345,6 +358,7 @@ void TestSinkEngine::stateChange_data()
 void TestSinkEngine::stateChange()
 {
     QFETCH(int, state);
+    QFETCH(bool, linkLost);
     QFETCH(FakeDelivery, delivery);
     QFETCH(QStringList, expectedSignals);
     QFETCH(QString, expectedLog);
@@ -354,7 +368,10 @@ void TestSinkEngine::stateChange()
     QVERIFY(f.sink->enableSink(DeviceId));
     f.forget();
 
-    f.platform->connection()->raiseStateChanged(state, delivery);
+    if (linkLost)
+        f.platform->connection()->raiseClosed(SinkConnection::CloseReason::LinkLost, delivery);
+    else
+        f.platform->connection()->raiseStateChanged(state, delivery);
     QVERIFY(f.signalEntries().isEmpty()); // handed over, never emitted where it was raised
     QTRY_COMPARE(f.signalEntries(), expectedSignals);
     QCOMPARE(f.log.texts(), QStringList{expectedLog});
@@ -378,6 +395,58 @@ void TestSinkEngine::openReportedTwice()
     QTRY_COMPARE(f.signalEntries().size(), 4);
     QCOMPARE(f.signalEntries(), (QStringList{"connectionOpened", "stateChanged(Opened)", "connectionOpened",
                                              "stateChanged(Connected - Audio Streaming)"}));
+}
+
+void TestSinkEngine::takeConnection_data()
+{
+    QTest::addColumn<bool>("streamOpen");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QStringList>("expectedSignals");
+
+    QTest::newRow("stream open") << true << false << QStringList{"connectionOpened", "stateChanged(Opened)"};
+    QTest::newRow("stream closed meanwhile") << false << false
+                                             << QStringList{"connectionClosed", "stateChanged(Closed)"};
+    QTest::newRow("nothing to follow") << true << true << QStringList{};
+}
+
+// A stream the phone opened is followed like one the engine opened, without starting or
+// opening anything; the connection it replaces goes without a report.
+void TestSinkEngine::takeConnection()
+{
+    QFETCH(bool, streamOpen);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, expectedSignals);
+
+    SinkFixture f;
+    f.build();
+    QVERIFY(f.sink->enableSink(OtherDeviceId));
+    f.platform->setStreamOpen(DeviceId, streamOpen);
+    if (refused)
+        f.platform->refuseDevice(DeviceId);
+    const auto replaced = f.platform->connection();
+    f.forget();
+
+    QCOMPARE(f.sink->takeConnection(DeviceId), !refused);
+    QVERIFY(f.signalEntries().isEmpty());
+    QCOMPARE(replaced->stateChangedHandlers(), 0);
+    if (refused) {
+        QCOMPARE(f.log.texts(QtWarningMsg), QStringList{"Cannot follow the connection of device: \"" + DeviceId + '"'});
+        QTest::qWait(0);
+        QVERIFY(f.signalEntries().isEmpty());
+        return;
+    }
+    QTRY_COMPARE(f.signalEntries(), expectedSignals);
+    QCOMPARE(f.platform->count("connection.startAsync") + f.platform->count("connection.openAsync"), 0);
+
+    // Followed from then on, and released like any other.
+    f.forget();
+    f.platform->connection()->raiseClosed(SinkConnection::CloseReason::LinkLost, FakeDelivery::WorkerThread);
+    QTRY_COMPARE(f.signalEntries(), (QStringList{"linkLost", "connectionClosed", "stateChanged(Closed)"}));
+    f.platform->connection()->setState(SinkConnection::Opened);
+    f.forget();
+    f.sink->releaseConnection();
+    QCOMPARE(f.platform->count("connection.close"), 1);
+    QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
 }
 
 void TestSinkEngine::openWithoutConnection()
@@ -489,7 +558,8 @@ void TestSinkEngine::teardownOrder_data()
     QTest::addColumn<int>("connectionState");
     QTest::addColumn<QStringList>("expectedCalls");
 
-    const QStringList unsubscribe{"watcher.removeAdded", "watcher.removeEnumerationCompleted"};
+    const QStringList unsubscribe{"watcher.removeAdded", "watcher.removeEnumerationCompleted",
+                                  "watcher.removeStreamOpened", "watcher.removeAdapterChanged"};
     const QStringList connectionEnd{"connection.removeStateChanged", "connection.state"};
     QTest::newRow("started, opened")
         << SinkDeviceWatcher::Status::Started << int(SinkConnection::Opened)
@@ -526,7 +596,10 @@ void TestSinkEngine::teardownOrder()
     QCOMPARE(f.platform->calls(), expectedCalls);
     QCOMPARE(anyState.count() + anyClose.count(), 0);
     QVERIFY(f.log.texts(QtWarningMsg).isEmpty());
-    QCOMPARE(f.platform->watcher()->addedHandlers() + f.platform->watcher()->enumerationCompletedHandlers(), 0);
+    const auto watcher = f.platform->watcher();
+    QCOMPARE(watcher->addedHandlers() + watcher->enumerationCompletedHandlers() + watcher->streamOpenedHandlers()
+                 + watcher->adapterChangedHandlers(),
+             0);
     QCOMPARE(f.platform->connection()->stateChangedHandlers(), 0);
     QCOMPARE(f.platform->apartmentDepth(), 0);
 }
@@ -536,7 +609,8 @@ void TestSinkEngine::teardownEndsAtFirstError_data()
     QTest::addColumn<QString>("failingCall");
     QTest::addColumn<QStringList>("expectedCalls");
 
-    const QStringList all{"watcher.removeAdded", "watcher.removeEnumerationCompleted", "watcher.status",
+    const QStringList all{"watcher.removeAdded", "watcher.removeEnumerationCompleted",
+                          "watcher.removeStreamOpened", "watcher.removeAdapterChanged", "watcher.status",
                           "watcher.stop", "connection.removeStateChanged", "connection.state",
                           "connection.close", "uninitializeApartment"};
     for (int i = 0; i < all.size(); ++i)
