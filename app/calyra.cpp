@@ -148,6 +148,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(sink, &BluetoothA2DPSink::connectionClosed, this, &Calyra::onConnectionClosed);
     connect(sink, &BluetoothA2DPSink::connectionError, this, &Calyra::onConnectionError);
     connect(sink, &BluetoothA2DPSink::stateChanged, this, &Calyra::onSinkStateChanged);
+    setUpFollowing();
 
     discoveryAgent = new QBluetoothDeviceDiscoveryAgent(this);
     // Queued: BlueZ reports the devices it already knows from inside start(), which runs before

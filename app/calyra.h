@@ -21,6 +21,8 @@ QT_END_NAMESPACE
 
 class AudioSessionManager;
 class BluetoothA2DPSink;
+class Reconnector;
+class SleepMonitor;
 class StartupHelp;
 class UpdateChecker;
 class UpdateNotificationBar;
@@ -97,6 +99,20 @@ private:
     void setConnectionStatus(const QString &text, const QString &colour);
     void checkConnectedName(const QString &name, bool checkAgain);
     void labelAudioSession(const QString &displayName, const QString &iconPath);
+    // The name check and the stream labelling that follow every connection the window makes or takes.
+    void followConnection(const QString &name, const QString &displayName);
+
+    // following the phone: connections it makes, lost links, sleep (calyra_follow.cpp)
+    void setUpFollowing();
+    void onDeviceStreamOpened(const QString &deviceId, const QString &deviceName);
+    void onLinkLost();
+    void onOpenRefused(const QString &reason, bool underWay);
+    void onDevicePicked(int index);
+    void attemptReconnection(const QString &deviceId);
+    void onReconnectionGaveUp();
+    void showReconnecting();
+    // The followed device's own name: its entry's, else the watcher's.
+    QString followedDeviceName() const;
 
     // tray and connect-on-launch menus (calyra_tray.cpp)
     void onStartMinimizedToggled(bool checked);
@@ -146,6 +162,11 @@ private:
     QString latestVersion;
     bool manualUpdateCheck = false;
     int connectOnLaunchHoverCount = 0;
+    Reconnector *reconnector = nullptr;
+    SleepMonitor *sleepMonitor = nullptr;
+    // The platform's reason for the open refused last, for the reconnection attempt's log.
+    QString lastRefusal;
+    bool lastRefusalUnderWay = false;
     // Submenus, fixed entries and separators of the current tray build (the device entries are in the lists above).
     QList<QObject *> trayBuildObjects;
 

@@ -3,6 +3,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/reconnector.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
 
@@ -26,24 +27,14 @@ void Calyra::connectSelectedDevice()
         setConnectionStatus(QStringLiteral("Connecting..."), QStringLiteral("orange"));
         updateTrayContext();
 
+        // The user's choice ends any reconnection.
+        reconnector->opening(deviceId);
         // May report connectionClosed (an older connection) or connectionError before it returns.
         sink->enableSink(deviceId);
 
-        QTimer::singleShot(services.delays.connectedNameCheck, this, [this, name] { checkConnectedName(name, true); });
-
-        if (!audioSessionManager && services.makeAudioSessionManager)
-            audioSessionManager = services.makeAudioSessionManager(this);
-
         // The mixer shows the device's own name, never a kind suffix.
         const auto info = ui->deviceComboBox->currentData(Qt::UserRole).value<QBluetoothDeviceInfo>();
-        const QString displayName = QStringLiteral("Calyra (%1)").arg(info.name());
-        const QString iconPath = QCoreApplication::applicationFilePath();
-        // The stream's session may not exist yet at the first attempts; each one searches afresh.
-        const auto &delays = services.delays;
-        for (const auto delay : {delays.labelFirst, delays.labelSecond, delays.labelThird}) {
-            QTimer::singleShot(delay, this,
-                               [this, displayName, iconPath] { labelAudioSession(displayName, iconPath); });
-        }
+        followConnection(name, QStringLiteral("Calyra (%1)").arg(info.name()));
     } else {
         qWarning() << "Device not found in A2DP device map:" << name;
         QMessageBox::warning(this, tr("Connection Error"),
@@ -54,17 +45,39 @@ void Calyra::connectSelectedDevice()
     updateTrayContext();
 }
 
+void Calyra::followConnection(const QString &name, const QString &displayName)
+{
+    QTimer::singleShot(services.delays.connectedNameCheck, this, [this, name] { checkConnectedName(name, true); });
+
+    if (!audioSessionManager && services.makeAudioSessionManager)
+        audioSessionManager = services.makeAudioSessionManager(this);
+
+    const QString iconPath = QCoreApplication::applicationFilePath();
+    // The stream's session may not exist yet at the first attempts; each one searches afresh.
+    const auto &delays = services.delays;
+    for (const auto delay : {delays.labelFirst, delays.labelSecond, delays.labelThird})
+        QTimer::singleShot(delay, this, [this, displayName, iconPath] { labelAudioSession(displayName, iconPath); });
+}
+
 void Calyra::disconnect()
 {
+    // Asked for by the user: never retried.
+    const bool wasReconnecting = reconnector->isReconnecting();
+    reconnector->stop();
     // A held connection reports connectionClosed before this returns.
     if (sink)
         sink->releaseConnection();
+    // A reconnection may hold nothing to release.
+    if (wasReconnecting && ui->dcLabel->text() != QLatin1String("Disconnected!"))
+        onConnectionClosed();
     updateTrayContext();
 }
 
 void Calyra::onSinkEnabled()
 {
-    setConnectionStatus(QStringLiteral("Sink Enabled"), QStringLiteral("orange"));
+    // An attempt stays "Reconnecting..." until it connects.
+    if (!reconnector->isReconnecting())
+        setConnectionStatus(QStringLiteral("Sink Enabled"), QStringLiteral("orange"));
     qDebug() << "A2DP Sink enabled, now open connection";
     QTimer::singleShot(services.delays.openAfterEnable, this, [this] {
         if (sink)
@@ -74,6 +87,9 @@ void Calyra::onSinkEnabled()
 
 void Calyra::onConnectionOpened()
 {
+    const bool restored = reconnector->isReconnecting();
+    reconnector->opened();
+
     if (!streamingAnnounced) {
         streamingAnnounced = true;
         qDebug() << "Audio streaming active!";
@@ -85,10 +101,23 @@ void Calyra::onConnectionOpened()
     setConnectionStatus(QStringLiteral("Connected"), QStringLiteral("green"));
     ui->connect->setEnabled(false);
     ui->disconnect->setEnabled(true);
+
+    // Brought back: as after Connect, the name is noted and the new stream labelled.
+    if (restored) {
+        const QString name = followedDeviceName();
+        followConnection(name, QStringLiteral("Calyra (%1)").arg(name));
+        updateTrayContext();
+    }
 }
 
 void Calyra::onConnectionClosed()
 {
+    reconnector->closed(false);
+    if (reconnector->isReconnecting()) {
+        showReconnecting();
+        return;
+    }
+
     streamingAnnounced = false;
     setConnectionStatus(QStringLiteral("Disconnected!"), QStringLiteral("red"));
     ui->connect->setEnabled(true);
@@ -98,6 +127,24 @@ void Calyra::onConnectionClosed()
 
 void Calyra::onConnectionError(const QString &error)
 {
+    // A failed attempt is no news worth a box: a phone out of range fails every minute.
+    if (reconnector->isReconnecting()) {
+        const QString reason = lastRefusal.isEmpty() ? error : error + QLatin1String(": ") + lastRefusal;
+        const bool underWay = lastRefusalUnderWay;
+        lastRefusal.clear();
+        lastRefusalUnderWay = false;
+        if (reconnector->isAttempting())
+            reconnector->attemptFailed(reason, underWay);
+        else
+            qWarning() << "Connection error while reconnecting:" << reason;
+        return;
+    }
+    lastRefusal.clear();
+    lastRefusalUnderWay = false;
+    // Opening failed: nothing to follow (an error on an open connection leaves it followed).
+    if (reconnector->state() == Reconnector::State::Opening)
+        reconnector->stop();
+
     // The platform's text is shown as it came, never read as markup.
     QMessageBox box(QMessageBox::Warning, tr("Connection Error"), error, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/reconnector.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
 
@@ -95,6 +96,8 @@ void Calyra::exitApp()
         audioSessionManager = nullptr;
     }
 
+    // Exit is the user's choice: nothing is reconnected after it.
+    reconnector->stop();
     if (sink)
         sink->releaseConnection();
 

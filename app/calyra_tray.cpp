@@ -135,6 +135,8 @@ void Calyra::updateTrayContext()
         trayIcon->setToolTip(QStringLiteral("Disconnected!"));
     else if (connected)
         trayIcon->setToolTip(QLatin1String("Connected to:\n") + shownDeviceName(connectedDeviceName));
+    else if (status == QLatin1String("Reconnecting..."))
+        trayIcon->setToolTip(status);
     else
         trayIcon->setToolTip(QStringLiteral("Connecting..."));
 

@@ -2,6 +2,7 @@
 
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
+#include "sink/sleepmonitor.h"
 
 #include <QCoreApplication>
 #include <QSystemTrayIcon>
@@ -11,6 +12,7 @@ PlatformServices PlatformServices::defaults()
     PlatformServices services;
     services.makeSink = [](QObject *parent) { return new BluetoothA2DPSink(parent); };
     services.makeAudioSessionManager = [](QObject *parent) { return new AudioSessionManager(parent); };
+    services.makeSleepMonitor = [](QObject *parent) { return createDefaultSleepMonitor(parent); };
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return services;
 }
@@ -22,6 +24,8 @@ PlatformServices PlatformServices::completed(PlatformServices services)
         services.makeSink = std::move(fallback.makeSink);
     if (!services.makeAudioSessionManager)
         services.makeAudioSessionManager = std::move(fallback.makeAudioSessionManager);
+    if (!services.makeSleepMonitor)
+        services.makeSleepMonitor = std::move(fallback.makeSleepMonitor);
     if (!services.systemTrayAvailable)
         services.systemTrayAvailable = std::move(fallback.systemTrayAvailable);
     if (services.executableDirectory.isEmpty())

@@ -8,6 +8,7 @@
 
 class AudioSessionManager;
 class BluetoothA2DPSink;
+class SleepMonitor;
 class QObject;
 
 // What the main window builds its platform-facing objects with. The defaults build the
@@ -16,6 +17,7 @@ struct PlatformServices
 {
     std::function<BluetoothA2DPSink *(QObject *parent)> makeSink;
     std::function<AudioSessionManager *(QObject *parent)> makeAudioSessionManager;
+    std::function<SleepMonitor *(QObject *parent)> makeSleepMonitor;
     // Stands in for the executable's directory (settings file, maintenance tool); empty: the real one.
     QString executableDirectory;
     // Whether the desktop has a notification area; without one the window never hides to it.

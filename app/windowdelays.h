@@ -22,4 +22,12 @@ struct WindowDelays
     ms trayRefreshAfterDiscovery{3000};
     // From the exit request to the process exit.
     ms exit{1000};
+    // Reconnecting a lost link: the first attempt, the gap after the first failure (doubling
+    // after each further one up to the longest), when to give up, and after resume the
+    // longest wait for the adapter to come back before attempting anyway.
+    ms reconnectFirst{2000};
+    ms reconnectGap{5000};
+    ms reconnectGapMax{60000};
+    ms reconnectGiveUp{30 * 60 * 1000};
+    ms adapterWait{15000};
 };

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command against BlueZ's mock on a private system bus, then tears both down.
 #
-#   with-bluez-mock.sh [--scene NAME] [--] command [args...]
+#   with-bluez-mock.sh [--scene NAME] [--logind] [--no-bluez] [--] command [args...]
 #
 # Starts a dbus-daemon of type "system" on a socket in a temporary directory and
-# python3-dbusmock's bluez5 template on it, optionally lays out a scene (see
+# python3-dbusmock's bluez5 template on it (unless --no-bluez), with --logind also its logind
+# template (org.freedesktop.login1), optionally lays out a scene (see
 # tests/sink/linux/bluez-scene.py, shared with the BlueZ tests),
 # and exports DBUS_SYSTEM_BUS_ADDRESS for the command. Everything it started is ended when
 # the command ends, fails or is interrupted. Exits with the command's status.
@@ -14,25 +15,32 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # Debian's interpreter: the first python3 on PATH may lack the dbus module.
 python=/usr/bin/python3
 scene=""
+logind=""
+bluez=1
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --scene) scene=$2; shift 2 ;;
+        --logind) logind=1; shift ;;
+        --no-bluez) bluez=""; shift ;;
         --) shift; break ;;
         *) break ;;
     esac
 done
-[[ $# -gt 0 ]] || { echo "usage: $0 [--scene NAME] [--] command [args...]" >&2; exit 2; }
+[[ $# -gt 0 ]] || { echo "usage: $0 [--scene NAME] [--logind] [--no-bluez] [--] command [args...]" >&2; exit 2; }
 
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/calyra-bluez.XXXXXX")
 daemon_pid=""
 mock_pid=""
+logind_pid=""
 teardown() {
     local status=$?
     set +e
-    if [[ -n "$mock_pid" ]]; then
-        kill "$mock_pid" 2>/dev/null
-        wait "$mock_pid" 2>/dev/null
-    fi
+    for pid in "$mock_pid" "$logind_pid"; do
+        if [[ -n "$pid" ]]; then
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        fi
+    done
     if [[ -n "$daemon_pid" ]]; then
         kill "$daemon_pid" 2>/dev/null
         wait "$daemon_pid" 2>/dev/null
@@ -80,22 +88,32 @@ done
 DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$workdir/address")
 export DBUS_SYSTEM_BUS_ADDRESS
 
-"$python" -m dbusmock --system --template bluez5 >"$workdir/mock.log" 2>&1 &
-mock_pid=$!
-# Ready once org.bluez answers on the bus.
-ready=""
-for _ in $(seq 600); do
-    if dbus-send --system --print-reply --dest=org.bluez / org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1; then
-        ready=1
-        break
-    fi
-    kill -0 "$mock_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if [[ -z "$ready" ]]; then
-    echo "the BlueZ mock did not come up:" >&2
-    cat "$workdir/mock.log" >&2
+# Starts a template and waits until its service answers on the bus.
+start_mock() {
+    local template=$1 service=$2 path=$3 log=$4
+    "$python" -m dbusmock --system --template "$template" >"$log" 2>&1 &
+    started_pid=$!
+    for _ in $(seq 600); do
+        if dbus-send --system --print-reply --dest="$service" "$path" org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1; then
+            return 0
+        fi
+        kill -0 "$started_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "the $template mock did not come up:" >&2
+    cat "$log" >&2
+    kill "$started_pid" 2>/dev/null
     exit 1
+}
+
+started_pid=""
+if [[ -n "$bluez" ]]; then
+    start_mock bluez5 org.bluez / "$workdir/mock.log"
+    mock_pid=$started_pid
+fi
+if [[ -n "$logind" ]]; then
+    start_mock logind org.freedesktop.login1 /org/freedesktop/login1 "$workdir/logind.log"
+    logind_pid=$started_pid
 fi
 
 if [[ -n "$scene" ]]; then

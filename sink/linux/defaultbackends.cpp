@@ -1,6 +1,8 @@
-// The backends of a Linux build: BlueZ over the system bus, media keys through XTest or uinput.
+// The backends of a Linux build: BlueZ over the system bus, media keys through XTest or uinput,
+// sleep through logind.
 #include "sink/linux/bluezsinkplatform.h"
 #include "sink/linux/linuxkeyinjector.h"
+#include "sink/linux/logindsleepmonitor.h"
 
 std::unique_ptr<SinkPlatform> createDefaultSinkPlatform()
 {
@@ -10,4 +12,9 @@ std::unique_ptr<SinkPlatform> createDefaultSinkPlatform()
 std::unique_ptr<MediaKeyInjector> createDefaultMediaKeyInjector()
 {
     return createLinuxMediaKeyInjector();
+}
+
+SleepMonitor *createDefaultSleepMonitor(QObject *parent)
+{
+    return new LogindSleepMonitor(parent);
 }

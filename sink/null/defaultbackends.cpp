@@ -10,3 +10,8 @@ std::unique_ptr<MediaKeyInjector> createDefaultMediaKeyInjector()
 {
     return std::make_unique<NullMediaKeyInjector>();
 }
+
+SleepMonitor *createDefaultSleepMonitor(QObject *parent)
+{
+    return new NullSleepMonitor(parent);
+}

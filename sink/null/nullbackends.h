@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sink/mediakeyinjector.h"
+#include "sink/sleepmonitor.h"
 #include "sink/sinkplatform.h"
 
 // Backends for a build with no Bluetooth stack: the apartment never comes up, so the
@@ -23,4 +24,12 @@ class NullMediaKeyInjector final : public MediaKeyInjector
 public:
     int injectKeyStroke(quint16) override { return 0; }
     quint32 lastError() const override { return 38; } // ENOSYS
+};
+
+// A system without a sleep service: nothing to report, nothing to hold.
+class NullSleepMonitor final : public SleepMonitor
+{
+public:
+    using SleepMonitor::SleepMonitor;
+    void setHeld(bool) override {}
 };

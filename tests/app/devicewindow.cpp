@@ -122,6 +122,7 @@ DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &dela
     PlatformServices services;
     services.executableDirectory = dir.path();
     services.delays = delays;
+    services.makeSleepMonitor = [this](QObject *parent) { return sleepMonitor = new FakeSleepMonitor(parent); };
     services.makeSink = [this](QObject *parent) {
         return new BluetoothA2DPSink(platform->share(), keys->share(), parent);
     };
@@ -251,6 +252,19 @@ QList<MessageBoxCatcher::Box> DeviceWindow::boxes(const QString &title) const
             result << box;
     }
     return result;
+}
+
+StatusTrail::StatusTrail(QLabel *label) : label(label)
+{
+    label->installEventFilter(this);
+}
+
+bool StatusTrail::eventFilter(QObject *, QEvent *event)
+{
+    const QString state = label->text() + QLatin1Char('|') + label->styleSheet();
+    if (event->type() == QEvent::StyleChange && (texts.isEmpty() || texts.last() != state))
+        texts << state;
+    return false;
 }
 
 QJsonObject settingsRecord(bool compatibility, bool connectAutomatically, const QString &device,

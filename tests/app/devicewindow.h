@@ -12,6 +12,7 @@
 #include "app/windowdelays.h"
 #include "sink/fakemediakeyinjector.h"
 #include "sink/fakesinkplatform.h"
+#include "sink/fakesleepmonitor.h"
 #include "support/messageboxcatcher.h"
 
 #include <QBluetoothDeviceInfo>
@@ -75,9 +76,27 @@ public:
     std::shared_ptr<FakeSinkPlatform> platform = FakeSinkPlatform::create();
     std::shared_ptr<FakeMediaKeyInjector> keys = FakeMediaKeyInjector::create();
     std::shared_ptr<AudioLabels> labels = std::make_shared<AudioLabels>();
+    // Made by the window (its child).
+    FakeSleepMonitor *sleepMonitor = nullptr;
     // Alive for the window's whole life: without Bluetooth the discovery agent reports errors in boxes.
     MessageBoxCatcher catcher;
     Calyra *window = nullptr;
+};
+
+// The states the status label passes through, "text|style sheet", read when its style changes
+// (the label of a shown window is repolished at every new style sheet; other repolishes repeat
+// the state and are not counted).
+class StatusTrail : public QObject
+{
+public:
+    explicit StatusTrail(QLabel *label);
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override;
+
+private:
+    QLabel *label;
 };
 
 // Settings as init.json holds them.

@@ -24,28 +24,6 @@ const QString green = QStringLiteral("QLabel { color : green; }");
 const QString notFound = QStringLiteral(
     "Device not found. Please make sure the device supports A2DP and try refreshing the device list.");
 
-// The states the status label passes through, text with style sheet, read when its style
-// changes (the label of a shown window is repolished at every new style sheet; other
-// repolishes repeat the state and are not counted).
-class StatusTrail : public QObject
-{
-public:
-    explicit StatusTrail(QLabel *label) : label(label) { label->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        const QString state = label->text() + QLatin1Char('|') + label->styleSheet();
-        if (event->type() == QEvent::StyleChange && (texts.isEmpty() || texts.last() != state))
-            texts << state;
-        return false;
-    }
-
-private:
-    QLabel *label;
-};
-
 int count(const QStringList &texts, const QString &text)
 {
     return int(texts.count(text));

@@ -1,0 +1,116 @@
+// Following the phone: a stream the phone opens by itself becomes the window's connection, a
+// lost link is reconnected, and a connection open at sleep is brought back after resume. What
+// the user asked for (Connect, Disconnect, another device, exit) always wins.
+#include "app/calyra.h"
+#include "ui_calyra.h"
+
+#include "app/reconnector.h"
+#include "sink/bluetootha2dpsink.h"
+#include "sink/sleepmonitor.h"
+
+#include <QDebug>
+
+void Calyra::setUpFollowing()
+{
+    reconnector = new Reconnector(services.delays, this);
+    connect(reconnector, &Reconnector::attempt, this, &Calyra::attemptReconnection);
+    connect(reconnector, &Reconnector::gaveUp, this, &Calyra::onReconnectionGaveUp);
+
+    connect(sink, &BluetoothA2DPSink::deviceStreamOpened, this, &Calyra::onDeviceStreamOpened);
+    connect(sink, &BluetoothA2DPSink::linkLost, this, &Calyra::onLinkLost);
+    connect(sink, &BluetoothA2DPSink::openRefused, this, &Calyra::onOpenRefused);
+    connect(sink, &BluetoothA2DPSink::adapterChanged, reconnector, &Reconnector::adapterChanged);
+
+    // Only a user's pick counts as choosing another device; a refreshed list does not.
+    connect(ui->deviceComboBox, &QComboBox::activated, this, &Calyra::onDevicePicked);
+
+    if (services.makeSleepMonitor)
+        sleepMonitor = services.makeSleepMonitor(this);
+    if (sleepMonitor) {
+        connect(sleepMonitor, &SleepMonitor::aboutToSleep, reconnector, &Reconnector::sleeping);
+        connect(sleepMonitor, &SleepMonitor::resumed, reconnector, &Reconnector::resumed);
+        connect(reconnector, &Reconnector::stateChanged, sleepMonitor,
+                [this] { sleepMonitor->setHeld(reconnector->followsDevice()); });
+    }
+}
+
+void Calyra::onDeviceStreamOpened(const QString &deviceId, const QString &deviceName)
+{
+    if (!sink)
+        return;
+    // Ours already: our own open, or the phone answering an attempt that will report it.
+    if (deviceId == reconnector->deviceId() && (reconnector->holdsConnection() || reconnector->isAttempting()))
+        return;
+    if (reconnector->holdsConnection()) {
+        qDebug() << "Not taking the stream of" << deviceName << "while another connection is open";
+        return;
+    }
+
+    qDebug() << "Taking the stream" << deviceName << "opened";
+    reconnector->opening(deviceId);
+    // Made current first: the menus rebuilt by the change must see the connection as ours.
+    const int entry = entryForDeviceId(deviceId);
+    if (entry >= 0)
+        ui->deviceComboBox->setCurrentIndex(entry);
+    if (!sink->takeConnection(deviceId)) {
+        reconnector->stop();
+        return;
+    }
+    const QString name = entry >= 0 ? entryDeviceName(entry) : deviceName;
+    followConnection(name, QStringLiteral("Calyra (%1)").arg(name));
+    updateTrayContext();
+}
+
+void Calyra::onLinkLost()
+{
+    reconnector->closed(true);
+}
+
+void Calyra::onOpenRefused(const QString &reason, bool underWay)
+{
+    lastRefusal = reason;
+    lastRefusalUnderWay = underWay;
+}
+
+void Calyra::onDevicePicked(int index)
+{
+    if (!reconnector->isReconnecting())
+        return;
+    if (deviceIdForEntry(index) != reconnector->deviceId())
+        disconnect();
+}
+
+void Calyra::attemptReconnection(const QString &deviceId)
+{
+    if (!sink)
+        return;
+    lastRefusal.clear();
+    lastRefusalUnderWay = false;
+    // The normal path; its errors come back as the attempt's outcome, never as a box.
+    sink->enableSink(deviceId);
+}
+
+void Calyra::onReconnectionGaveUp()
+{
+    if (sink)
+        sink->releaseConnection();
+    if (ui->dcLabel->text() != QLatin1String("Disconnected!"))
+        onConnectionClosed();
+    updateTrayContext();
+}
+
+void Calyra::showReconnecting()
+{
+    streamingAnnounced = false;
+    setConnectionStatus(QStringLiteral("Reconnecting..."), QStringLiteral("orange"));
+    // Connect picks a device anew, Disconnect ends the reconnection: both are the user's to press.
+    ui->connect->setEnabled(true);
+    ui->disconnect->setEnabled(true);
+    updateTrayContext();
+}
+
+QString Calyra::followedDeviceName() const
+{
+    const int entry = entryForDeviceId(reconnector->deviceId());
+    return entry >= 0 ? entryDeviceName(entry) : a2dpDeviceNames.value(reconnector->deviceId());
+}
