@@ -3,6 +3,7 @@
 #include "sink/linux/bluezerrors.h"
 
 #include <QDBusVariant>
+#include <QTimer>
 
 BluezConnection::BluezConnection(const QDBusConnection &bus, QString devicePath, QString adapterPath)
     : m_bus(bus), m_devicePath(std::move(devicePath)), m_adapterPath(std::move(adapterPath))
@@ -23,6 +24,8 @@ void BluezConnection::attach(const Bluez::ManagedObjects &objects)
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (isTransportOfDevice(it.value()))
             m_transports.insert(it.key().path());
+        else if (it.key().path() == m_devicePath)
+            m_linkUp = it.value().value(Bluez::DeviceInterface).value(QStringLiteral("Connected")).toBool();
     }
 }
 
@@ -53,6 +56,8 @@ void BluezConnection::openAsync(OpenCompletion completion)
                                                          << reply.errorName() << reply.errorMessage();
                                       SinkAsyncResult result;
                                       result.message = reply.errorMessage();
+                                      // InProgress (Busy): BlueZ is already connecting it.
+                                      result.code = Bluez::resultCodeForError(reply.errorName());
                                       completion(result, Bluez::openStatusForError(reply.errorName(),
                                                                                    reply.errorMessage()));
                                   });
@@ -72,7 +77,10 @@ void BluezConnection::interfacesAdded(const QString &path, const Bluez::Interfac
 {
     if (!isTransportOfDevice(interfaces))
         return;
-    const bool wasOpen = state() == Opened;
+    m_linkUp = true;
+    // Back before its close was reported: nothing closed.
+    const bool wasOpen = state() == Opened || m_closePending;
+    m_closePending = false;
     m_transports.insert(path);
     if (!wasOpen)
         raiseStateChanged();
@@ -82,10 +90,17 @@ void BluezConnection::interfacesRemoved(const QString &path, const QStringList &
 {
     // Our device or its adapter going away takes the transports with it, whatever order
     // BlueZ reports the objects in.
-    if (path == m_devicePath || m_devicePath.startsWith(path + QLatin1Char('/')))
-        forgetTransports([](const QString &) { return true; });
-    else if (path.startsWith(m_devicePath + QLatin1Char('/')))
-        forgetTransports([&](const QString &transport) { return transport == path; });
+    if (path == m_devicePath || m_devicePath.startsWith(path + QLatin1Char('/'))) {
+        m_linkUp = false;
+        forgetTransports([](const QString &) { return true; }, CloseReason::LinkLost);
+    } else if (path.startsWith(m_devicePath + QLatin1Char('/')) && m_transports.contains(path)) {
+        if (m_linkUp && m_transports.size() == 1) {
+            m_transports.remove(path);
+            streamMayHaveEnded();
+        } else {
+            forgetTransports([&](const QString &transport) { return transport == path; }, CloseReason::LinkLost);
+        }
+    }
 }
 
 void BluezConnection::devicePropertiesChanged(const QString &path, const QVariantMap &changed,
@@ -94,8 +109,44 @@ void BluezConnection::devicePropertiesChanged(const QString &path, const QVarian
     if (path != m_devicePath)
         return;
     const auto connected = changed.constFind(QStringLiteral("Connected"));
-    if (connected != changed.cend() && !connected->toBool())
-        forgetTransports([](const QString &) { return true; });
+    if (connected == changed.cend())
+        return;
+    m_linkUp = connected->toBool();
+    if (m_linkUp)
+        return;
+    if (m_closePending) {
+        m_closePending = false;
+        m_closeReason = CloseReason::LinkLost;
+        raiseStateChanged();
+        return;
+    }
+    forgetTransports([](const QString &) { return true; }, CloseReason::LinkLost);
+}
+
+void BluezConnection::serviceVanished()
+{
+    m_linkUp = false;
+    if (m_closePending) {
+        m_closePending = false;
+        m_closeReason = CloseReason::LinkLost;
+        raiseStateChanged();
+        return;
+    }
+    forgetTransports([](const QString &) { return true; }, CloseReason::LinkLost);
+}
+
+void BluezConnection::streamMayHaveEnded()
+{
+    m_closePending = true;
+    std::weak_ptr<BluezConnection> weak = weak_from_this();
+    QTimer::singleShot(Bluez::LinkFateGraceMs, &relay(), [weak] {
+        auto self = weak.lock();
+        if (!self || !self->m_closePending)
+            return;
+        self->m_closePending = false;
+        self->m_closeReason = CloseReason::StreamEnded;
+        self->raiseStateChanged();
+    });
 }
 
 BluezRelay &BluezConnection::relay()
@@ -113,9 +164,10 @@ bool BluezConnection::isTransportOfDevice(const Bluez::InterfaceMap &interfaces)
 }
 
 template<typename Predicate>
-void BluezConnection::forgetTransports(Predicate gone)
+void BluezConnection::forgetTransports(Predicate gone, CloseReason reason)
 {
     const bool wasOpen = state() == Opened;
+    m_closeReason = reason;
     for (auto it = m_transports.begin(); it != m_transports.end();) {
         if (gone(*it))
             it = m_transports.erase(it);

@@ -24,6 +24,7 @@ public:
     }
     void removeStateChanged(SinkEventToken token) override { m_stateChanged.remove(token); }
     int state() const override { return m_transports.isEmpty() ? Closed : Opened; }
+    CloseReason closeReason() const override { return m_closeReason; }
     void startAsync(StartCompletion completion) override;
     void openAsync(OpenCompletion completion) override;
     void close() override;
@@ -32,12 +33,16 @@ public:
     void interfacesRemoved(const QString &path, const QStringList &interfaces) override;
     void devicePropertiesChanged(const QString &path, const QVariantMap &changed,
                                  const QStringList &invalidated) override;
+    void serviceVanished() override;
 
 private:
     BluezRelay &relay();
     bool isTransportOfDevice(const Bluez::InterfaceMap &interfaces) const;
     template<typename Predicate>
-    void forgetTransports(Predicate gone);
+    void forgetTransports(Predicate gone, CloseReason reason);
+    // The last transport went while the link is up: the phone ended the stream, unless the
+    // link turns out to be going too (BlueZ may report the two in either order).
+    void streamMayHaveEnded();
     void raiseStateChanged();
     void adapterChecked(const QDBusMessage &reply, const StartCompletion &completion);
 
@@ -46,5 +51,10 @@ private:
     const QString m_adapterPath;
     QPointer<BluezRelay> m_relay;
     QSet<QString> m_transports;
+    // Device1.Connected: the link, whatever profiles run over it.
+    bool m_linkUp = false;
+    CloseReason m_closeReason = CloseReason::StreamEnded;
+    // A close held back until the link's fate is known.
+    bool m_closePending = false;
     SinkHandlerList<StateChangedHandler> m_stateChanged;
 };

@@ -56,18 +56,58 @@ void BluezDeviceWatcher::stop()
 
 void BluezDeviceWatcher::interfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces)
 {
-    if (!interfaces.contains(Bluez::DeviceInterface))
-        return;
-    m_devices.insert(path, interfaces.value(Bluez::DeviceInterface));
-    consider(path);
+    if (interfaces.contains(Bluez::AdapterInterface))
+        adapterChanged(path, interfaces.value(Bluez::AdapterInterface).value(QStringLiteral("Powered")).toBool());
+    if (interfaces.contains(Bluez::DeviceInterface)) {
+        m_devices.insert(path, interfaces.value(Bluez::DeviceInterface));
+        consider(path);
+    }
+    if (interfaces.contains(Bluez::TransportInterface))
+        streamOpened(path, interfaces.value(Bluez::TransportInterface));
 }
 
 void BluezDeviceWatcher::interfacesRemoved(const QString &path, const QStringList &interfaces)
 {
+    if (interfaces.contains(Bluez::AdapterInterface)) {
+        m_adapters.remove(path);
+        adapterChanged(QString(), false);
+    }
     if (!interfaces.contains(Bluez::DeviceInterface))
         return;
     m_devices.remove(path);
     m_reported.remove(path);
+}
+
+void BluezDeviceWatcher::adapterPropertiesChanged(const QString &path, const QVariantMap &changed)
+{
+    const auto powered = changed.constFind(QStringLiteral("Powered"));
+    if (powered != changed.cend())
+        adapterChanged(path, powered->toBool());
+}
+
+void BluezDeviceWatcher::serviceVanished()
+{
+    // Nothing of the old listing is valid any more; the paths come back with the next one.
+    m_devices.clear();
+    m_reported.clear();
+    m_adapters.clear();
+    adapterChanged(QString(), false);
+}
+
+void BluezDeviceWatcher::serviceReturned()
+{
+    if (m_status != Status::Started && m_status != Status::EnumerationCompleted)
+        return;
+    m_relay->call<BluezDeviceWatcher>(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs,
+                                      [](BluezDeviceWatcher &self, const QDBusMessage &reply) {
+                                          const auto listed = Bluez::managedObjectsFrom(reply);
+                                          if (!listed) {
+                                              qCWarning(lcBluez) << "Cannot list BlueZ's devices again:"
+                                                                 << reply.errorName() << reply.errorMessage();
+                                              return;
+                                          }
+                                          self.take(*listed);
+                                      });
 }
 
 void BluezDeviceWatcher::devicePropertiesChanged(const QString &path, const QVariantMap &changed,
@@ -93,7 +133,20 @@ void BluezDeviceWatcher::enumerated(const QDBusMessage &reply)
         m_status = Status::Aborted;
         return;
     }
-    const Bluez::ManagedObjects &objects = *listed;
+    auto keepAlive = shared_from_this();
+    take(*listed);
+    m_status = Status::EnumerationCompleted;
+    m_completed.raise([this](const EnumerationCompletedHandler &handler) { Bluez::invokeHandler(handler, *this); });
+}
+
+void BluezDeviceWatcher::take(const Bluez::ManagedObjects &objects)
+{
+    auto keepAlive = shared_from_this();
+    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+        if (it.value().contains(Bluez::AdapterInterface))
+            adapterChanged(it.key().path(),
+                           it.value().value(Bluez::AdapterInterface).value(QStringLiteral("Powered")).toBool());
+    }
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (!it.value().contains(Bluez::DeviceInterface))
             continue;
@@ -101,9 +154,40 @@ void BluezDeviceWatcher::enumerated(const QDBusMessage &reply)
         m_devices.insert(path, it.value().value(Bluez::DeviceInterface));
         consider(path);
     }
-    m_status = Status::EnumerationCompleted;
+    // A phone streaming already (connected before us, or again before bluetoothd came back).
+    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+        if (it.value().contains(Bluez::TransportInterface))
+            streamOpened(it.key().path(), it.value().value(Bluez::TransportInterface));
+    }
+}
+
+void BluezDeviceWatcher::streamOpened(const QString &, const QVariantMap &transport)
+{
+    const QString device = CheckedDBus::objectPath(transport.value(QStringLiteral("Device")));
+    // Only the devices this watcher listed.
+    if (!m_reported.contains(device))
+        return;
+    const BluezDeviceInformation information(device, m_devices.value(device).value(QStringLiteral("Alias")).toString());
     auto keepAlive = shared_from_this();
-    m_completed.raise([this](const EnumerationCompletedHandler &handler) { Bluez::invokeHandler(handler, *this); });
+    m_streamOpened.raise([this, &information](const StreamOpenedHandler &handler) {
+        Bluez::invokeHandler(handler, *this, information);
+    });
+}
+
+void BluezDeviceWatcher::adapterChanged(const QString &path, bool powered)
+{
+    if (!path.isEmpty())
+        m_adapters.insert(path, powered);
+    bool usable = false;
+    for (const bool adapterPowered : std::as_const(m_adapters))
+        usable = usable || adapterPowered;
+    if (usable == m_usable)
+        return;
+    m_usable = usable;
+    auto keepAlive = shared_from_this();
+    m_adapterChanged.raise([this, usable](const AdapterChangedHandler &handler) {
+        Bluez::invokeHandler(handler, *this, usable);
+    });
 }
 
 void BluezDeviceWatcher::consider(const QString &path)

@@ -23,6 +23,16 @@ public:
         return m_completed.add(std::move(handler));
     }
     void removeEnumerationCompleted(SinkEventToken token) override { m_completed.remove(token); }
+    SinkEventToken addStreamOpened(StreamOpenedHandler handler) override
+    {
+        return m_streamOpened.add(std::move(handler));
+    }
+    void removeStreamOpened(SinkEventToken token) override { m_streamOpened.remove(token); }
+    SinkEventToken addAdapterChanged(AdapterChangedHandler handler) override
+    {
+        return m_adapterChanged.add(std::move(handler));
+    }
+    void removeAdapterChanged(SinkEventToken token) override { m_adapterChanged.remove(token); }
 
     void start() override;
     void stop() override;
@@ -32,10 +42,17 @@ public:
     void interfacesRemoved(const QString &path, const QStringList &interfaces) override;
     void devicePropertiesChanged(const QString &path, const QVariantMap &changed,
                                  const QStringList &invalidated) override;
+    void adapterPropertiesChanged(const QString &path, const QVariantMap &changed) override;
+    void serviceVanished() override;
+    void serviceReturned() override;
 
 private:
     void enumerated(const QDBusMessage &reply);
+    // Takes in every device, adapter and stream of a listing.
+    void take(const Bluez::ManagedObjects &objects);
     void consider(const QString &path);
+    void streamOpened(const QString &transportPath, const QVariantMap &transport);
+    void adapterChanged(const QString &path, bool powered);
     void dropRelay();
 
     QDBusConnection m_bus;
@@ -43,6 +60,11 @@ private:
     Status m_status = Status::Created;
     SinkHandlerList<AddedHandler> m_added;
     SinkHandlerList<EnumerationCompletedHandler> m_completed;
+    SinkHandlerList<StreamOpenedHandler> m_streamOpened;
+    SinkHandlerList<AdapterChangedHandler> m_adapterChanged;
+    // Adapter path to its Powered; usable while one is powered.
+    QHash<QString, bool> m_adapters;
+    bool m_usable = false;
     QHash<QString, QVariantMap> m_devices;
     QSet<QString> m_reported;
 };

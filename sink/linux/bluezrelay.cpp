@@ -83,7 +83,14 @@ bool BluezRelay::subscribe(const QString &devicePath)
                          QStringLiteral("InterfacesRemoved"), this, SLOT(onInterfacesRemoved(QDBusMessage)))
         && m_bus.connect(Bluez::Service, devicePath, Bluez::PropertiesInterface, QStringLiteral("PropertiesChanged"),
                          QStringList{Bluez::DeviceInterface}, QString(), this,
-                         SLOT(onPropertiesChanged(QDBusMessage)));
+                         SLOT(onPropertiesChanged(QDBusMessage)))
+        && (!devicePath.isEmpty()
+            || m_bus.connect(Bluez::Service, QString(), Bluez::PropertiesInterface,
+                             QStringLiteral("PropertiesChanged"), QStringList{Bluez::AdapterInterface}, QString(),
+                             this, SLOT(onAdapterPropertiesChanged(QDBusMessage))));
+    // bluetoothd restarting takes every object with it, without InterfacesRemoved.
+    m_owner = new QDBusServiceWatcher(Bluez::Service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_owner, &QDBusServiceWatcher::serviceOwnerChanged, this, &BluezRelay::onOwnerChanged);
     return m_subscribed;
 }
 
@@ -97,7 +104,15 @@ void BluezRelay::release()
         m_bus.disconnect(Bluez::Service, m_devicePath, Bluez::PropertiesInterface, QStringLiteral("PropertiesChanged"),
                          QStringList{Bluez::DeviceInterface}, QString(), this,
                          SLOT(onPropertiesChanged(QDBusMessage)));
+        if (m_devicePath.isEmpty())
+            m_bus.disconnect(Bluez::Service, QString(), Bluez::PropertiesInterface, QStringLiteral("PropertiesChanged"),
+                             QStringList{Bluez::AdapterInterface}, QString(), this,
+                             SLOT(onAdapterPropertiesChanged(QDBusMessage)));
         m_subscribed = false;
+    }
+    if (m_owner) {
+        m_owner->disconnect(this);
+        m_owner = nullptr;
     }
     m_listener.reset();
     deleteLater();
@@ -135,4 +150,27 @@ void BluezRelay::onPropertiesChanged(const QDBusMessage &message)
     if (interface != Bluez::DeviceInterface || !changed || !Bluez::hasPropertyTypes(interface, *changed))
         return;
     alive->devicePropertiesChanged(message.path(), *changed, CheckedDBus::stringList(args.at(2)));
+}
+
+void BluezRelay::onAdapterPropertiesChanged(const QDBusMessage &message)
+{
+    auto alive = m_listener.lock();
+    if (!alive || !CheckedDBus::hasSignature(message, QLatin1String("sa{sv}as"), QStringLiteral("PropertiesChanged signal")))
+        return;
+    const QVariantList args = message.arguments();
+    const QString interface = args.at(0).toString();
+    const auto changed = CheckedDBus::read<QVariantMap>(args.at(1), QLatin1String("a{sv}"));
+    if (interface != Bluez::AdapterInterface || !changed || !Bluez::hasPropertyTypes(interface, *changed))
+        return;
+    alive->adapterPropertiesChanged(message.path(), *changed);
+}
+
+void BluezRelay::onOwnerChanged(const QString &, const QString &oldOwner, const QString &newOwner)
+{
+    auto alive = m_listener.lock();
+    if (alive && !oldOwner.isEmpty())
+        alive->serviceVanished();
+    alive = m_listener.lock();
+    if (alive && !newOwner.isEmpty())
+        alive->serviceReturned();
 }

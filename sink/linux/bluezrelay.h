@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QObject>
@@ -36,6 +37,9 @@ inline constexpr char AudioSinkUuid[] = "0000110b-0000-1000-8000-00805f9b34fb";
 inline constexpr int ConnectProfileTimeoutMs = 30000;
 // A short bus call (property read/write, object listing): BlueZ answers these at once.
 inline constexpr int ShortCallTimeoutMs = 5000;
+// How long a stream's end waits for the link's Connected to turn false before it counts as
+// the phone's choice: BlueZ reports the transport's removal and the link's loss in either order.
+inline constexpr int LinkFateGraceMs = 1000;
 
 using InterfaceMap = QMap<QString, QVariantMap>;
 using ManagedObjects = QMap<QDBusObjectPath, InterfaceMap>;
@@ -74,6 +78,11 @@ public:
     virtual void interfacesRemoved(const QString &path, const QStringList &interfaces) = 0;
     virtual void devicePropertiesChanged(const QString &path, const QVariantMap &changed,
                                          const QStringList &invalidated) = 0;
+    // Heard only by a relay subscribed for every device.
+    virtual void adapterPropertiesChanged(const QString &, const QVariantMap &) {}
+    // org.bluez lost its owner (bluetoothd ended; every object went with it) / has one again.
+    virtual void serviceVanished() {}
+    virtual void serviceReturned() {}
 };
 
 // Receives BlueZ's signals and pending replies for one listener. It outlives the listener
@@ -110,10 +119,14 @@ private Q_SLOTS:
     void onInterfacesAdded(const QDBusMessage &message);
     void onInterfacesRemoved(const QDBusMessage &message);
     void onPropertiesChanged(const QDBusMessage &message);
+    void onAdapterPropertiesChanged(const QDBusMessage &message);
 
 private:
+    void onOwnerChanged(const QString &service, const QString &oldOwner, const QString &newOwner);
+
     QDBusConnection m_bus;
     std::weak_ptr<BluezListener> m_listener;
+    QDBusServiceWatcher *m_owner = nullptr;
     QString m_devicePath;
     bool m_subscribed = false;
 

@@ -8,6 +8,8 @@
             "Bob's Phone", whose ConnectProfile opens a stream and DisconnectProfile ends it
   answer-profiles DEVICE_PATH
             gives one device of the mock that ConnectProfile and DisconnectProfile
+  phone-connects DEVICE_PATH
+            the phone connects by itself: its link comes up and its stream's transport appears
 """
 import sys
 
@@ -22,9 +24,10 @@ AUDIO_SINK_UUID = '0000110b-0000-1000-8000-00805f9b34fb'
 PHONE_CLASS = 0x5A020C
 AV_CLASS = 0x240404
 
-# Runs inside the mock: BlueZ answers ConnectProfile once the phone's stream has a
-# transport, announced on the object manager like the real one does.
+# Runs inside the mock: BlueZ answers ConnectProfile once the phone's link is up and its
+# stream has a transport, announced on the object manager like the real one does.
 CONNECT_PROFILE = '''
+self.UpdateProperties('org.bluez.Device1', {'Connected': dbus.Boolean(True, variant_level=1)})
 transport = self.path + '/sep1/fd0'
 if transport not in objects:
     properties = {
@@ -81,6 +84,13 @@ def answer_profiles(bus, path):
     device.AddMethod(DEVICE_IFACE, 'DisconnectProfile', 's', '', DISCONNECT_PROFILE)
 
 
+def phone_connects(bus, path):
+    # The same link and transport ConnectProfile brings up, without a ConnectProfile call.
+    device = mock_of(bus, path)
+    device.AddMethod(DEVICE_IFACE, 'PhoneConnects', '', '', CONNECT_PROFILE)
+    bus.get_object(BLUEZ, path).PhoneConnects(dbus_interface=DEVICE_IFACE)
+
+
 def standard(bus):
     bluez = add_adapter(bus)
     answer_profiles(bus, add_device(bus, bluez, '11:22:33:44:55:01', "Alice's Phone", PHONE_CLASS))
@@ -101,7 +111,9 @@ if __name__ == '__main__':
     if len(sys.argv) == 3 and sys.argv[1] == 'answer-profiles':
         # For tests that lay out their own devices: this one opens and ends streams.
         answer_profiles(dbus.SystemBus(), sys.argv[2])
+    elif len(sys.argv) == 3 and sys.argv[1] == 'phone-connects':
+        phone_connects(dbus.SystemBus(), sys.argv[2])
     elif len(sys.argv) == 2 and sys.argv[1] in SCENES:
         SCENES[sys.argv[1]](dbus.SystemBus())
     else:
-        sys.exit(f'usage: {sys.argv[0]} {"|".join(SCENES)} | answer-profiles DEVICE_PATH')
+        sys.exit(f'usage: {sys.argv[0]} {"|".join(SCENES)} | answer-profiles DEVICE_PATH | phone-connects DEVICE_PATH')

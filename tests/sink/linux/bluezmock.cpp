@@ -5,7 +5,14 @@
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 const QString Service = QStringLiteral("org.bluez");
@@ -91,14 +98,74 @@ void BluezMock::addMethod(const QString &path, const QString &interface, const Q
     call(path, DBusMockInterface, QStringLiteral("AddMethod"), {interface, name, inSignature, outSignature, code});
 }
 
-void BluezMock::answerProfiles(const QString &devicePath)
+
+namespace {
+bool runScene(const QStringList &arguments)
 {
     QProcess scene;
-    scene.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(CALYRA_BLUEZ_SCENE), QStringLiteral("answer-profiles"), devicePath});
-    if (!scene.waitForFinished(20000) || scene.exitStatus() != QProcess::NormalExit || scene.exitCode() != 0)
-        qWarning("BlueZ mock: answer-profiles %s failed: %s", qPrintable(devicePath),
-                 scene.readAllStandardError().constData());
+    scene.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(CALYRA_BLUEZ_SCENE)} + arguments);
+    if (scene.waitForFinished(20000) && scene.exitStatus() == QProcess::NormalExit && scene.exitCode() == 0)
+        return true;
+    qWarning("BlueZ mock: %s failed: %s", qPrintable(arguments.join(u' ')), scene.readAllStandardError().constData());
+    return false;
+}
+
+bool nameOwned(bool owned)
+{
+    return QTest::qWaitFor([owned] {
+        return QDBusConnection::systemBus().interface()->isServiceRegistered(Service).value() == owned;
+    }, 20000);
+}
+} // namespace
+
+void BluezMock::answerProfiles(const QString &devicePath)
+{
+    runScene({QStringLiteral("answer-profiles"), devicePath});
+}
+
+void BluezMock::phoneConnects(const QString &devicePath)
+{
+    runScene({QStringLiteral("phone-connects"), devicePath});
+}
+
+void BluezMock::layOut(const QString &scene)
+{
+    runScene({scene});
+}
+
+void BluezMock::restart(const QString &scene)
+{
+    const QDBusReply<uint> pid = QDBusConnection::systemBus().interface()->servicePid(Service);
+    if (!pid.isValid() || ::kill(pid_t(pid.value()), SIGTERM) != 0) {
+        qWarning("BlueZ mock: cannot end the owner of org.bluez");
+        return;
+    }
+    if (!nameOwned(false)) {
+        qWarning("BlueZ mock: org.bluez keeps its owner");
+        return;
+    }
+    // Ended with the program, after every test that needs it.
+    static QProcess *successor = nullptr;
+    if (!successor) {
+        successor = new QProcess;
+        qAddPostRoutine([] {
+            successor->terminate();
+            successor->waitForFinished(5000);
+            delete successor;
+        });
+    } else {
+        successor->terminate();
+        successor->waitForFinished(5000);
+    }
+    successor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    successor->start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                                                          QStringLiteral("--system"), QStringLiteral("--template"),
+                                                          QStringLiteral("bluez5")});
+    if (!nameOwned(true)) {
+        qWarning("BlueZ mock: the new mock did not take org.bluez");
+        return;
+    }
+    layOut(scene);
 }
 
 void BluezMock::failConnectProfile(const QString &devicePath, const QString &errorName, const QString &message)

@@ -38,6 +38,13 @@ public:
                     const QVariantList &args);
     // Returns once everything the mock sent before has been delivered to this process's receivers.
     void sync();
+    // The phone connects by itself: Connected turns true, then its transport appears.
+    void phoneConnects(const QString &devicePath);
+    // Lays out a scene of bluez-scene.py (again).
+    void layOut(const QString &scene);
+    // bluetoothd restarts: the process owning org.bluez ends, the name goes, a new mock
+    // takes it (ended when the test program ends) with the given scene laid out.
+    void restart(const QString &scene);
     struct Call
     {
         QString method;

@@ -11,7 +11,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QAction>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -42,6 +49,11 @@ private Q_SLOTS:
     void phoneEndingTheStreamShowsDisconnected();
     void missingAudioSinkIsShownInBluezWords();
     void savedSettingsApplyToDevicesKnownAtStart();
+    void phoneConnectsByItself();
+    void sleepAndResume();
+    // Last: one of its rows restarts the mock.
+    void howTheConnectionEnds_data();
+    void howTheConnectionEnds();
 };
 
 namespace {
@@ -49,7 +61,7 @@ namespace {
 // The real window with the default services, its settings in a temporary directory.
 struct RealWindow
 {
-    explicit RealWindow(const QByteArray &settings = {})
+    explicit RealWindow(const QByteArray &settings = {}, const WindowDelays &delays = {})
     {
         if (!settings.isEmpty()) {
             QFile file(dir.filePath(QStringLiteral("init.json")));
@@ -58,6 +70,7 @@ struct RealWindow
         }
         PlatformServices services = PlatformServices::defaults();
         services.executableDirectory = dir.path();
+        services.delays = delays;
         window = std::make_unique<Calyra>(services);
         window->show();
         devices = window->findChild<QComboBox *>(QStringLiteral("deviceComboBox"));
@@ -222,6 +235,211 @@ void TestBluezEndToEnd::savedSettingsApplyToDevicesKnownAtStart()
     QVERIFY2(shown.contains(QStringLiteral("Alice's Phone [Phone Device]")), qPrintable(shown.join(u'|')));
     QVERIFY2(shown.contains(QStringLiteral("Car Kit [AV Device]")), qPrintable(shown.join(u'|')));
     QCOMPARE(w.devices->currentText(), QStringLiteral("Car Kit [AV Device]"));
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Reconnection in a second or two instead of minutes; the rest as the product has it.
+WindowDelays reconnectQuickly()
+{
+    WindowDelays delays;
+    delays.reconnectFirst = 100ms;
+    delays.reconnectGap = 200ms;
+    delays.reconnectGapMax = 400ms;
+    delays.adapterWait = 2s;
+    return delays;
+}
+
+int connectProfiles(BluezMock &mock)
+{
+    int n = 0;
+    for (const BluezMock::Call &call : mock.calls(Phone))
+        n += call.method == QLatin1String("ConnectProfile") ? 1 : 0;
+    return n;
+}
+
+// The states the status label shows, in order, each once per change.
+struct StatusLog : QObject
+{
+    explicit StatusLog(QLabel *label) : label(label)
+    {
+        // The label has no change signal; poll it on the event loop's own turns.
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, this, &StatusLog::look);
+        timer.start();
+        look();
+    }
+    QString last() const { return texts.value(texts.size() - 1); }
+    void look()
+    {
+        if (texts.isEmpty() || texts.constLast() != label->text())
+            texts << label->text();
+    }
+    QLabel *label;
+    QTimer timer;
+    QStringList texts;
+};
+
+QStringList inhibitors()
+{
+    QDBusMessage list = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+                                                       QStringLiteral("/org/freedesktop/login1"),
+                                                       QStringLiteral("org.freedesktop.login1.Manager"),
+                                                       QStringLiteral("ListInhibitors"));
+    const QDBusMessage reply = QDBusConnection::systemBus().call(list, QDBus::Block, 10000);
+    QStringList who;
+    const QDBusArgument entries = reply.arguments().value(0).value<QDBusArgument>();
+    entries.beginArray();
+    while (!entries.atEnd()) {
+        QString what, by, why, mode;
+        uint uid = 0, pid = 0;
+        entries.beginStructure();
+        entries >> what >> by >> why >> mode >> uid >> pid;
+        entries.endStructure();
+        who << by;
+    }
+    entries.endArray();
+    return who;
+}
+
+void prepareForSleep(bool start)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+                                                       QStringLiteral("/org/freedesktop/login1"),
+                                                       QStringLiteral("org.freedesktop.DBus.Mock"),
+                                                       QStringLiteral("EmitSignal"));
+    message << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep") << QStringLiteral("b")
+         << QVariant::fromValue(QVariantList{start});
+    QDBusConnection::systemBus().call(message, QDBus::Block, 10000);
+}
+
+} // namespace
+
+void TestBluezEndToEnd::phoneConnectsByItself()
+{
+    LogCapture log;
+    RealWindow w({}, reconnectQuickly());
+    QVERIFY(w.ready(log));
+    BluezMock mock;
+    const int before = connectProfiles(mock);
+
+    mock.phoneConnects(Phone);
+    QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("Connected"), 2000);
+    QCOMPARE(w.status->styleSheet(), QStringLiteral("QLabel { color : green; }"));
+    QVERIFY(!w.connectButton->isEnabled());
+    QVERIFY(w.disconnectButton->isEnabled());
+    QCOMPARE(connectProfiles(mock), before);
+
+    QTest::mousePress(w.disconnectButton, Qt::LeftButton);
+    QCOMPARE(w.status->text(), QStringLiteral("Disconnected!"));
+    QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("DisconnectProfile"));
+    QCOMPARE(w.catcher.titles(), QStringList());
+}
+
+void TestBluezEndToEnd::sleepAndResume()
+{
+    LogCapture log;
+    RealWindow w({}, reconnectQuickly());
+    QVERIFY(w.ready(log));
+    BluezMock mock;
+    QTest::mousePress(w.connectButton, Qt::LeftButton);
+    QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
+    QTRY_COMPARE(inhibitors(), QStringList{QStringLiteral("Calyra")});
+    const int before = connectProfiles(mock);
+
+    prepareForSleep(true);
+    QTRY_COMPARE(inhibitors(), QStringList());
+    mock.removeTransport(Phone);
+    QTRY_COMPARE(w.status->text(), QStringLiteral("Reconnecting..."));
+    QTest::qWait(500); // past several attempt gaps: nothing is attempted while asleep
+    QCOMPARE(connectProfiles(mock), before);
+
+    prepareForSleep(false);
+    QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
+    QCOMPARE(connectProfiles(mock), before + 1);
+    QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("ConnectProfile"));
+    QTRY_COMPARE(inhibitors(), QStringList{QStringLiteral("Calyra")});
+    QCOMPARE(w.catcher.titles(), QStringList());
+}
+
+void TestBluezEndToEnd::howTheConnectionEnds_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("statuses"); // after "Connected"
+    QTest::addColumn<int>("connectProfiles");  // sent after the first
+
+    const QStringList back{QStringLiteral("Reconnecting..."), QStringLiteral("Connected")};
+    const QStringList ended{QStringLiteral("Disconnected!")};
+    QTest::newRow("transport removed, Connected true") << "stream ended" << ended << 0;
+    QTest::newRow("transport removed, Connected false") << "link lost" << back << 1;
+    QTest::newRow("adapter Powered off, then on") << "powered off" << back << 1;
+    QTest::newRow("adapter removed, then back") << "adapter removed" << back << 1;
+    QTest::newRow("Disconnect in the window") << "disconnect" << ended << 0;
+    QTest::newRow("Disconnect in the tray") << "tray disconnect" << ended << 0;
+    QTest::newRow("org.bluez gone and back") << "restart" << back << 1;
+}
+
+void TestBluezEndToEnd::howTheConnectionEnds()
+{
+    QFETCH(QString, ending);
+    QFETCH(QStringList, statuses);
+    QFETCH(int, connectProfiles);
+
+    LogCapture log;
+    RealWindow w({}, reconnectQuickly());
+    QVERIFY(w.ready(log));
+    BluezMock mock;
+    QTest::mousePress(w.connectButton, Qt::LeftButton);
+    QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
+    StatusLog seen(w.status);
+    const int before = ::connectProfiles(mock);
+    const QString adapter = BluezMock::AdapterPath;
+    const QString adapterInterface = QStringLiteral("org.bluez.Adapter1");
+    const QString deviceInterface = QStringLiteral("org.bluez.Device1");
+
+    if (ending == QLatin1String("stream ended")) {
+        mock.removeTransport(Phone);
+    } else if (ending == QLatin1String("link lost")) {
+        mock.removeTransport(Phone);
+        mock.updateProperties(Phone, deviceInterface, {{QStringLiteral("Connected"), false}});
+    } else if (ending == QLatin1String("powered off")) {
+        mock.updateProperties(adapter, adapterInterface, {{QStringLiteral("Powered"), false}});
+        mock.removeTransport(Phone);
+        mock.updateProperties(Phone, deviceInterface, {{QStringLiteral("Connected"), false}});
+        // Attempts fail while it is off, each logged with its reason.
+        QTRY_VERIFY(!log.texts(QtWarningMsg).filter(QStringLiteral("Reconnection attempt failed:")).isEmpty());
+        QVERIFY(log.texts(QtWarningMsg).filter(QStringLiteral("Reconnection attempt failed:")).constFirst().contains(
+            QLatin1String("powered off")));
+        mock.updateProperties(adapter, adapterInterface, {{QStringLiteral("Powered"), true}});
+    } else if (ending == QLatin1String("adapter removed")) {
+        mock.reset();
+        QTRY_COMPARE(w.status->text(), QStringLiteral("Reconnecting..."));
+        mock.layOut(QStringLiteral("standard"));
+    } else if (ending == QLatin1String("disconnect")) {
+        QTest::mousePress(w.disconnectButton, Qt::LeftButton);
+    } else if (ending == QLatin1String("tray disconnect")) {
+        QAction *entry = nullptr;
+        for (QAction *action : w.window->findChild<QSystemTrayIcon *>()->contextMenu()->actions())
+            entry = action->text() == QLatin1String("Disconnect") ? action : entry;
+        QVERIFY(entry);
+        entry->trigger();
+    } else if (ending == QLatin1String("restart")) {
+        mock.restart(QStringLiteral("standard"));
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(seen.last(), statuses.constLast(), 15000);
+    QTest::qWait(1000); // past every attempt gap: the end is the end
+    seen.look();
+    QCOMPARE(seen.texts.mid(1), statuses);
+    QCOMPARE(::connectProfiles(mock) - (ending == QLatin1String("restart") || ending == QLatin1String("adapter removed")
+                                            ? 0 : before),
+             connectProfiles);
+    // Attempts show no box (an adapter going away may make the discovery report its own error).
+    QVERIFY(!w.catcher.titles().contains(QStringLiteral("Connection Error")));
+    if (ending.contains(QLatin1String("disconnect")))
+        QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("DisconnectProfile"));
 }
 
 QTEST_MAIN(TestBluezEndToEnd)
