@@ -1,0 +1,146 @@
+// Release notes benchmark: the longest the event loop goes without turning while the release
+// notes dialog reads notes that are hard to render. A 5 ms timer runs on the GUI thread; its
+// largest gap from the download's end until the notes show, and a second after, is the stall.
+// The first round ("idle") shows nothing new and is the baseline.
+//
+//   calyra_notes_benchmark
+//
+// Runs headless (QT_QPA_PLATFORM=offscreen) unless QT_QPA_PLATFORM is set. Figures are for
+// reading, it never fails on one: the aim is no stall over 250 ms.
+
+#include "update/releasenotesdialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+// Answers every request on 127.0.0.1 with the current body.
+class NotesServer final : public QTcpServer
+{
+public:
+    NotesServer()
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/markdown\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/notes.md").arg(serverPort()); }
+    QByteArray body;
+};
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, 0);
+    QRandomGenerator generator(42);
+    for (char &c : bytes)
+        c = char(generator.generate());
+    return bytes;
+}
+
+QByteArray plainNotes(qsizetype size)
+{
+    QByteArray notes;
+    while (notes.size() < size)
+        notes += "## Heading\n\nSome *text* with a [link](https://example.org) and `code`.\n\n- one\n- two\n\n";
+    return notes.left(size);
+}
+
+struct Round
+{
+    qint64 longestGap = 0;
+    qint64 untilShown = 0;
+};
+
+// Opens the dialog on the body and measures until the notes show and a second after.
+Round measure(NotesServer &server, const QByteArray &body)
+{
+    server.body = body;
+    Round round;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        round.longestGap = qMax(round.longestGap, sinceTick.restart());
+    });
+
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server.url());
+    dialog.show();
+    auto *browser = dialog.findChild<QTextBrowser *>();
+    const QString placeholder = browser->toPlainText();
+    QElapsedTimer total;
+    total.start();
+    sinceTick.start();
+    ticker.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (browser->toPlainText() != placeholder && round.untilShown == 0) {
+            round.untilShown = total.elapsed();
+            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        }
+    });
+    poll.start();
+    if (body.isEmpty()) {
+        // The baseline: no dialog work, the same second of turning.
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    }
+    loop.exec();
+    return round;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.fonts=false;default.debug=false;default.warning=false");
+    QApplication app(argc, argv);
+    NotesServer server;
+    QTextStream out(stdout);
+
+    const QList<std::pair<const char *, QByteArray>> cases{
+        {"idle", {}},
+        {"plain notes, 4 KiB", plainNotes(4 * 1024)},
+        {"plain notes, 1 MiB", plainNotes(1024 * 1024)},
+        {"random bytes, 100 KB", randomBytes(100 * 1000)},
+        {"*_ x 50,000", QByteArray("*_").repeated(50000)},
+        {"one 1 MiB word", QByteArray(1024 * 1024, 'a')},
+        {"5,000 nested <table>", QByteArray("<table><tr><td>").repeated(5000)},
+        {"[ x 100,000", QByteArray("[").repeated(100000)},
+        {"> x 5,000", QByteArray("> ").repeated(5000) + "x\n"},
+    };
+    qint64 baseline = 1;
+    out << "case                       longest gap (ms)  x idle  shown after (ms)\n";
+    for (const auto &[name, body] : cases) {
+        const Round round = measure(server, body);
+        if (body.isEmpty())
+            baseline = qMax<qint64>(1, round.longestGap);
+        out << QStringLiteral("%1 %2 %3 %4\n")
+                   .arg(QLatin1String(name), -26)
+                   .arg(round.longestGap, 16)
+                   .arg(double(round.longestGap) / double(baseline), 7, 'f', 1)
+                   .arg(round.untilShown, 17);
+        out.flush();
+    }
+    return 0;
+}
