@@ -18,9 +18,7 @@ const char compatibilityOnTooltip[] = "Showing all devices for compatability's s
                                       "Not all of these devices are guaranteed to support A2DP.";
 const char compatibilityOffTooltip[] = "Filtering for only phone devices.\n"
                                        "Use Advanced->Maximize Bluetooth compatability to show more devices.";
-} // namespace
 
-namespace {
 // Device ids carry the device's address as twelve hex digits, bare or with one separator
 // between the bytes (BlueZ: /org/bluez/hci0/dev_A4_C3_F0_12_34_56). An id may hold other
 // runs of twelve digits (a class GUID's last part), so every one found is a candidate.
