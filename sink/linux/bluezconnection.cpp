@@ -70,7 +70,9 @@ void BluezConnection::close()
     disconnectProfile << QString::fromLatin1(Bluez::AudioSourceUuid);
     const QDBusMessage reply = m_bus.call(disconnectProfile, QDBus::Block, Bluez::ShortCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage && !Bluez::isAlreadyGone(reply.errorName()))
-        throw SinkPlatformError(Bluez::resultCodeForError(reply.errorName()), reply.errorMessage());
+        throw SinkPlatformError(Bluez::resultCodeForError(reply.errorName()),
+                                Bluez::errorSentence(QStringLiteral("Could not disconnect the phone's audio"),
+                                                     reply.errorName(), reply.errorMessage()));
 }
 
 void BluezConnection::interfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces)
@@ -186,8 +188,10 @@ void BluezConnection::raiseStateChanged()
 
 void BluezConnection::adapterChecked(const QDBusMessage &reply, const StartCompletion &completion)
 {
+    const QString failed = QStringLiteral("Could not check Bluetooth adapter %1").arg(m_adapterPath);
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        completion(SinkAsyncResult::failure(Bluez::resultCodeForError(reply.errorName()), reply.errorMessage()));
+        completion(SinkAsyncResult::failure(Bluez::resultCodeForError(reply.errorName()),
+                                            Bluez::errorSentence(failed, reply.errorName(), reply.errorMessage())));
         return;
     }
     const QLatin1String signature("a{sv}");
@@ -196,8 +200,7 @@ void BluezConnection::adapterChecked(const QDBusMessage &reply, const StartCompl
         adapter = CheckedDBus::read<QVariantMap>(reply.arguments().constFirst(), signature);
     if (!adapter || !Bluez::hasPropertyTypes(Bluez::AdapterInterface, *adapter)) {
         completion(SinkAsyncResult::failure(Bluez::ResultCode::Fail,
-                                            QStringLiteral("BlueZ described adapter %1 in a malformed message")
-                                                .arg(m_adapterPath)));
+                                            Bluez::errorSentence(failed, Bluez::InvalidSignatureError, QString())));
         return;
     }
     if (!adapter->value(QStringLiteral("Powered")).toBool()) {
@@ -223,7 +226,8 @@ void BluezConnection::adapterChecked(const QDBusMessage &reply, const StartCompl
                                       if (trusted.type() != QDBusMessage::ReplyMessage)
                                           completion(SinkAsyncResult::failure(
                                               Bluez::resultCodeForError(trusted.errorName()),
-                                              trusted.errorMessage()));
+                                              Bluez::errorSentence(QStringLiteral("Could not mark the phone as trusted"),
+                                                                   trusted.errorName(), trusted.errorMessage())));
                                       else
                                           completion(SinkAsyncResult::success());
                                   });

@@ -38,8 +38,8 @@ void BluezDeviceWatcher::start()
         const QDBusError error = m_bus.lastError();
         dropRelay();
         throw SinkPlatformError(error.isValid() ? Bluez::resultCodeForError(error.name()) : Bluez::ResultCode::Fail,
-                                error.isValid() ? error.message()
-                                                : QStringLiteral("Cannot subscribe to BlueZ's signals"));
+                                Bluez::errorSentence(QStringLiteral("Could not follow BlueZ's devices"), error.name(),
+                                                     error.message()));
     }
     m_status = Status::Started;
     m_relay->call<BluezDeviceWatcher>(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs,

@@ -59,6 +59,35 @@ qint32 Bluez::resultCodeForError(const QString &errorName)
     return codes.value(errorName, ResultCode::Fail);
 }
 
+QString Bluez::errorSentence(const QString &failed, const QString &errorName, const QString &message)
+{
+    // The bus library's texts are paragraphs of possible causes; these say the reason plainly.
+    static const QHash<QString, QString> reasons{
+        {QStringLiteral("org.freedesktop.DBus.Error.NoReply"), QStringLiteral("no answer in time")},
+        {QStringLiteral("org.freedesktop.DBus.Error.Timeout"), QStringLiteral("no answer in time")},
+        {QStringLiteral("org.freedesktop.DBus.Error.TimedOut"), QStringLiteral("no answer in time")},
+        {QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"), QStringLiteral("BlueZ is not running")},
+        {QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"), QStringLiteral("BlueZ is not running")},
+        {QStringLiteral("org.freedesktop.DBus.Error.NoServer"), QStringLiteral("the system bus cannot be reached")},
+        {QStringLiteral("org.freedesktop.DBus.Error.Disconnected"), QStringLiteral("the system bus cannot be reached")},
+        {QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("access denied")},
+        {QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), QStringLiteral("no such object")},
+        {QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), QStringLiteral("no such method")},
+        {QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), QStringLiteral("invalid arguments")},
+        {QStringLiteral("org.freedesktop.DBus.Error.InvalidSignature"), QStringLiteral("a malformed answer")},
+    };
+    QString reason = reasons.value(errorName);
+    // BlueZ's own texts are short names of the reason ("br-connection-refused", "Resource Not Ready").
+    const QString text = message.simplified();
+    if (reason.isEmpty() && !errorName.startsWith(QLatin1String("org.freedesktop.DBus.")) && !text.isEmpty()
+        && text.size() <= 80 && !message.contains(QLatin1Char('\n')))
+        reason = text;
+    if (errorName.isEmpty())
+        return reason.isEmpty() ? failed + QLatin1Char('.') : QStringLiteral("%1: %2.").arg(failed, reason);
+    return reason.isEmpty() ? QStringLiteral("%1 (%2).").arg(failed, errorName)
+                            : QStringLiteral("%1: %2 (%3).").arg(failed, reason, errorName);
+}
+
 bool Bluez::isAlreadyGone(const QString &errorName)
 {
     static const QSet<QString> gone{

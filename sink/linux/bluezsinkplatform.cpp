@@ -42,10 +42,14 @@ std::shared_ptr<SinkConnection> BluezSinkPlatform::tryCreateFromId(const QString
     const QDBusConnection systemBus = bus();
     const QDBusMessage reply = systemBus.call(Bluez::managedObjectsCall(), QDBus::Block, Bluez::ShortCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage)
-        throw SinkPlatformError(Bluez::resultCodeForError(reply.errorName()), reply.errorMessage());
+        throw SinkPlatformError(Bluez::resultCodeForError(reply.errorName()),
+                                Bluez::errorSentence(QStringLiteral("Could not list BlueZ's devices"), reply.errorName(),
+                                                     reply.errorMessage()));
     const auto listed = Bluez::managedObjectsFrom(reply);
     if (!listed)
-        throw SinkPlatformError(Bluez::ResultCode::Fail, QStringLiteral("BlueZ listed its devices in a malformed message"));
+        throw SinkPlatformError(Bluez::ResultCode::Fail,
+                                Bluez::errorSentence(QStringLiteral("Could not list BlueZ's devices"),
+                                                     Bluez::InvalidSignatureError, QString()));
     const Bluez::ManagedObjects &objects = *listed;
     // Compared as text: an id that is no valid object path is simply not found.
     auto object = objects.cbegin();

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void droppingAConnectionWithAPendingOpenIsSafe();
     void errorMapping_data();
     void errorMapping();
+    void errorSentences_data();
+    void errorSentences();
     void malformedSignalsAreIgnored_data();
     void malformedSignalsAreIgnored();
 
@@ -384,7 +386,8 @@ void TestBluezSinkPlatform::closeOfAnAlreadyDisconnectedDeviceSucceeds()
         connection->close();
         QFAIL("a refused close must raise");
     } catch (const SinkPlatformError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Operation not permitted"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("Could not disconnect the phone's audio: Operation not permitted (org.bluez.Error.NotAuthorized)."));
     }
 }
 
@@ -438,6 +441,39 @@ void TestBluezSinkPlatform::errorMapping()
     QFETCH(qint32, code);
     QCOMPARE(Bluez::openStatusForError(errorName, message), status);
     QCOMPARE(Bluez::resultCodeForError(errorName), code);
+}
+
+void TestBluezSinkPlatform::errorSentences_data()
+{
+    QTest::addColumn<QString>("errorName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("sentence");
+    const QString listing = QStringLiteral("Could not list BlueZ's devices");
+    QTest::newRow("no reply")
+        << "org.freedesktop.DBus.Error.NoReply"
+        << "Did not receive a reply. Possible causes include: the remote application did not send a reply, the message "
+           "bus security policy blocked the reply, the reply timeout expired, or the network connection was broken."
+        << listing + ": no answer in time (org.freedesktop.DBus.Error.NoReply).";
+    QTest::newRow("BlueZ not running")
+        << "org.freedesktop.DBus.Error.ServiceUnknown" << "The name org.bluez was not provided by any .service files"
+        << listing + ": BlueZ is not running (org.freedesktop.DBus.Error.ServiceUnknown).";
+    QTest::newRow("BlueZ's reason") << "org.bluez.Error.NotReady" << "Resource Not Ready"
+                                    << listing + ": Resource Not Ready (org.bluez.Error.NotReady).";
+    QTest::newRow("BlueZ's paragraph")
+        << "org.bluez.Error.Failed" << QString(81, QLatin1Char('x')) << listing + " (org.bluez.Error.Failed).";
+    QTest::newRow("BlueZ without text") << "org.bluez.Error.Failed" << QString() << listing + " (org.bluez.Error.Failed).";
+    QTest::newRow("unknown D-Bus error")
+        << "org.freedesktop.DBus.Error.LimitsExceeded" << "Connection has too many pending replies"
+        << listing + " (org.freedesktop.DBus.Error.LimitsExceeded).";
+}
+
+// A failure shown to the user says what failed and why in one sentence, never the bus library's paragraph.
+void TestBluezSinkPlatform::errorSentences()
+{
+    QFETCH(QString, errorName);
+    QFETCH(QString, message);
+    QFETCH(QString, sentence);
+    QCOMPARE(Bluez::errorSentence(QStringLiteral("Could not list BlueZ's devices"), errorName, message), sentence);
 }
 
 void TestBluezSinkPlatform::malformedSignalsAreIgnored_data()
