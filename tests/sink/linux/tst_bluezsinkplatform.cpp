@@ -143,7 +143,7 @@ void TestBluezSinkPlatform::watcherReportsPairedA2dpSourcesThenCompletesThenLate
     // Paired before its services are known: reported once its UUIDs fill in.
     const QString slowPhone = mock.addDevice(QStringLiteral("11:22:33:44:55:05"), QStringLiteral("Slow Phone"));
     mock.updateProperties(slowPhone, QStringLiteral("org.bluez.Device1"), {{QStringLiteral("Paired"), true}});
-    QTest::qWait(200);
+    mock.sync();
     QCOMPARE(events.size(), 4);
     mock.updateProperties(slowPhone, QStringLiteral("org.bluez.Device1"),
                           {{QStringLiteral("UUIDs"), QStringList{QStringLiteral("0000110A-0000-1000-8000-00805F9B34FB")}}});
@@ -153,7 +153,7 @@ void TestBluezSinkPlatform::watcherReportsPairedA2dpSourcesThenCompletesThenLate
     // Property changes of a reported device do not report it again.
     mock.updateProperties(BluezMock::devicePath(PhoneAddress), QStringLiteral("org.bluez.Device1"),
                           {{QStringLiteral("Alias"), QStringLiteral("Renamed")}});
-    QTest::qWait(200);
+    mock.sync();
     QCOMPARE(events.size(), 5);
 }
 
@@ -170,7 +170,7 @@ void TestBluezSinkPlatform::stoppedWatcherReportsNothingMore()
     watcher->stop();
     QCOMPARE(watcher->status(), SinkDeviceWatcher::Status::Stopped);
     mock.pairDevice(StrangerAddress, BluezMock::PhoneClass);
-    QTest::qWait(200);
+    mock.sync();
     QCOMPARE(added, 1);
 }
 
@@ -405,7 +405,7 @@ void TestBluezSinkPlatform::droppingAConnectionWithAPendingOpenIsSafe()
     watcher->start();
     connection.reset();
     watcher.reset();
-    QTest::qWait(800); // the replies arrive while nobody listens
+    mock.sync(); // the mock answers in order: the replies arrive first, while nobody listens
     QVERIFY(!called);
 }
 
