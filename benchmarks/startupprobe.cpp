@@ -2,23 +2,32 @@
 // carries no benchmark code. It reports the first painted frame of the main window on
 // stdout and ends the program; with CALYRA_PROBE_IDLE_MS set it first watches the idle
 // program for that long, from CALYRA_PROBE_IDLE_AFTER_MS (default 5000) after the frame,
-// and reports timer events and thread wake-ups.
+// and reports timer events and thread wake-ups; with CALYRA_PROBE_REST_MS set it reports
+// what the program holds at rest that long after the frame; with CALYRA_PROBE_EXIT_AT_FRAME
+// set it ends the program at once after the frame, without its tear-down.
 //
-// Output lines: "frame <peak rss kB> <application object ns> <frame ns>" (monotonic clock)
-// and "idle <ms> <timer events> <tid>:<wakeups> ..." followed by "timers <receiver classes>".
+// Output lines: "frame <peak rss kB> <application object ns> <frame ns>" (monotonic clock);
+// "idle <ms> <timer events> <tid>:<wakeups> ..." followed by "timers <receiver classes>";
+// "rest <rss kB> <anonymous kB> <file kB> <shared kB> <threads>" followed by
+// "heap <malloc arena kB> <in use kB> <free kB> <mmapped kB>", "threads <names>" and
+// "maps <kB>:<mapping> ..." (resident kB per mapped file or kind, largest first).
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QList>
 #include <QMainWindow>
 #include <QMap>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
@@ -51,6 +60,49 @@ QMap<QString, qint64> threadWakeups()
     return result;
 }
 
+QString threadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid) + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll().trimmed()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    }
+    return names.join(QLatin1Char(','));
+}
+
+// Resident kB per mapped file (by file name) or kind ([heap], [anon], [stack]), largest first.
+QString residentMappings()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    QMap<QString, qint64> resident;
+    QString current;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields.value(0).contains('-') && !fields.value(0).endsWith(':')) {
+            const QByteArray path = fields.size() >= 6 ? fields.value(5) : QByteArray("[anon]");
+            current = QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1));
+            if (current.startsWith(QLatin1String("[stack")))
+                current = QStringLiteral("[stack]");
+        } else if (fields.value(0) == "Rss:") {
+            resident[current] += fields.value(1).toLongLong();
+        }
+    }
+    QList<std::pair<qint64, QString>> sorted;
+    for (auto it = resident.cbegin(); it != resident.cend(); ++it) {
+        if (it.value() > 0)
+            sorted.append({it.value(), it.key()});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList entries;
+    for (const auto &[kilobytes, name] : sorted)
+        entries << QStringLiteral("%1:%2").arg(kilobytes).arg(name);
+    return entries.join(QLatin1Char(' '));
+}
+
 class Probe final : public QObject
 {
 public:
@@ -81,6 +133,14 @@ private:
         std::printf("frame %lld %lld %lld\n", statusField(QStringLiteral("/proc/self/status"), "VmHWM:"),
                     applicationNs, QDeadlineTimer::current().deadlineNSecs());
         std::fflush(stdout);
+        // Counting instructions to the first frame: the tear-down must not count.
+        if (qEnvironmentVariableIsSet("CALYRA_PROBE_EXIT_AT_FRAME"))
+            std::_Exit(0);
+        const int restMs = qEnvironmentVariableIntValue("CALYRA_PROBE_REST_MS");
+        if (restMs > 0) {
+            QTimer::singleShot(restMs, this, &Probe::reportRest);
+            return;
+        }
         const int idleMs = qEnvironmentVariableIntValue("CALYRA_PROBE_IDLE_MS");
         if (idleMs <= 0) {
             QCoreApplication::exit(0);
@@ -109,6 +169,20 @@ private:
         QStringList receivers(timerReceivers.cbegin(), timerReceivers.cend());
         receivers.sort();
         std::printf("timers %s\n", qPrintable(receivers.join(QLatin1Char(','))));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    void reportRest()
+    {
+        const QString status = QStringLiteral("/proc/self/status");
+        std::printf("rest %lld %lld %lld %lld %lld\n", statusField(status, "VmRSS:"), statusField(status, "RssAnon:"),
+                    statusField(status, "RssFile:"), statusField(status, "RssShmem:"), statusField(status, "Threads:"));
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("heap %zu %zu %zu %zu\n", heap.arena / 1024, heap.uordblks / 1024, heap.fordblks / 1024,
+                    heap.hblkhd / 1024);
+        std::printf("threads %s\n", qPrintable(threadNames()));
+        std::printf("maps %s\n", qPrintable(residentMappings()));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
