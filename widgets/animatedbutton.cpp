@@ -90,8 +90,14 @@ void AnimatedButton::paintEvent(QPaintEvent *)
 
     const QRect target = rect().adjusted(5, 5, -5, -5);
     const QSize pixelSize = target.size() * painter.device()->devicePixelRatio();
-    painter.setOpacity(1.0 - progress);
-    painter.drawPixmap(target, glyphAt(play, pixelSize));
-    painter.setOpacity(progress);
-    painter.drawPixmap(target, glyphAt(pause, pixelSize));
+    // A glyph faded out completely is neither drawn nor decoded: until the first press the
+    // pause glyph is not needed at all.
+    if (progress < 1.0) {
+        painter.setOpacity(1.0 - progress);
+        painter.drawPixmap(target, glyphAt(play, pixelSize));
+    }
+    if (progress > 0.0) {
+        painter.setOpacity(progress);
+        painter.drawPixmap(target, glyphAt(pause, pixelSize));
+    }
 }
