@@ -5,6 +5,7 @@
 #include "sink/bluetootha2dpsink.h"
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
+#include "widgets/bundledimage.h"
 #include "widgets/deferredicon.h"
 #include "widgets/qtcompat.h"
 #include "widgets/startuphelp.h"
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaType>
@@ -48,7 +48,7 @@ public:
         QPixmap normal = normals.value(actual);
         if (normal.isNull()) {
             // Converted in place: no second full-size copy.
-            normal = QPixmap::fromImage(QImageReader(path).read());
+            normal = QPixmap::fromImage(bundledImageReader(path)->read());
             if (normal.isNull())
                 return normal;
             if (normal.size() != actual)
@@ -72,7 +72,7 @@ private:
     QSize artworkSize()
     {
         if (!fullSize.isValid())
-            fullSize = QImageReader(path).size();
+            fullSize = bundledImageReader(path)->size();
         return fullSize;
     }
 

@@ -1,8 +1,8 @@
 #include "widgets/animatedbutton.h"
 
+#include "widgets/bundledimage.h"
 #include "widgets/qtcompat.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QStyle>
@@ -33,9 +33,9 @@ const QPixmap &AnimatedButton::glyphAt(Glyph &glyph, const QSize &pixelSize)
     // Decoded at first paint and again only when the size changes: a 512 px glyph costs a
     // megabyte and its decoding a good share of start-up, to be drawn at a few dozen pixels.
     if (!glyph.path.isEmpty() && glyph.pixmap.size() != pixelSize && !pixelSize.isEmpty()) {
-        QImageReader reader(glyph.path);
-        reader.setScaledSize(pixelSize);
-        glyph.pixmap = QPixmap::fromImage(reader.read());
+        const auto reader = bundledImageReader(glyph.path);
+        reader->setScaledSize(pixelSize);
+        glyph.pixmap = QPixmap::fromImage(reader->read());
     }
     return glyph.pixmap;
 }

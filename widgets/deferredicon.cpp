@@ -1,7 +1,11 @@
 #include "widgets/deferredicon.h"
 
+#include "widgets/bundledimage.h"
+
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -31,8 +35,16 @@ public:
 private:
     const QIcon &loaded()
     {
-        if (icon.isNull())
-            icon = QIcon(path);
+        if (icon.isNull()) {
+            // Every image the file holds, one per size, as QIcon(path) would take them.
+            const auto reader = bundledImageReader(path);
+            QImage image;
+            while (reader->read(&image)) {
+                icon.addPixmap(QPixmap::fromImage(image));
+                if (!reader->jumpToNextImage())
+                    break;
+            }
+        }
         return icon;
     }
 

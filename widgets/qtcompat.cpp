@@ -1,5 +1,7 @@
 #include "widgets/qtcompat.h"
 
+#include "widgets/deferredicon.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStyleHints>
@@ -45,8 +47,9 @@ QIcon themeIcon(ThemeIcon icon)
 {
     // Minimal desktops may lack these in their theme; a flat button without its icon is invisible.
     const bool information = icon == ThemeIcon::DialogInformation;
-    const QIcon fallback(information ? QStringLiteral(":/icons/fallback/dialog-information.png")
-                                     : QStringLiteral(":/icons/fallback/sync-synchronizing.png"));
+    // Read only when drawn: a theme that has the icon leaves it unread.
+    const QIcon fallback = deferredIcon(information ? QStringLiteral(":/icons/fallback/dialog-information.png")
+                                                    : QStringLiteral(":/icons/fallback/sync-synchronizing.png"));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     return QIcon::fromTheme(information ? QIcon::ThemeIcon::DialogInformation : QIcon::ThemeIcon::SyncSynchronizing,
                             fallback);
