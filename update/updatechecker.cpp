@@ -34,16 +34,14 @@ bool isVersionText(const QString &text)
 } // namespace
 
 UpdateChecker::UpdateChecker(QObject *parent, DownloadLimits limits)
-    : QObject(parent),
-      networkManager(new QNetworkAccessManager(this)),
-      manifestUrl(configuredManifestUrl()),
-      limits(limits)
+    : QObject(parent), manifestUrl(configuredManifestUrl()), limits(limits)
 {
 }
 
 UpdateChecker::~UpdateChecker()
 {
-    networkManager->deleteLater();
+    if (networkManager)
+        networkManager->deleteLater();
     networkManager = nullptr;
 }
 
@@ -56,6 +54,11 @@ void UpdateChecker::checkForUpdates(const QString &currentVersion)
     request.setHeader(QNetworkRequest::UserAgentHeader, QString(QStringLiteral("Calyra/") + currentVersion));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
+    // Made when a check starts, not with the checker: the first check runs seconds after
+    // start-up, and the network stack's set-up is no part of the first frame.
+    if (!networkManager)
+        networkManager = new QNetworkAccessManager(this);
+    ++checksInFlight;
     QNetworkReply *reply = networkManager->get(request);
     DownloadGuard::watch(reply, limits);
     connect(reply, &QNetworkReply::finished, this, &UpdateChecker::onVersionCheckFinished);
@@ -66,6 +69,12 @@ void UpdateChecker::onVersionCheckFinished()
     auto *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply)
         return;
+    // Checks are minutes or days apart: between them the network stack is let go, with its
+    // thread and its kept-alive connection, whose expiry would wake the idle application.
+    if (--checksInFlight == 0) {
+        networkManager->deleteLater();
+        networkManager = nullptr;
+    }
 
     if (reply->error() != QNetworkReply::NoError) {
         const QString error = DownloadGuard::errorString(reply);

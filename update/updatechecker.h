@@ -27,10 +27,12 @@ private Q_SLOTS:
     void onVersionCheckFinished();
 
 private:
+    // Made by a check, let go when no check is in flight.
     QNetworkAccessManager *networkManager = nullptr;
     QString currentVersion;
     QString manifestUrl;
     DownloadLimits limits;
+    int checksInFlight = 0;
 
     Q_DISABLE_COPY_MOVE(UpdateChecker)
 };

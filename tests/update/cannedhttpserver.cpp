@@ -59,6 +59,14 @@ void CannedHttpServer::releaseHeld()
         answer(socket, path);
 }
 
+void CannedHttpServer::releaseOldestHeld()
+{
+    if (held.isEmpty())
+        return;
+    const auto [socket, path] = held.takeFirst();
+    answer(socket, path);
+}
+
 void CannedHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = nextPendingConnection()) {

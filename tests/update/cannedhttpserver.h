@@ -64,6 +64,8 @@ public:
     // While holding, requests are recorded but stay unanswered until releaseHeld().
     void setHolding(bool holding);
     void releaseHeld();
+    // Answers the request held longest, leaving the others held.
+    void releaseOldestHeld();
     int heldCount() const { return held.size(); }
 
     QList<Request> requests() const { return received; }

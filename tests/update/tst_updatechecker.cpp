@@ -3,6 +3,7 @@
 #include "update/updatechecker.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void requestAsksTheServerEveryTime();
     void manifestUrlIsFixedAtConstruction();
     void twoChecksInFlightGiveTwoOutcomes();
+    void networkStackIsHeldOnlyWhileChecking();
     void finishedFromSomethingElseIsIgnored();
     void boundedDownload_data();
     void boundedDownload();
@@ -263,6 +265,34 @@ void TestUpdateChecker::twoChecksInFlightGiveTwoOutcomes()
     QCOMPARE(names, (QStringList{"checkFailed", "updateAvailable"}));
     QCOMPARE(capture.texts(QtDebugMsg).filter(QStringLiteral("Update available:")).size(), 1);
     QCOMPARE(capture.texts(QtWarningMsg).filter(QStringLiteral("Update check failed:")).size(), 1);
+}
+
+void TestUpdateChecker::networkStackIsHeldOnlyWhileChecking()
+{
+    server->queueResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
+    server->queueResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
+    server->setHolding(true);
+    UpdateChecker checker;
+    const auto managers = [&checker] { return checker.findChildren<QNetworkAccessManager *>().size(); };
+    QCOMPARE(managers(), 0);
+
+    QSignalSpy noUpdate(&checker, &UpdateChecker::noUpdateAvailable);
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    QCOMPARE(managers(), 1);
+    QTRY_COMPARE(server->heldCount(), 2);
+    // The first answer must not take the second check's connection with it.
+    server->releaseOldestHeld();
+    QTRY_COMPARE(noUpdate.size(), 1);
+    QCOMPARE(managers(), 1);
+    server->setHolding(false);
+    QTRY_COMPARE(noUpdate.size(), 2);
+    QTRY_COMPARE(managers(), 0);
+
+    // The next check makes a new one.
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    QVERIFY(noUpdate.wait());
+    QCOMPARE(server->requests().size(), 3);
 }
 
 void TestUpdateChecker::finishedFromSomethingElseIsIgnored()
