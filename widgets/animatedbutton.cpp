@@ -33,9 +33,10 @@ const QPixmap &AnimatedButton::glyphAt(Glyph &glyph, const QSize &pixelSize)
     // Decoded at first paint and again only when the size changes: a 512 px glyph costs a
     // megabyte and its decoding a good share of start-up, to be drawn at a few dozen pixels.
     if (!glyph.path.isEmpty() && glyph.pixmap.size() != pixelSize && !pixelSize.isEmpty()) {
-        const auto reader = bundledImageReader(glyph.path);
-        reader->setScaledSize(pixelSize);
-        glyph.pixmap = QPixmap::fromImage(reader->read());
+        // Scaled as a pixmap, in premultiplied colour: the image reader's own scaling mixes the
+        // artwork's transparent black into the edges, which darkens a white glyph's outline.
+        glyph.pixmap = QPixmap::fromImage(bundledImageReader(glyph.path)->read())
+                           .scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return glyph.pixmap;
 }

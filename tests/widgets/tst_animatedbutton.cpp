@@ -70,6 +70,8 @@ private Q_SLOTS:
     void hoverReachesTheStyle();
     void glyphsFollowTheColourScheme_data();
     void glyphsFollowTheColourScheme();
+    void scaledGlyphEdgesKeepTheInk_data();
+    void scaledGlyphEdgesKeepTheInk();
 };
 
 void TestAnimatedButton::toggleRunsToTheOtherEnd_data()
@@ -242,6 +244,49 @@ void TestAnimatedButton::glyphsFollowTheColourScheme()
         button.toggleAnimation();
         QTRY_COMPARE(button.getProgress(), progress == 0.0 ? 1.0 : 0.0);
     }
+}
+
+void TestAnimatedButton::scaledGlyphEdgesKeepTheInk_data()
+{
+    QTest::addColumn<ColorScheme>("scheme");
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<QColor>("ink");
+
+    QTest::newRow("light, play") << ColorScheme::Light << 0.0 << QColor(Qt::black);
+    QTest::newRow("dark, play") << ColorScheme::Dark << 0.0 << QColor(Qt::white);
+    QTest::newRow("dark, pause") << ColorScheme::Dark << 1.0 << QColor(Qt::white);
+}
+
+void TestAnimatedButton::scaledGlyphEdgesKeepTheInk()
+{
+    QFETCH(ColorScheme, scheme);
+    QFETCH(double, progress);
+    QFETCH(QColor, ink);
+
+    // Drawn at a few dozen pixels, as in the window: the half-covered edge pixels must be
+    // the ink at part opacity, not the ink mixed with the artwork's transparent black.
+    QtCompat::setColorSchemeOverride(scheme);
+    RecordingStyle style;
+    AnimatedButton button;
+    button.setStyle(&style);
+    button.resize(40, 40);
+    button.setProgress(progress);
+
+    const QImage image = renderButton(button);
+    int edges = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            // Below that the 8-bit rounding of the opacity alone moves the colour further.
+            if (seen.alpha() < 32 || seen.alpha() == 255)
+                continue;
+            ++edges;
+            QVERIFY2(qAbs(seen.red() - ink.red()) <= 8 && qAbs(seen.green() - ink.green()) <= 8
+                         && qAbs(seen.blue() - ink.blue()) <= 8,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(seen.name(QColor::HexArgb)).arg(x).arg(y)));
+        }
+    }
+    QVERIFY(edges > 0);
 }
 
 QTEST_MAIN(TestAnimatedButton)
