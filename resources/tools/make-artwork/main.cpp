@@ -13,9 +13,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QSet>
 #include <QTextStream>
 #include <QTransform>
 #include <QtEndian>
@@ -314,6 +316,27 @@ bool savePng(const QImage &image, const QString &fileName)
     return true;
 }
 
+// A one-colour glyph has only its ink and the alphas of its edge, so it fits a palette of
+// exactly those colours: the same pixels, decoded several times faster at start-up than
+// RGBA (libpng transforms every RGBA pixel; palette rows are copied as they are).
+QImage withExactPalette(const QImage &image)
+{
+    QList<QRgb> colours;
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb colour = image.pixel(x, y);
+            if (!seen.contains(colour)) {
+                if (colours.size() == 256)
+                    return image;
+                seen.insert(colour);
+                colours.append(colour);
+            }
+        }
+    }
+    return image.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 QByteArray pngBytes(const QImage &image)
 {
     QByteArray bytes;
@@ -493,8 +516,9 @@ int main(int argc, char **argv)
                             {"back", backGlyph()}};
     for (const Glyph &g : glyphs) {
         const QString base = icons.filePath(QStringLiteral("Iconparts/%1-512").arg(QLatin1String(g.name)));
-        ok &= savePng(render(glyph(g.path, Qt::black), GlyphGrid, 512), base + QStringLiteral(".png"));
-        ok &= savePng(render(glyph(g.path, Qt::white), GlyphGrid, 512), base + QStringLiteral("-white.png"));
+        ok &= savePng(withExactPalette(render(glyph(g.path, Qt::black), GlyphGrid, 512)), base + QStringLiteral(".png"));
+        ok &= savePng(withExactPalette(render(glyph(g.path, Qt::white), GlyphGrid, 512)),
+                      base + QStringLiteral("-white.png"));
     }
 
     const QColor neutral(0x6b, 0x6b, 0x6b); // reads on light and dark backgrounds alike
