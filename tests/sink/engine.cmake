@@ -14,3 +14,4 @@ calyra_add_test(tst_sinkdiscovery SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sinkdisc
     ${CMAKE_CURRENT_LIST_DIR}/sinkfixture.h LIBRARIES calyrasinkdoubles LABELS sink)
 calyra_add_test(tst_mediakeys SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mediakeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sinkfixture.h LIBRARIES calyrasinkdoubles LABELS sink)
+calyra_add_test(tst_streamcodec SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_streamcodec.cpp LABELS sink)
