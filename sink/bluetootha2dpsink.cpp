@@ -47,13 +47,21 @@ void BluetoothA2DPSink::post(const std::shared_ptr<HandOff> &handOff,
 }
 
 BluetoothA2DPSink::BluetoothA2DPSink(QObject *parent)
-    : BluetoothA2DPSink(createDefaultSinkPlatform(), createDefaultMediaKeyInjector(), parent)
+    : BluetoothA2DPSink(createDefaultSinkPlatform(), createDefaultMediaKeyInjector(), createDefaultPhonePlayer(),
+                        parent)
 {
 }
 
 BluetoothA2DPSink::BluetoothA2DPSink(std::unique_ptr<SinkPlatform> platform,
                                      std::unique_ptr<MediaKeyInjector> keys, QObject *parent)
-    : QObject(parent), platform(std::move(platform)), keys(std::move(keys)),
+    : BluetoothA2DPSink(std::move(platform), std::move(keys), std::make_unique<NullPhonePlayer>(), parent)
+{
+}
+
+BluetoothA2DPSink::BluetoothA2DPSink(std::unique_ptr<SinkPlatform> platform,
+                                     std::unique_ptr<MediaKeyInjector> keys, std::unique_ptr<PhonePlayer> player,
+                                     QObject *parent)
+    : QObject(parent), platform(std::move(platform)), keys(std::move(keys)), player(std::move(player)),
       handOff(std::make_shared<HandOff>(this))
 {
     qDebug() << "Initializing BluetoothA2DPSink...";
@@ -83,6 +91,8 @@ BluetoothA2DPSink::~BluetoothA2DPSink()
         std::lock_guard lock(handOff->mutex);
         handOff->engine = nullptr;
     }
+    player->setChangedHandler({});
+    player->follow({});
     cleanup();
 }
 
@@ -140,6 +150,7 @@ void BluetoothA2DPSink::dropConnection()
     if (connection->state() == SinkConnection::Opened)
         connection->close();
     connection.reset();
+    followPhone({});
 }
 
 // Reads the state (and why it closed) where the platform reports it and hands it over.
@@ -276,6 +287,7 @@ void BluetoothA2DPSink::enableSinkAsync(const std::wstring &deviceId)
         connection = platform->tryCreateFromId(QString::fromStdWString(deviceId));
         // The token belonged to the connection just replaced.
         stateChangedToken = 0;
+        followPhone(connection ? QString::fromStdWString(deviceId) : QString());
         if (!connection) {
             post(handOff, [](BluetoothA2DPSink *engine) {
                 Q_EMIT engine->connectionError(QStringLiteral("Failed to create AudioPlaybackConnection"));
@@ -384,6 +396,7 @@ bool BluetoothA2DPSink::takeConnection(const QString &deviceId)
         qDebug() << "Taking the connection the device opened:" << deviceId;
         connection = platform->tryCreateFromId(deviceId);
         stateChangedToken = 0;
+        followPhone(connection ? deviceId : QString());
         if (!connection) {
             qWarning() << "Cannot follow the connection of device:" << deviceId;
             return false;
@@ -398,22 +411,72 @@ bool BluetoothA2DPSink::takeConnection(const QString &deviceId)
     }
 }
 
+// With the phone's player in reach, a key would act twice: on the phone and on a local player.
 void BluetoothA2DPSink::sendPlayPause()
 {
+    if (playerState.hasPlayer) {
+        // The player has no toggle; before it reports a status, a flowing stream means it plays.
+        const bool playing = playerState.status.isEmpty() ? playerState.streamState == QLatin1String("active")
+                                                          : playerState.status == QLatin1String("playing");
+        sendToPhone(playing ? PhoneCommand::Pause : PhoneCommand::Play);
+        return;
+    }
     sendMediaKey(VirtualKey::MediaPlayPause);
     qDebug() << "Sent Play/Pause command";
 }
 
 void BluetoothA2DPSink::sendNextTrack()
 {
+    if (playerState.hasPlayer) {
+        sendToPhone(PhoneCommand::Next);
+        return;
+    }
     sendMediaKey(VirtualKey::MediaNextTrack);
     qDebug() << "Sent Next Track command";
 }
 
 void BluetoothA2DPSink::sendPreviousTrack()
 {
+    if (playerState.hasPlayer) {
+        sendToPhone(PhoneCommand::Previous);
+        return;
+    }
     sendMediaKey(VirtualKey::MediaPrevTrack);
     qDebug() << "Sent Previous Track command";
+}
+
+void BluetoothA2DPSink::sendToPhone(PhoneCommand command)
+{
+    const QString name = phoneCommandName(command);
+    // A refusal is only logged: sending a key after it would reach the desktop's players instead.
+    player->send(command, [name](const PhoneCommandResult &result) {
+        if (!result.ok)
+            qWarning() << "The phone did not take the command:" << name << result.errorName << result.message;
+    });
+    qDebug() << "Sent" << name << "command to the phone";
+}
+
+void BluetoothA2DPSink::followPhone(const QString &deviceId)
+{
+    // Reports about the device followed before are stale by the time they arrive.
+    const quint64 generation = ++followGeneration;
+    player->setChangedHandler([handOff = handOff, generation](const PhonePlayerState &state) {
+        post(handOff, [state, generation](BluetoothA2DPSink *engine) {
+            if (engine->followGeneration != generation || engine->playerState == state)
+                return;
+            engine->playerState = state;
+            Q_EMIT engine->phonePlayerChanged();
+        });
+    });
+    if (playerState != PhonePlayerState()) {
+        // The buttons stop reaching the old phone at once; the window hears of it from the event loop.
+        playerState = {};
+        post(handOff, [generation](BluetoothA2DPSink *engine) {
+            if (engine->followGeneration == generation)
+                Q_EMIT engine->phonePlayerChanged();
+        });
+    }
+    player->follow(deviceId);
 }
 
 void BluetoothA2DPSink::sendMediaKey(quint32 virtualKey)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sink/phoneplayer.h"
+
 #include <QObject>
 #include <QString>
 
@@ -20,8 +22,11 @@ class BluetoothA2DPSink final : public QObject
 
 public:
     explicit BluetoothA2DPSink(QObject *parent = nullptr);
+    // With no phone's player: the media buttons always send keys.
     BluetoothA2DPSink(std::unique_ptr<SinkPlatform> platform, std::unique_ptr<MediaKeyInjector> keys,
                       QObject *parent = nullptr);
+    BluetoothA2DPSink(std::unique_ptr<SinkPlatform> platform, std::unique_ptr<MediaKeyInjector> keys,
+                      std::unique_ptr<PhonePlayer> player, QObject *parent = nullptr);
     ~BluetoothA2DPSink() override;
 
     void startDeviceDiscovery();
@@ -37,6 +42,9 @@ public:
     void sendPlayPause();
     void sendNextTrack();
     void sendPreviousTrack();
+
+    // The player and stream of the phone the sink is for, as last reported (see phonePlayerChanged).
+    PhonePlayerState phonePlayer() const { return playerState; }
 
 Q_SIGNALS:
     void deviceDiscovered(QString deviceId, QString deviceName);
@@ -55,12 +63,16 @@ Q_SIGNALS:
     // Emitted right before the connectionError of a refused open, with the platform's reason;
     // underWay: the platform is already opening it (the refusal is no failure of the attempt).
     void openRefused(QString reason, bool underWay);
+    void phonePlayerChanged();
 
 private:
     void enableSinkAsync(const std::wstring &deviceId);
     void openConnectionAsync();
     void cleanup();
     void sendMediaKey(quint32 virtualKey);
+    // The media buttons' command goes to the phone's own player instead of the desktop.
+    void sendToPhone(PhoneCommand command);
+    void followPhone(const QString &deviceId);
 
     // Handlers and completions reach the engine only through this, so one that runs
     // after (or while) the engine is destroyed posts nothing instead of touching freed memory.
@@ -74,6 +86,9 @@ private:
 
     std::unique_ptr<SinkPlatform> platform;
     std::unique_ptr<MediaKeyInjector> keys;
+    std::unique_ptr<PhonePlayer> player;
+    PhonePlayerState playerState;
+    quint64 followGeneration = 0;
 
     std::shared_ptr<SinkConnection> connection;
     std::shared_ptr<SinkDeviceWatcher> deviceWatcher;

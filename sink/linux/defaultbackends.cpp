@@ -1,5 +1,6 @@
 // The backends of a Linux build: BlueZ over the system bus, media keys through XTest or uinput,
-// sleep through logind.
+// sleep through logind, the phone's player through BlueZ.
+#include "sink/linux/bluezphoneplayer.h"
 #include "sink/linux/bluezsinkplatform.h"
 #include "sink/linux/linuxkeyinjector.h"
 #include "sink/linux/logindsleepmonitor.h"
@@ -17,4 +18,9 @@ std::unique_ptr<MediaKeyInjector> createDefaultMediaKeyInjector()
 SleepMonitor *createDefaultSleepMonitor(QObject *parent)
 {
     return new LogindSleepMonitor(parent);
+}
+
+std::unique_ptr<PhonePlayer> createDefaultPhonePlayer()
+{
+    return std::make_unique<BluezPhonePlayer>();
 }

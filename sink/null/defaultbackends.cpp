@@ -1,5 +1,6 @@
 // The backends of a build with no Bluetooth stack.
 #include "sink/null/nullbackends.h"
+#include "sink/phoneplayer.h"
 
 std::unique_ptr<SinkPlatform> createDefaultSinkPlatform()
 {
@@ -14,4 +15,9 @@ std::unique_ptr<MediaKeyInjector> createDefaultMediaKeyInjector()
 SleepMonitor *createDefaultSleepMonitor(QObject *parent)
 {
     return new NullSleepMonitor(parent);
+}
+
+std::unique_ptr<PhonePlayer> createDefaultPhonePlayer()
+{
+    return std::make_unique<NullPhonePlayer>();
 }

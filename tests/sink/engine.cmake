@@ -3,6 +3,7 @@ add_library(calyrasinkdoubles STATIC
     ${CMAKE_CURRENT_LIST_DIR}/fakesinkplatform.h ${CMAKE_CURRENT_LIST_DIR}/fakesinkplatform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fakemediakeyinjector.h ${CMAKE_CURRENT_LIST_DIR}/fakemediakeyinjector.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fakesleepmonitor.h
+    ${CMAKE_CURRENT_LIST_DIR}/fakephoneplayer.h ${CMAKE_CURRENT_LIST_DIR}/fakephoneplayer.cpp
 )
 target_include_directories(calyrasinkdoubles PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 find_package(Threads REQUIRED)

@@ -2,6 +2,7 @@
 
 #include "sink/bluetootha2dpsink.h"
 #include "sink/fakemediakeyinjector.h"
+#include "sink/fakephoneplayer.h"
 #include "sink/fakesinkplatform.h"
 #include "support/logcapture.h"
 
@@ -54,6 +55,8 @@ public:
                     record(QStringLiteral("openRefused(%1, %2)").arg(reason, boolText(underWay)));
                 },
                 direct);
+        connect(sink, &BluetoothA2DPSink::phonePlayerChanged, this,
+                [record] { record(QStringLiteral("phonePlayerChanged")); }, direct);
     }
 
     QStringList entries;
@@ -66,6 +69,7 @@ struct SinkFixture
 {
     std::shared_ptr<FakeSinkPlatform> platform = FakeSinkPlatform::create();
     std::shared_ptr<FakeMediaKeyInjector> keys = FakeMediaKeyInjector::create();
+    std::shared_ptr<FakePhonePlayer> player = FakePhonePlayer::create();
     LogCapture log;
     std::unique_ptr<BluetoothA2DPSink> sink;
     std::unique_ptr<SinkSignalLog> signalLog;
@@ -73,7 +77,7 @@ struct SinkFixture
     // Script the platform first (apartment failures act here).
     BluetoothA2DPSink *build()
     {
-        sink = std::make_unique<BluetoothA2DPSink>(platform->share(), keys->share());
+        sink = std::make_unique<BluetoothA2DPSink>(platform->share(), keys->share(), player->share());
         signalLog = std::make_unique<SinkSignalLog>(sink.get());
         return sink.get();
     }

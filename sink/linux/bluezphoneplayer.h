@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sink/phoneplayer.h"
+
+#include <QDBusConnection>
+
+#include <memory>
+#include <optional>
+
+class BluezPlayerFollower;
+class QObject;
+
+// The phone's player over BlueZ: org.bluez.MediaPlayer1 (AVRCP) and the stream's
+// org.bluez.MediaTransport1, for one device object path at a time. Events are raised, and
+// commands complete, on the thread that called follow() and send().
+class BluezPhonePlayer final : public PhonePlayer
+{
+public:
+    // Without a bus: the system bus, reached at the first follow().
+    explicit BluezPhonePlayer(std::optional<QDBusConnection> bus = std::nullopt);
+    ~BluezPhonePlayer() override;
+
+    void follow(const QString &deviceId) override;
+    PhonePlayerState state() const override;
+    void setChangedHandler(ChangedHandler handler) override;
+    void send(PhoneCommand command, CommandCompletion completion) override;
+
+private:
+    friend class BluezPlayerFollower;
+    void report(const PhonePlayerState &state);
+
+    std::optional<QDBusConnection> m_bus;
+    BluezPlayerFollower *m_follower = nullptr;
+    // Parent of the commands' pending replies: they still complete after the device changes.
+    std::unique_ptr<QObject> m_commands;
+    PhonePlayerState m_state;
+    ChangedHandler m_changed;
+
+    Q_DISABLE_COPY_MOVE(BluezPhonePlayer)
+};
+
+namespace Bluez {
+// A phone answers a command at once or not at all; the user is waiting on the button.
+inline constexpr int PlayerCommandTimeoutMs = 3000;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+// The connected phone's own media player (reached over AVRCP) and the details of its audio
+// stream, as one snapshot. Status texts are the phone's: "playing", "stopped", "paused",
+// "forward-seek", "reverse-seek", "error"; empty until the phone reports one.
+struct PhoneTrack
+{
+    QString title;
+    QString artist;
+    QString album;
+    quint32 durationMs = 0;
+
+    friend bool operator==(const PhoneTrack &a, const PhoneTrack &b)
+    {
+        return a.title == b.title && a.artist == b.artist && a.album == b.album && a.durationMs == b.durationMs;
+    }
+    friend bool operator!=(const PhoneTrack &a, const PhoneTrack &b) { return !(a == b); }
+};
+
+struct PhonePlayerState
+{
+    bool hasPlayer = false;
+    QString status;
+    PhoneTrack track;
+
+    // The audio stream: present while one exists; codec byte and configuration as A2DP gives them.
+    bool hasStream = false;
+    quint8 codec = 0;
+    QByteArray configuration;
+    // "idle" (not streaming), "pending" (the phone streams, nobody has taken the audio yet), "active".
+    QString streamState;
+
+    friend bool operator==(const PhonePlayerState &a, const PhonePlayerState &b)
+    {
+        return a.hasPlayer == b.hasPlayer && a.status == b.status && a.track == b.track
+            && a.hasStream == b.hasStream && a.codec == b.codec && a.configuration == b.configuration
+            && a.streamState == b.streamState;
+    }
+    friend bool operator!=(const PhonePlayerState &a, const PhonePlayerState &b) { return !(a == b); }
+};
+
+enum class PhoneCommand { Play, Pause, Next, Previous };
+
+// The command's name as the phone's player knows it ("Play", "Pause", "Next", "Previous").
+QString phoneCommandName(PhoneCommand command);
+
+struct PhoneCommandResult
+{
+    bool ok = true;
+    // The platform's own words for a refusal (for BlueZ: "org.bluez.Error.NotSupported" and its message).
+    QString errorName;
+    QString message;
+
+    static PhoneCommandResult success() { return {}; }
+    static PhoneCommandResult failure(const QString &errorName, const QString &message)
+    {
+        return {false, errorName, message};
+    }
+};
+
+// Follows the player and stream of one device. Handlers and completions may run on any thread.
+class PhonePlayer
+{
+public:
+    using ChangedHandler = std::function<void(const PhonePlayerState &state)>;
+    using CommandCompletion = std::function<void(const PhoneCommandResult &result)>;
+
+    virtual ~PhonePlayer() = default;
+    // deviceId as SinkDeviceInformation::id() gives it; empty: follow nothing.
+    virtual void follow(const QString &deviceId) = 0;
+    virtual PhonePlayerState state() const = 0;
+    // Raised with the new state after every change of state().
+    virtual void setChangedHandler(ChangedHandler handler) = 0;
+    // Sends the command to the followed player; completes once, later or at once (a refusal).
+    virtual void send(PhoneCommand command, CommandCompletion completion) = 0;
+};
+
+// A build or a session with no way to reach the phone's player: there never is one.
+class NullPhonePlayer final : public PhonePlayer
+{
+public:
+    void follow(const QString &) override {}
+    PhonePlayerState state() const override { return {}; }
+    void setChangedHandler(ChangedHandler) override {}
+    void send(PhoneCommand, CommandCompletion completion) override
+    {
+        completion(PhoneCommandResult::failure(QString(), QStringLiteral("No player of the phone is reachable")));
+    }
+};
+
+// The backend this build ships with (defined by the platform folder the build compiles).
+std::unique_ptr<PhonePlayer> createDefaultPhonePlayer();
