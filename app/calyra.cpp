@@ -149,6 +149,12 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(sink, &BluetoothA2DPSink::connectionError, this, &Calyra::onConnectionError);
     connect(sink, &BluetoothA2DPSink::stateChanged, this, &Calyra::onSinkStateChanged);
     setUpFollowing();
+    connect(sink, &BluetoothA2DPSink::phonePlayerChanged, this, &Calyra::onPhonePlayerChanged);
+    ui->nowPlaying->hide();
+    streamPendingTimer = new QTimer(this);
+    streamPendingTimer->setSingleShot(true);
+    streamPendingTimer->setInterval(this->services.delays.streamPending);
+    connect(streamPendingTimer, &QTimer::timeout, this, &Calyra::onStreamPendingTooLong);
 
     discoveryAgent = new QBluetoothDeviceDiscoveryAgent(this);
     // Queued: BlueZ reports the devices it already knows from inside start(), which runs before
@@ -161,7 +167,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     loadInitData();
 
-    ui->info->setToolTip(maximizeBluetoothCompatability
+    setInfoFilterTip(maximizeBluetoothCompatability
             ? tr("Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to be supported.")
             : tr("Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices."));
 

@@ -17,6 +17,7 @@ class Calyra;
 }
 class QAction;
 class QMenu;
+class QTimer;
 QT_END_NAMESPACE
 
 class AudioSessionManager;
@@ -127,6 +128,16 @@ private:
     void sendNextTrack();
     void sendPreviousTrack();
 
+    // the phone's player and stream (calyra_player.cpp)
+    void onPhonePlayerChanged();
+    void onStreamPendingTooLong();
+    // The now-playing line, the stream details in the tooltips and the tray tooltip, from what
+    // the engine last reported and the status label.
+    void showPhonePlayer();
+    void setInfoFilterTip(const QString &text);
+    // The tray tooltip: the text of the last tray rebuild, then the now-playing line.
+    void applyTrayToolTip();
+
     // updates (calyra_update.cpp)
     void startManualUpdateCheck();
     void onUpdateCheckFailed(const QString &error);
@@ -169,6 +180,14 @@ private:
     bool lastRefusalUnderWay = false;
     // Submenus, fixed entries and separators of the current tray build (the device entries are in the lists above).
     QList<QObject *> trayBuildObjects;
+    // The info button's own tooltip (the device filter); the stream details follow it.
+    QString infoFilterTip;
+    QString trayStatusToolTip;
+    // "Title — Artist" while a connected phone reports one, else empty.
+    QString nowPlayingLine;
+    // Runs while the stream is pending; a stream still pending when it fires has no taker.
+    QTimer *streamPendingTimer = nullptr;
+    bool streamPendingTooLong = false;
 
     Q_DISABLE_COPY_MOVE(Calyra)
 };

@@ -163,6 +163,8 @@ void Calyra::setConnectionStatus(const QString &text, const QString &colour)
 {
     ui->dcLabel->setText(text);
     ui->dcLabel->setStyleSheet(QStringLiteral("QLabel { color : %1; }").arg(colour));
+    // The now-playing line shows only while connected.
+    showPhonePlayer();
 }
 
 void Calyra::checkConnectedName(const QString &name, bool checkAgain)

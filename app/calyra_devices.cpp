@@ -163,7 +163,7 @@ void Calyra::onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error)
 void Calyra::onCompatibilityToggled(bool checked)
 {
     maximizeBluetoothCompatability = checked;
-    ui->info->setToolTip(QString::fromLatin1(checked ? compatibilityOnTooltip : compatibilityOffTooltip));
+    setInfoFilterTip(QString::fromLatin1(checked ? compatibilityOnTooltip : compatibilityOffTooltip));
     // The list never mixes filtered and unfiltered entries.
     startDiscovery();
 }

@@ -1,4 +1,5 @@
-// The media buttons send system media keys through the engine; they act on pressed().
+// The media buttons act on pressed(): through the engine, to the phone's player when it has
+// one, else as system media keys.
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
@@ -7,8 +8,10 @@
 
 void Calyra::playPause()
 {
-    // The icon follows every press, also once the engine is gone.
-    ui->playPause->toggleAnimation();
+    // With the phone's player the glyph follows the phone's status, not the press; without
+    // one it follows every press, also once the engine is gone.
+    if (!sink || !sink->phonePlayer().hasPlayer)
+        ui->playPause->toggleAnimation();
     if (sink)
         sink->sendPlayPause();
 }

@@ -132,13 +132,14 @@ void Calyra::updateTrayContext()
     // A received name only ever follows the fixed first line, and Qt looks for markup in the
     // first line alone, so the tooltip always shows as plain text.
     if (status == QLatin1String("Disconnected!"))
-        trayIcon->setToolTip(QStringLiteral("Disconnected!"));
+        trayStatusToolTip = QStringLiteral("Disconnected!");
     else if (connected)
-        trayIcon->setToolTip(QLatin1String("Connected to:\n") + shownDeviceName(connectedDeviceName));
+        trayStatusToolTip = QLatin1String("Connected to:\n") + shownDeviceName(connectedDeviceName);
     else if (status == QLatin1String("Reconnecting..."))
-        trayIcon->setToolTip(status);
+        trayStatusToolTip = status;
     else
-        trayIcon->setToolTip(QStringLiteral("Connecting..."));
+        trayStatusToolTip = QStringLiteral("Connecting...");
+    applyTrayToolTip();
 
     trayIcon->setVisible(true);
 }

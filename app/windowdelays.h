@@ -30,4 +30,6 @@ struct WindowDelays
     ms reconnectGapMax{60000};
     ms reconnectGiveUp{30 * 60 * 1000};
     ms adapterWait{15000};
+    // How long the phone's stream may stay pending before the window says no sound server takes it.
+    ms streamPending{5000};
 };

@@ -61,6 +61,20 @@ void AnimatedButton::toggleAnimation()
         animation->setStartValue(1.0);
         animation->setEndValue(0.0);
     }
+    fade = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void AnimatedButton::fadeTo(bool pauseGlyph)
+{
+    const double end = pauseGlyph ? 1.0 : 0.0;
+    if (fade ? fade->endValue().toDouble() == end : progress == end)
+        return;
+    auto *animation = new QPropertyAnimation(this, "progress");
+    animation->setDuration(200);
+    animation->setStartValue(progress);
+    animation->setEndValue(end);
+    fade = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

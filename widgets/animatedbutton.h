@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+
+class QPropertyAnimation;
 
 // The play/pause button: paints a play and a pause glyph and cross-fades between them.
 class AnimatedButton final : public QPushButton
@@ -17,6 +20,9 @@ public:
     void setProgress(double value);
     // Cross-fades to the other glyph in 200 ms: to pause from exactly 0.0, to play otherwise.
     void toggleAnimation();
+    // Cross-fades in 200 ms to the pause glyph (true) or the play glyph, from wherever the
+    // fade stands; nothing when it already shows or heads for that glyph.
+    void fadeTo(bool pauseGlyph);
 
 Q_SIGNALS:
     void progressChanged(double);
@@ -37,6 +43,7 @@ private:
 
     double progress = 0.0;
     bool hovered = false;
+    QPointer<QPropertyAnimation> fade;
     Glyph play;
     Glyph pause;
 

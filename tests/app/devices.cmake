@@ -4,7 +4,7 @@ add_library(calyradevicewindow STATIC
 target_include_directories(calyradevicewindow PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(calyradevicewindow PUBLIC calyratestsupport calyrasinkdoubles)
 
-foreach(test tst_devicelist tst_connection tst_traymenu tst_mediacontrols tst_following)
+foreach(test tst_devicelist tst_connection tst_traymenu tst_mediacontrols tst_following tst_phoneplayer)
     calyra_add_test(${test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp LIBRARIES calyradevicewindow)
 endforeach()
 

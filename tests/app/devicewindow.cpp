@@ -124,7 +124,7 @@ DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &dela
     services.delays = delays;
     services.makeSleepMonitor = [this](QObject *parent) { return sleepMonitor = new FakeSleepMonitor(parent); };
     services.makeSink = [this](QObject *parent) {
-        return new BluetoothA2DPSink(platform->share(), keys->share(), parent);
+        return new BluetoothA2DPSink(platform->share(), keys->share(), player->share(), parent);
     };
     services.makeAudioSessionManager = [labels = labels](QObject *parent) {
         return new AudioSessionManager(std::make_unique<LabelRecordingBackend>(labels), parent);
@@ -144,7 +144,7 @@ WindowDelays DeviceWindow::quickDelays()
     WindowDelays quick;
     for (auto member : {&WindowDelays::startup, &WindowDelays::openAfterEnable, &WindowDelays::connectedNameCheck,
                         &WindowDelays::labelFirst, &WindowDelays::labelSecond, &WindowDelays::labelThird,
-                        &WindowDelays::trayRefreshAfterDiscovery, &WindowDelays::exit})
+                        &WindowDelays::trayRefreshAfterDiscovery, &WindowDelays::exit, &WindowDelays::streamPending})
         quick.*member = product.*member / 10;
     return quick;
 }

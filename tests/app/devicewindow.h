@@ -11,6 +11,7 @@
 #include "app/calyra.h"
 #include "app/windowdelays.h"
 #include "sink/fakemediakeyinjector.h"
+#include "sink/fakephoneplayer.h"
 #include "sink/fakesinkplatform.h"
 #include "sink/fakesleepmonitor.h"
 #include "support/messageboxcatcher.h"
@@ -75,6 +76,8 @@ public:
     const WindowDelays delays;
     std::shared_ptr<FakeSinkPlatform> platform = FakeSinkPlatform::create();
     std::shared_ptr<FakeMediaKeyInjector> keys = FakeMediaKeyInjector::create();
+    // Reports nothing until a test gives the phone a player or a stream.
+    std::shared_ptr<FakePhonePlayer> player = FakePhonePlayer::create();
     std::shared_ptr<AudioLabels> labels = std::make_shared<AudioLabels>();
     // Made by the window (its child).
     FakeSleepMonitor *sleepMonitor = nullptr;

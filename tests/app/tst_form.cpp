@@ -76,6 +76,8 @@ void TestForm::widgets_data()
     row("forward", "QPushButton", "frame_3", {220, 20, 31, 31});
     row("back", "QPushButton", "frame_3", {60, 20, 31, 31});
     row("label_3", "QLabel", "centralwidget", {50, 140, 351, 31});
+    // Below the controls, above the update bar's strip, which covers it while the bar shows.
+    row("nowPlaying", "QLabel", "centralwidget", {30, 263, 384, 16});
     row("verticalLayoutWidget", "QWidget", "centralwidget", {10, 270, 421, 41});
     row("menubar", "QMenuBar", "Calyra", {0, 0, 444, 17});
 }
@@ -164,7 +166,7 @@ void TestForm::stacking()
             bottomToTop << child->objectName();
     }
     QCOMPARE(bottomToTop, (QStringList{"frame_3", "frame_2", "frame", "label", "connect", "label_2", "label_3",
-                                       "verticalLayoutWidget"}));
+                                       "nowPlaying", "verticalLayoutWidget"}));
 
     // connect overlaps the top of frame and must take the clicks there.
     const QWidget *frame = w.child<QWidget>("frame");

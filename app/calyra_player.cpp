@@ -1,0 +1,125 @@
+// The connected phone's own player and stream: what is playing, the glyph of the play/pause
+// button, and the stream's codec and state in the status label's and the info button's tooltips.
+// Everything here reads what the engine last reported; nothing waits on the phone.
+#include "app/calyra.h"
+#include "ui_calyra.h"
+
+#include "sink/bluetootha2dpsink.h"
+#include "sink/streamcodec.h"
+#include "widgets/animatedbutton.h"
+
+#include <QDebug>
+#include <QFontMetrics>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+// "Title — Artist", either left out when the phone did not say; one line whatever the phone sent.
+QString nowPlayingText(const PhoneTrack &track)
+{
+    QStringList parts;
+    for (const QString &part : {track.title.simplified(), track.artist.simplified()}) {
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QStringLiteral(" — "));
+}
+
+QString streamStateText(const QString &state, bool pendingTooLong)
+{
+    if (state == QLatin1String("idle"))
+        return Calyra::tr("Connected, idle: the phone is not sending audio");
+    if (state == QLatin1String("active"))
+        return Calyra::tr("Audio flowing");
+    if (state == QLatin1String("pending")) {
+        return pendingTooLong
+            ? Calyra::tr("Waiting for the sound server: the phone is sending audio but no sound server takes it. "
+                         "Check that PipeWire or PulseAudio with Bluetooth support is running.")
+            : Calyra::tr("Starting the audio stream");
+    }
+    return {};
+}
+
+// The stream in words, one fact a line; empty without a stream.
+QString streamDetails(const PhonePlayerState &phone, bool pendingTooLong)
+{
+    if (!phone.hasStream)
+        return {};
+    QStringList lines{Calyra::tr("Codec: %1").arg(streamCodecText(phone.codec, phone.configuration))};
+    const QString state = streamStateText(phone.streamState, pendingTooLong);
+    if (!state.isEmpty())
+        lines << Calyra::tr("Stream: %1").arg(state);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void Calyra::onPhonePlayerChanged()
+{
+    if (!sink)
+        return;
+    const PhonePlayerState phone = sink->phonePlayer();
+
+    if (phone.streamState != QLatin1String("pending")) {
+        streamPendingTimer->stop();
+        streamPendingTooLong = false;
+    } else if (!streamPendingTimer->isActive() && !streamPendingTooLong) {
+        streamPendingTimer->start();
+    }
+
+    // With the phone's player the glyph shows what the phone does, whoever made it do so.
+    if (phone.hasPlayer)
+        ui->playPause->fadeTo(phone.status == QLatin1String("playing"));
+
+    showPhonePlayer();
+}
+
+void Calyra::onStreamPendingTooLong()
+{
+    streamPendingTooLong = true;
+    qWarning() << "Audio stream still pending after"
+               << std::chrono::duration<double>(services.delays.streamPending).count()
+               << "s: no sound server takes the audio";
+    showPhonePlayer();
+}
+
+void Calyra::showPhonePlayer()
+{
+    const PhonePlayerState phone = sink ? sink->phonePlayer() : PhonePlayerState();
+    const bool connected = ui->dcLabel->text() == QLatin1String("Connected");
+
+    const QString line = connected ? nowPlayingText(phone.track) : QString();
+    QLabel *label = ui->nowPlaying;
+    if (line != nowPlayingLine || label->isHidden() == !line.isEmpty()) {
+        nowPlayingLine = line;
+        label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->contentsRect().width()));
+        // A screen reader and the tooltip get the whole line; Qt reads a tooltip as markup only
+        // when its first line looks like it, and that line is ours.
+        label->setAccessibleName(line);
+        label->setToolTip(line.isEmpty() ? QString() : tr("Now playing:") + QLatin1Char('\n') + line);
+        label->setVisible(!line.isEmpty());
+        applyTrayToolTip();
+    }
+
+    const QString details = streamDetails(phone, streamPendingTooLong);
+    ui->dcLabel->setToolTip(details);
+    ui->info->setToolTip(details.isEmpty() ? infoFilterTip : infoFilterTip + QStringLiteral("\n\n") + details);
+}
+
+void Calyra::setInfoFilterTip(const QString &text)
+{
+    infoFilterTip = text;
+    showPhonePlayer();
+}
+
+void Calyra::applyTrayToolTip()
+{
+    if (!trayIcon || trayStatusToolTip.isEmpty())
+        return;
+    // The phone's title only ever follows the fixed first line.
+    trayIcon->setToolTip(nowPlayingLine.isEmpty() ? trayStatusToolTip
+                                                  : trayStatusToolTip + QLatin1Char('\n') + nowPlayingLine);
+}

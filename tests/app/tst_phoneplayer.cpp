@@ -1,0 +1,307 @@
+// The connected phone's player and stream as the window shows them, over the engine's fakes.
+#include "devicewindow.h"
+
+#include "sink/bluetootha2dpsink.h"
+#include "support/logcapture.h"
+#include "widgets/animatedbutton.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+namespace {
+
+const QString filterTip =
+    QStringLiteral("Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices.");
+
+PhonePlayerState playing(const QString &title, const QString &artist, const QString &status = "playing")
+{
+    PhonePlayerState state;
+    state.hasPlayer = true;
+    state.status = status;
+    state.track.title = title;
+    state.track.artist = artist;
+    state.hasStream = true;
+    state.codec = 0x00;
+    state.configuration = QByteArray::fromHex("21150235");
+    state.streamState = QStringLiteral("active");
+    return state;
+}
+
+// A window connected to "Pixel" through the fakes.
+void connectPixel(DeviceWindow &w)
+{
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    QTest::mousePress(w.button("connect"), Qt::LeftButton);
+    QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+}
+
+QLabel *label(const DeviceWindow &w, const char *name)
+{
+    return w.window->findChild<QLabel *>(QLatin1String(name));
+}
+
+AnimatedButton *playPause(const DeviceWindow &w)
+{
+    return qobject_cast<AnimatedButton *>(w.button("playPause"));
+}
+
+} // namespace
+
+class TestPhonePlayer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nowPlaying_data();
+    void nowPlaying();
+    void nowPlayingHiddenUnlessConnected();
+    void longTitleIsElided();
+    void glyphFollowsThePhone();
+    void buttonsReachThePhone();
+    void streamDetails_data();
+    void streamDetails();
+    void pendingStreamIsReported();
+    void accessibleNames_data();
+    void accessibleNames();
+};
+
+void TestPhonePlayer::nowPlaying_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("line"); // empty: hidden
+
+    QTest::newRow("title and artist") << "Blue Monday" << "New Order" << "Blue Monday — New Order";
+    QTest::newRow("title only") << "Blue Monday" << "" << "Blue Monday";
+    QTest::newRow("artist only") << "" << "New Order" << "New Order";
+    QTest::newRow("nothing known") << "" << "" << "";
+    QTest::newRow("markup shows literally") << "<b>Bold</b> &amp; <i>x</i>" << "<img src=x>"
+                                            << "<b>Bold</b> &amp; <i>x</i> — <img src=x>";
+    QTest::newRow("line breaks fold") << "Two\nLines" << " Spaced\tOut " << "Two Lines — Spaced Out";
+}
+
+void TestPhonePlayer::nowPlaying()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, artist);
+    QFETCH(QString, line);
+
+    DeviceWindow w;
+    w.window->show();
+    connectPixel(w);
+    QTRY_COMPARE(w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nPixel"));
+    w.player->setPhone(playing(title, artist));
+
+    QLabel *nowPlaying = label(w, "nowPlaying");
+    QTRY_COMPARE(nowPlaying->isVisible(), !line.isEmpty());
+    QCOMPARE(nowPlaying->text(), line);
+    QCOMPARE(nowPlaying->textFormat(), Qt::PlainText);
+    QCOMPARE(nowPlaying->accessibleName(), line);
+    QCOMPARE(w.trayIcon()->toolTip(), line.isEmpty() ? QStringLiteral("Connected to:\nPixel")
+                                                      : QStringLiteral("Connected to:\nPixel\n") + line);
+    // The phone's words never reach the first line, where Qt would look for markup.
+    QVERIFY(!Qt::mightBeRichText(nowPlaying->toolTip()));
+}
+
+void TestPhonePlayer::nowPlayingHiddenUnlessConnected()
+{
+    DeviceWindow w;
+    w.window->show();
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    w.platform->setOpenCompletion(FakeCompletion::later());
+    w.player->setPhone(playing("Blue Monday", "New Order"));
+    QTest::mousePress(w.button("connect"), Qt::LeftButton);
+    // Known, but not connected yet.
+    QTRY_COMPARE(w.window->findChild<BluetoothA2DPSink *>()->phonePlayer().track.title, QStringLiteral("Blue Monday"));
+    QLabel *nowPlaying = label(w, "nowPlaying");
+    QVERIFY(!nowPlaying->isVisible());
+
+    QTRY_COMPARE(w.platform->connection() ? w.platform->connection()->pendingOpens() : 0, 1);
+    QVERIFY(w.platform->completeOpen());
+    QTRY_VERIFY(nowPlaying->isVisible());
+
+    QTest::mousePress(w.button("disconnect"), Qt::LeftButton);
+    QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    QTRY_VERIFY(!nowPlaying->isVisible());
+    QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Disconnected!"));
+}
+
+void TestPhonePlayer::longTitleIsElided()
+{
+    DeviceWindow w;
+    w.window->show();
+    connectPixel(w);
+    const QString title = QString(QStringLiteral("A very long title that goes on ")).repeated(6);
+    w.player->setPhone(playing(title, "Artist"));
+
+    QLabel *nowPlaying = label(w, "nowPlaying");
+    QTRY_VERIFY(nowPlaying->isVisible());
+    QVERIFY(nowPlaying->text().endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(nowPlaying->font()).horizontalAdvance(nowPlaying->text()) <= nowPlaying->contentsRect().width());
+    // Screen readers and the tooltip still get all of it.
+    QCOMPARE(nowPlaying->accessibleName(), title.simplified() + QStringLiteral(" — Artist"));
+    QCOMPARE(nowPlaying->geometry(), QRect(30, 263, 384, 16));
+}
+
+void TestPhonePlayer::glyphFollowsThePhone()
+{
+    DeviceWindow w;
+    connectPixel(w);
+    AnimatedButton *button = playPause(w);
+    QCOMPARE(button->getProgress(), 0.0);
+
+    // Changed on the phone's own screen: no press.
+    w.player->setPhone(playing("Song", "Band", "playing"), true);
+    QTRY_COMPARE(button->getProgress(), 1.0);
+    w.player->setPhone(playing("Song", "Band", "paused"));
+    QTRY_COMPARE(button->getProgress(), 0.0);
+    w.player->setPhone(playing("Song", "Band", "playing"));
+    QTRY_COMPARE(button->getProgress(), 1.0);
+
+    // A press sends the command and leaves the glyph to the status.
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(w.player->commands(), QStringList{"Pause"});
+    QTest::qWait(300); // a toggle would have finished by now
+    QCOMPARE(button->getProgress(), 1.0);
+    w.player->setPhone(playing("Song", "Band", "paused"));
+    QTRY_COMPARE(button->getProgress(), 0.0);
+
+    // Without a player every press toggles again.
+    PhonePlayerState noPlayer;
+    w.player->setPhone(noPlayer);
+    QTRY_VERIFY(!w.window->findChild<BluetoothA2DPSink *>()->phonePlayer().hasPlayer);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTRY_COMPARE(button->getProgress(), 1.0);
+    QCOMPARE(w.keys->strokes(), QList<quint16>{0xB3});
+}
+
+void TestPhonePlayer::buttonsReachThePhone()
+{
+    DeviceWindow w;
+    connectPixel(w);
+    w.player->setPhone(playing("Song", "Band", "paused"));
+    QTRY_VERIFY(w.window->findChild<BluetoothA2DPSink *>()->phonePlayer().hasPlayer);
+
+    LogCapture log;
+    for (const char *name : {"back", "playPause", "forward"})
+        QTest::mouseClick(w.button(name), Qt::LeftButton);
+    QCOMPARE(w.player->commands(), (QStringList{"Previous", "Play", "Next"}));
+    QVERIFY(w.keys->strokes().isEmpty());
+    QCOMPARE(log.texts(QtDebugMsg), (QStringList{"Sent \"Previous\" command to the phone",
+                                                 "Sent \"Play\" command to the phone",
+                                                 "Sent \"Next\" command to the phone"}));
+}
+
+void TestPhonePlayer::streamDetails_data()
+{
+    QTest::addColumn<QByteArray>("configuration");
+    QTest::addColumn<QString>("streamState");
+    QTest::addColumn<QString>("details");
+
+    QTest::newRow("active") << QByteArray::fromHex("21150235") << "active"
+                            << "Codec: SBC · 44.1 kHz\nStream: Audio flowing";
+    QTest::newRow("idle") << QByteArray::fromHex("11150235") << "idle"
+                          << "Codec: SBC · 48 kHz\nStream: Connected, idle: the phone is not sending audio";
+    QTest::newRow("pending") << QByteArray::fromHex("21150235") << "pending"
+                             << "Codec: SBC · 44.1 kHz\nStream: Starting the audio stream";
+    QTest::newRow("garbage configuration") << QByteArray::fromHex("21") << "active"
+                                           << "Codec: unknown\nStream: Audio flowing";
+}
+
+void TestPhonePlayer::streamDetails()
+{
+    QFETCH(QByteArray, configuration);
+    QFETCH(QString, streamState);
+    QFETCH(QString, details);
+
+    DeviceWindow w;
+    connectPixel(w);
+    QCOMPARE(label(w, "dcLabel")->toolTip(), QString());
+    QCOMPARE(w.button("info")->toolTip(), filterTip);
+
+    PhonePlayerState stream;
+    stream.hasStream = true;
+    stream.configuration = configuration;
+    stream.streamState = streamState;
+    w.player->setPhone(stream);
+
+    QTRY_COMPARE(label(w, "dcLabel")->toolTip(), details);
+    QCOMPARE(w.button("info")->toolTip(), filterTip + "\n\n" + details);
+    // The label's own text stays the connection state.
+    QCOMPARE(w.status(), QStringLiteral("Connected"));
+
+    // A new filter text keeps the details after it.
+    w.action("compatAction")->trigger();
+    QCOMPARE(w.button("info")->toolTip(),
+             "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to support A2DP.\n\n"
+                 + details);
+
+    w.player->setPhone(PhonePlayerState());
+    QTRY_COMPARE(label(w, "dcLabel")->toolTip(), QString());
+}
+
+void TestPhonePlayer::pendingStreamIsReported()
+{
+    DeviceWindow w;
+    connectPixel(w);
+    PhonePlayerState stream;
+    stream.hasStream = true;
+    stream.configuration = QByteArray::fromHex("21150235");
+    stream.streamState = QStringLiteral("pending");
+
+    LogCapture log;
+    w.player->setPhone(stream);
+    QTRY_VERIFY(label(w, "dcLabel")->toolTip().endsWith(QStringLiteral("Starting the audio stream")));
+    // Past the delay (a tenth of the product's 5 s here) it says what is wrong.
+    const QString waiting = QStringLiteral(
+        "Codec: SBC · 44.1 kHz\nStream: Waiting for the sound server: the phone is sending audio but no sound server "
+        "takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.");
+    QTRY_COMPARE(label(w, "dcLabel")->toolTip(), waiting);
+    QVERIFY(w.button("info")->toolTip().endsWith(waiting));
+    QCOMPARE(log.texts(QtWarningMsg), QStringList{"Audio stream still pending after 0.5 s: no sound server takes the audio"});
+
+    // Once the audio flows it says so; a new pending spell starts the wait afresh.
+    stream.streamState = QStringLiteral("active");
+    w.player->setPhone(stream);
+    QTRY_COMPARE(label(w, "dcLabel")->toolTip(), QStringLiteral("Codec: SBC · 44.1 kHz\nStream: Audio flowing"));
+    stream.streamState = QStringLiteral("pending");
+    w.player->setPhone(stream);
+    QTRY_VERIFY(label(w, "dcLabel")->toolTip().endsWith(QStringLiteral("Starting the audio stream")));
+    QTRY_COMPARE(label(w, "dcLabel")->toolTip(), waiting);
+}
+
+void TestPhonePlayer::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip"); // null: the button keeps a tooltip of its own
+
+    QTest::newRow("back") << "Previous track" << "Previous track";
+    QTest::newRow("playPause") << "Play/Pause" << "Play/Pause";
+    QTest::newRow("forward") << "Next track" << "Next track";
+    QTest::newRow("info") << "Device information" << filterTip;
+    QTest::newRow("refresh") << "Refresh device list" << "Refresh device list";
+}
+
+void TestPhonePlayer::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+
+    DeviceWindow w;
+    w.window->show();
+    QPushButton *button = w.button(QTest::currentDataTag());
+    QCOMPARE(button->toolTip(), toolTip);
+    // As assistive technology reads it.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+}
+
+QTEST_MAIN(TestPhonePlayer)
+#include "tst_phoneplayer.moc"
