@@ -34,6 +34,8 @@ if transport not in objects:
         'Device': dbus.ObjectPath(self.path, variant_level=1),
         'UUID': dbus.String('0000110a-0000-1000-8000-00805f9b34fb', variant_level=1),
         'Codec': dbus.Byte(0, variant_level=1),
+        # SBC, 44.1 kHz, joint stereo, 16 blocks, 8 subbands, loudness, bitpool 2..53
+        'Configuration': dbus.Array([dbus.Byte(b) for b in (0x21, 0x15, 2, 53)], signature='y', variant_level=1),
         'State': dbus.String('active', variant_level=1),
         'Volume': dbus.UInt16(127, variant_level=1),
     }

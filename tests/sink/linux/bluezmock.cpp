@@ -202,6 +202,49 @@ void BluezMock::sync()
     QCoreApplication::processEvents();
 }
 
+void BluezMock::loadMediaTemplate()
+{
+    call(QStringLiteral("/"), DBusMockInterface, QStringLiteral("AddTemplate"),
+         {QStringLiteral(CALYRA_BLUEZ_MEDIA_TEMPLATE), QVariantMap()});
+}
+
+QString BluezMock::addPlayer(const QString &devicePath, const QString &name, const QVariantMap &properties)
+{
+    return call(QStringLiteral("/"), MockInterface, QStringLiteral("AddPlayer"), {devicePath, name, properties})
+        .arguments()
+        .value(0)
+        .toString();
+}
+
+void BluezMock::removePlayer(const QString &playerPath)
+{
+    call(QStringLiteral("/"), MockInterface, QStringLiteral("RemovePlayer"), {playerPath});
+}
+
+void BluezMock::setControlPlayer(const QString &devicePath, const QString &playerPath)
+{
+    call(QStringLiteral("/"), MockInterface, QStringLiteral("SetControlPlayer"), {devicePath, playerPath});
+}
+
+QString BluezMock::addTransport(const QString &devicePath, const QVariantMap &properties)
+{
+    return call(QStringLiteral("/"), MockInterface, QStringLiteral("AddTransport"), {devicePath, properties})
+        .arguments()
+        .value(0)
+        .toString();
+}
+
+void BluezMock::setProperty(const QString &path, const QString &interface, const QString &name, const QVariant &value)
+{
+    call(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+         {interface, name, QVariant::fromValue(QDBusVariant(value))});
+}
+
+void BluezMock::clearCalls(const QString &path)
+{
+    call(path, DBusMockInterface, QStringLiteral("ClearCalls"));
+}
+
 QList<BluezMock::Call> BluezMock::calls(const QString &path)
 {
     // GetCalls answers a(tsav): timestamp, method name, arguments.

@@ -45,6 +45,18 @@ public:
     // bluetoothd restarts: the process owning org.bluez ends, the name goes, a new mock
     // takes it (ended when the test program ends) with the given scene laid out.
     void restart(const QString &scene);
+    // The phone's player, MediaControl1 and transports with codec bytes (bluez-media-template.py).
+    void loadMediaTemplate();
+    // properties of MediaPlayer1 besides Device ("Status", "Track" as a QVariantMap); returns its path.
+    QString addPlayer(const QString &devicePath, const QString &name, const QVariantMap &properties);
+    void removePlayer(const QString &playerPath);
+    // MediaControl1.Player of the device; empty takes it away.
+    void setControlPlayer(const QString &devicePath, const QString &playerPath);
+    // properties of MediaTransport1 besides Device ("State", "Codec" as uchar, "Configuration" as QByteArray).
+    QString addTransport(const QString &devicePath, const QVariantMap &properties);
+    // Through org.freedesktop.DBus.Properties.Set, as the phone's changes arrive (UpdateProperties cannot carry a dict).
+    void setProperty(const QString &path, const QString &interface, const QString &name, const QVariant &value);
+    void clearCalls(const QString &path);
     struct Call
     {
         QString method;
