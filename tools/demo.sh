@@ -5,7 +5,9 @@
 #   tools/demo.sh                      run the application on this display; pick a phone, press Connect
 #   tools/demo.sh --screenshot FILE    connect to the first phone on a private Xvfb, save a
 #                                      screenshot to FILE and exit (the default without $DISPLAY,
-#                                      FILE being ./calyra-demo.png)
+#                                      FILE being ./calyra-demo.png); the phone's track shows
+#                                      below the controls, the pointer rests on the status so
+#                                      its tooltip shows the stream's codec and state
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -81,6 +83,13 @@ JSON
         exit 1
     fi
     sleep 1 # let the window repaint
+    # Rest the pointer on the status label (frame_2 at 30,50 + dcLabel at 50,40, below the menu
+    # bar) so the screenshot carries its tooltip.
+    window=$(xdotool search --onlyvisible --name "^Calyra v" | head -n1)
+    if [[ -n "$window" ]]; then
+        xdotool mousemove --window "$window" 140 118
+        sleep 1.5
+    fi
     # The window only: a black frame added, then trimmed away with the empty screen around it.
     import -window root png:- | convert - -bordercolor black -border 1 -trim +repage "$CALYRA_DEMO_SCREENSHOT"
     echo "Connected; screenshot saved to $CALYRA_DEMO_SCREENSHOT"

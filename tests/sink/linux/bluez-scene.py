@@ -5,12 +5,14 @@
             ConnectProfile opens a stream; a paired audio/video device without A2DP
             Source "Car Kit"; an unpaired phone "Stranger's Phone"
   demo      adapter hci0 offering an A2DP sink and two paired phones, "Alice's Phone" and
-            "Bob's Phone", whose ConnectProfile opens a stream and DisconnectProfile ends it
+            "Bob's Phone", whose ConnectProfile opens a stream and DisconnectProfile ends it;
+            each phone has a player with a track, which Play and Pause start and stop
   answer-profiles DEVICE_PATH
             gives one device of the mock that ConnectProfile and DisconnectProfile
   phone-connects DEVICE_PATH
             the phone connects by itself: its link comes up and its stream's transport appears
 """
+import os
 import sys
 
 import dbus
@@ -51,6 +53,12 @@ if transport in objects:
     objects['/'].EmitSignal('org.freedesktop.DBus.ObjectManager', 'InterfacesRemoved', 'oas',
                             [dbus.ObjectPath(transport), ['org.bluez.MediaTransport1']])
 '''
+
+
+# Runs inside the mock: the demo's players answer Play and Pause as a phone would.
+SET_STATUS = "self.UpdateProperties('org.bluez.MediaPlayer1', {'Status': dbus.String('%s', variant_level=1)})"
+
+MEDIA_TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bluez-media-template.py')
 
 
 def mock_of(bus, path):
@@ -101,10 +109,26 @@ def standard(bus):
     add_device(bus, bluez, '11:22:33:44:55:03', "Stranger's Phone")
 
 
+def add_player(bus, device, title, artist):
+    bluez = dbus.Interface(bus.get_object(BLUEZ, '/'), MOCK_IFACE)
+    track = dbus.Dictionary({'Title': dbus.String(title), 'Artist': dbus.String(artist),
+                             'Album': dbus.String('Calyra Demo'), 'Duration': dbus.UInt32(215000)},
+                            signature='sv')
+    player = bluez.AddPlayer(device, 'player0', {'Status': dbus.String('playing'), 'Track': track})
+    bluez.SetControlPlayer(device, player)
+    for method, status in (('Play', 'playing'), ('Pause', 'paused')):
+        mock_of(bus, player).AddMethod('org.bluez.MediaPlayer1', method, '', '', SET_STATUS % status)
+
+
 def demo(bus):
     bluez = add_adapter(bus)
-    answer_profiles(bus, add_device(bus, bluez, '11:22:33:44:55:01', "Alice's Phone", PHONE_CLASS))
-    answer_profiles(bus, add_device(bus, bluez, '11:22:33:44:55:04', "Bob's Phone", PHONE_CLASS))
+    mock_of(bus, '/').AddTemplate(MEDIA_TEMPLATE, dbus.Dictionary({}, signature='sv'))
+    alice = add_device(bus, bluez, '11:22:33:44:55:01', "Alice's Phone", PHONE_CLASS)
+    answer_profiles(bus, alice)
+    add_player(bus, alice, 'Morning Light', 'The Quiet Hours')
+    bob = add_device(bus, bluez, '11:22:33:44:55:04', "Bob's Phone", PHONE_CLASS)
+    answer_profiles(bus, bob)
+    add_player(bus, bob, 'Harbour Lights', 'Northern Line')
 
 
 SCENES = {'standard': standard, 'demo': demo}
