@@ -1,31 +1,26 @@
 #include "sink/linux/bluezphoneplayer.h"
 
+#include "sink/linux/bluezrelay.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QLoggingCategory>
 #include <QMap>
 #include <QObject>
 #include <QVariantMap>
 
-Q_LOGGING_CATEGORY(lcBluezPlayer, "calyra.sink.bluez.player", QtWarningMsg)
-
 namespace {
 
-const QString BluezService = QStringLiteral("org.bluez");
-const QString ObjectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+using Bluez::InterfaceMap;
+using Bluez::ManagedObjects;
+using Bluez::ObjectManagerInterface;
+using Bluez::PropertiesInterface;
+using Bluez::TransportInterface;
+const QString &BluezService = Bluez::Service;
 const QString ControlInterface = QStringLiteral("org.bluez.MediaControl1");
 const QString PlayerInterface = QStringLiteral("org.bluez.MediaPlayer1");
-const QString TransportInterface = QStringLiteral("org.bluez.MediaTransport1");
-
-// Listing BlueZ's objects: it answers at once.
-constexpr int ListTimeoutMs = 5000;
-
-using InterfaceMap = QMap<QString, QVariantMap>;
-using ManagedObjects = QMap<QDBusObjectPath, InterfaceMap>;
 
 // Reads a container argument only when it carries the signature it should; anything else is
 // taken as absent, so a malformed message never turns into a half-read value.
@@ -105,10 +100,9 @@ public:
             && m_bus.connect(BluezService, QString(), PropertiesInterface, QStringLiteral("PropertiesChanged"), this,
                              SLOT(onPropertiesChanged(QDBusMessage)));
         if (!subscribed)
-            qCWarning(lcBluezPlayer) << "Cannot follow the phone's player:" << m_bus.lastError().message();
-        const auto list = QDBusMessage::createMethodCall(BluezService, QStringLiteral("/"), ObjectManagerInterface,
-                                                         QStringLiteral("GetManagedObjects"));
-        auto *pending = new QDBusPendingCallWatcher(m_bus.asyncCall(list, ListTimeoutMs), this);
+            qCWarning(lcBluez) << "Cannot follow the phone's player:" << m_bus.lastError().message();
+        auto *pending = new QDBusPendingCallWatcher(m_bus.asyncCall(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs),
+                                                    this);
         connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending] {
             pending->deleteLater();
             listed(pending->reply());
@@ -197,7 +191,7 @@ private:
         ManagedObjects objects;
         if (reply.type() != QDBusMessage::ReplyMessage || !hasSignature(reply, "a{oa{sa{sv}}}")
             || !readArgument(reply.arguments().at(0), "a{oa{sa{sv}}}", objects)) {
-            qCWarning(lcBluezPlayer) << "Cannot list BlueZ's players:" << reply.errorName() << reply.errorMessage();
+            qCWarning(lcBluez) << "Cannot list BlueZ's players:" << reply.errorName() << reply.errorMessage();
             return;
         }
         for (auto it = objects.cbegin(); it != objects.cend(); ++it)

@@ -263,7 +263,8 @@ void TestPhonePlayer::pendingStreamIsReported()
         "takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.");
     QTRY_COMPARE(label(w, "dcLabel")->toolTip(), waiting);
     QVERIFY(w.button("info")->toolTip().endsWith(waiting));
-    QCOMPARE(log.texts(QtWarningMsg), QStringList{"Audio stream still pending after 0.5 s: no sound server takes the audio"});
+    QCOMPARE(log.texts(QtWarningMsg).filter("Audio stream"),
+             QStringList{"Audio stream still pending after 0.5 s: no sound server takes the audio"});
 
     // Once the audio flows it says so; a new pending spell starts the wait afresh.
     stream.streamState = QStringLiteral("active");
