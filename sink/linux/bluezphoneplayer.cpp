@@ -1,6 +1,7 @@
 #include "sink/linux/bluezphoneplayer.h"
 
 #include "sink/linux/bluezrelay.h"
+#include "sink/linux/checkeddbus.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -10,6 +11,8 @@
 #include <QMap>
 #include <QObject>
 #include <QVariantMap>
+
+#include <optional>
 
 namespace {
 
@@ -22,34 +25,24 @@ const QString &BluezService = Bluez::Service;
 const QString ControlInterface = QStringLiteral("org.bluez.MediaControl1");
 const QString PlayerInterface = QStringLiteral("org.bluez.MediaPlayer1");
 
-// Reads a container argument only when it carries the signature it should; anything else is
-// taken as absent, so a malformed message never turns into a half-read value.
+// Every value is read only when it has the D-Bus type it should; anything else counts as absent.
 template<typename T>
 bool readArgument(const QVariant &value, const char *signature, T &result)
 {
-    if (!value.canConvert<QDBusArgument>())
-        return false;
-    const auto argument = value.value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String(signature))
-        return false;
-    argument >> result;
-    return true;
+    const std::optional<T> read = CheckedDBus::read<T>(value, QLatin1String(signature));
+    if (read)
+        result = *read;
+    return read.has_value();
 }
 
-bool hasSignature(const QDBusMessage &message, const char *signature)
+bool hasSignature(const QDBusMessage &message, const char *signature, const char *kind)
 {
-    return message.signature() == QLatin1String(signature);
-}
-
-QString pathValue(const QVariant &value)
-{
-    return value.metaType() == QMetaType::fromType<QDBusObjectPath>() ? value.value<QDBusObjectPath>().path()
-                                                                       : QString();
+    return CheckedDBus::hasSignature(message, QLatin1String(signature), QString::fromLatin1(kind));
 }
 
 QString stringValue(const QVariant &value)
 {
-    return value.metaType() == QMetaType::fromType<QString>() ? value.toString() : QString();
+    return CheckedDBus::read<QString>(value, QLatin1String("s")).value_or(QString());
 }
 
 PhoneTrack trackFrom(const QVariant &value)
@@ -61,9 +54,7 @@ PhoneTrack trackFrom(const QVariant &value)
     track.title = stringValue(fields.value(QStringLiteral("Title")));
     track.artist = stringValue(fields.value(QStringLiteral("Artist")));
     track.album = stringValue(fields.value(QStringLiteral("Album")));
-    const QVariant duration = fields.value(QStringLiteral("Duration"));
-    if (duration.metaType() == QMetaType::fromType<uint>())
-        track.durationMs = duration.toUInt();
+    track.durationMs = CheckedDBus::read<uint>(fields.value(QStringLiteral("Duration")), QLatin1String("u")).value_or(0);
     return track;
 }
 
@@ -134,7 +125,7 @@ private Q_SLOTS:
     void onInterfacesAdded(const QDBusMessage &message)
     {
         InterfaceMap interfaces;
-        if (!hasSignature(message, "oa{sa{sv}}")
+        if (!hasSignature(message, "oa{sa{sv}}", "InterfacesAdded signal")
             || !readArgument(message.arguments().at(1), "a{sa{sv}}", interfaces))
             return;
         take(message.arguments().at(0).value<QDBusObjectPath>().path(), interfaces);
@@ -143,7 +134,7 @@ private Q_SLOTS:
 
     void onInterfacesRemoved(const QDBusMessage &message)
     {
-        if (!hasSignature(message, "oas"))
+        if (!hasSignature(message, "oas", "InterfacesRemoved signal"))
             return;
         const QString path = message.arguments().at(0).value<QDBusObjectPath>().path();
         const QStringList interfaces = message.arguments().at(1).toStringList();
@@ -164,7 +155,7 @@ private Q_SLOTS:
     void onPropertiesChanged(const QDBusMessage &message)
     {
         QVariantMap changedProperties;
-        if (!hasSignature(message, "sa{sv}as")
+        if (!hasSignature(message, "sa{sv}as", "PropertiesChanged signal")
             || !readArgument(message.arguments().at(1), "a{sv}", changedProperties))
             return;
         const QString interface = message.arguments().at(0).toString();
@@ -172,7 +163,7 @@ private Q_SLOTS:
         const QString path = message.path();
         if (interface == ControlInterface && path == m_devicePath) {
             if (changedProperties.contains(QStringLiteral("Player")))
-                m_controlPlayer = pathValue(changedProperties.value(QStringLiteral("Player")));
+                m_controlPlayer = CheckedDBus::objectPath(changedProperties.value(QStringLiteral("Player")));
             if (invalidated.contains(QStringLiteral("Player")))
                 m_controlPlayer.clear();
         } else if (interface == PlayerInterface && m_players.contains(path)) {
@@ -189,7 +180,7 @@ private:
     void listed(const QDBusMessage &reply)
     {
         ManagedObjects objects;
-        if (reply.type() != QDBusMessage::ReplyMessage || !hasSignature(reply, "a{oa{sa{sv}}}")
+        if (reply.type() != QDBusMessage::ReplyMessage || !hasSignature(reply, "a{oa{sa{sv}}}", "GetManagedObjects reply")
             || !readArgument(reply.arguments().at(0), "a{oa{sa{sv}}}", objects)) {
             qCWarning(lcBluez) << "Cannot list BlueZ's players:" << reply.errorName() << reply.errorMessage();
             return;
@@ -203,12 +194,12 @@ private:
     void take(const QString &path, const InterfaceMap &interfaces)
     {
         if (path == m_devicePath && interfaces.contains(ControlInterface))
-            m_controlPlayer = pathValue(interfaces.value(ControlInterface).value(QStringLiteral("Player")));
+            m_controlPlayer = CheckedDBus::objectPath(interfaces.value(ControlInterface).value(QStringLiteral("Player")));
         if (interfaces.contains(PlayerInterface)
-            && pathValue(interfaces.value(PlayerInterface).value(QStringLiteral("Device"))) == m_devicePath)
+            && CheckedDBus::objectPath(interfaces.value(PlayerInterface).value(QStringLiteral("Device"))) == m_devicePath)
             m_players.insert(path, interfaces.value(PlayerInterface));
         if (interfaces.contains(TransportInterface)
-            && pathValue(interfaces.value(TransportInterface).value(QStringLiteral("Device"))) == m_devicePath)
+            && CheckedDBus::objectPath(interfaces.value(TransportInterface).value(QStringLiteral("Device"))) == m_devicePath)
             m_transports.insert(path, interfaces.value(TransportInterface));
     }
 
@@ -225,12 +216,10 @@ private:
         if (!m_transports.isEmpty()) {
             const QVariantMap transport = m_transports.first();
             state.hasStream = true;
-            const QVariant codec = transport.value(QStringLiteral("Codec"));
-            if (codec.metaType() == QMetaType::fromType<uchar>())
-                state.codec = codec.value<uchar>();
-            const QVariant configuration = transport.value(QStringLiteral("Configuration"));
-            if (configuration.metaType() == QMetaType::fromType<QByteArray>())
-                state.configuration = configuration.toByteArray();
+            state.codec = CheckedDBus::read<uchar>(transport.value(QStringLiteral("Codec")), QLatin1String("y")).value_or(0);
+            state.configuration = CheckedDBus::read<QByteArray>(transport.value(QStringLiteral("Configuration")),
+                                                                QLatin1String("ay"))
+                                      .value_or(QByteArray());
             state.streamState = stringValue(transport.value(QStringLiteral("State")));
         }
         if (m_owner)
