@@ -2,7 +2,6 @@
 #include "update/cannedhttpserver.h"
 #include "update/updatechecker.h"
 
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -356,13 +355,15 @@ void TestUpdateChecker::boundedDownload()
     const auto release = qScopeGuard([this] { server->setHolding(false); });
     LogCapture capture;
     QList<Outcome> outcomes;
+    // Only the rows about time get a short timeout: a refused size must end the download on
+    // its own, which its error text shows, however slowly a loaded machine inflates the body.
+    const QString timedOut = QStringLiteral("Download took longer than 1000 ms");
     DownloadLimits limits = DownloadLimits::manifest();
-    limits.timeout = std::chrono::milliseconds(1000);
+    if (error == timedOut)
+        limits.timeout = std::chrono::milliseconds(1000);
     UpdateChecker checker(nullptr, limits);
     recordOutcomes(checker, capture, outcomes);
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     checker.checkForUpdates(QStringLiteral("1.2"));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 10000);
     QCOMPARE(outcomes.first().signal, signal);
@@ -370,9 +371,6 @@ void TestUpdateChecker::boundedDownload()
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(error)).match(outcomes.first().arguments.first()).hasMatch(),
                  qPrintable(outcomes.first().arguments.first()));
         QCOMPARE(outcomes.first().logAtSignal.last(), "W: Update check failed: \"" + outcomes.first().arguments.first() + '"');
-        // A refused size ends the download at once, not at the timeout.
-        if (error != QLatin1String("Download took longer than 1000 ms"))
-            QVERIFY(elapsed.elapsed() < 1000);
     }
 }
 
