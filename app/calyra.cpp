@@ -2,6 +2,7 @@
 #include "ui_calyra.h"
 
 #include "app/appversion.h"
+#include "app/desktopintegration.h"
 #include "sink/bluetootha2dpsink.h"
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
@@ -96,7 +97,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     // appendDevice is also invoked through the meta-object.
     qRegisterMetaType<QBluetoothDeviceInfo>();
 
-    updateChecker = new UpdateChecker(this);
+    updateChecker = new UpdateChecker(this->services.updateManifestUrl, this);
 
     ui->setupUi(this);
     setFixedSize(minimumWidth(), heightWithoutBar);
@@ -107,7 +108,9 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     ui->info->setIcon(informationIcon);
     ui->refresh->setIcon(QtCompat::themeIcon(QtCompat::ThemeIcon::SyncSynchronizing));
 
-    updateNotificationBar = new UpdateNotificationBar(this);
+    // Read once: the bar and the glyphs do not follow a later change of the scheme.
+    const QtCompat::ColorScheme colorScheme = this->services.desktop->colorScheme();
+    updateNotificationBar = new UpdateNotificationBar(colorScheme, this);
     ui->updateBarLayout->addWidget(updateNotificationBar);
 
     connect(updateChecker, &UpdateChecker::updateAvailable, this, &Calyra::onUpdateAvailable);
@@ -126,8 +129,8 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     ui->dcLabel->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
     ui->menuAdvanced->setToolTipsVisible(true);
 
-    // Read once: the glyphs do not follow a later change of the scheme.
-    switch (QtCompat::colorScheme()) {
+    ui->playPause->setColorScheme(colorScheme);
+    switch (colorScheme) {
     case QtCompat::ColorScheme::Light:
         ui->forward->setIcon(glyphIcon(QStringLiteral(":/icons/Iconparts/forward-512.png")));
         ui->back->setIcon(glyphIcon(QStringLiteral(":/icons/Iconparts/back-512.png")));
@@ -196,7 +199,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
 
-    startupHelp = new StartupHelp(this);
+    startupHelp = new StartupHelp(QCoreApplication::applicationFilePath(), this->services.desktop->startupSteps(), this);
 
     connect(ui->startOnLoginAction, &QAction::triggered, this, [this] { startupHelp->exec(); });
     connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);

@@ -1,6 +1,6 @@
 #include "app/calyra.h"
 
-#include "app/identity.h"
+#include "app/desktopintegration.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,6 @@
 #include <QJsonValue>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 const QString fileName = QStringLiteral("init.json");
@@ -24,16 +23,7 @@ constexpr qint64 maximumFileSize = 64 * 1024;
 
 QString Calyra::settingsFilePath() const
 {
-    const QString &executableDirectory = services.executableDirectory;
-    // An installed build sits in a folder the user cannot write; keeping the file there would
-    // make every save fail, so it moves to the user's configuration folder, for reading too.
-    // An installed copy (its desktop entry beside the binary's prefix) always does, so that
-    // running it as root never drops a stray file into /usr/bin.
-    const bool installed = QFileInfo::exists(executableDirectory + QStringLiteral("/../share/applications/")
-                                             + QLatin1String(Identity::applicationId) + QStringLiteral(".desktop"));
-    if (!installed && QFileInfo(executableDirectory).isWritable())
-        return executableDirectory + QLatin1Char('/') + fileName;
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + fileName;
+    return services.desktop->settingsFolder() + QLatin1Char('/') + fileName;
 }
 
 void Calyra::loadInitData()

@@ -3,6 +3,7 @@
 #include "app/calyra.h"
 
 #include "app/appversion.h"
+#include "app/desktopintegration.h"
 #include "update/releasenotesdialog.h"
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
@@ -12,15 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
-
-namespace {
-// The installer framework's name for its maintenance program, beside the executable.
-#ifdef Q_OS_WIN
-const QLatin1String maintenanceToolName("maintenancetool.exe");
-#else
-const QLatin1String maintenanceToolName("maintenancetool");
-#endif
-} // namespace
 
 void Calyra::onUpdateAvailable(const QString &newVersion, const QString &releaseNotesUrl)
 {
@@ -43,7 +35,7 @@ void Calyra::showReleaseNotes(const QString &releaseNotesUrl)
 
 void Calyra::launchMaintenanceTool()
 {
-    const QString toolPath = services.executableDirectory + QLatin1Char('/') + maintenanceToolName;
+    const QString toolPath = services.desktop->maintenanceToolPath();
     qDebug() << "Launching maintenance tool:" << toolPath;
 
     const QFileInfo tool(toolPath);

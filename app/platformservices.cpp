@@ -1,5 +1,8 @@
 #include "app/platformservices.h"
 
+#include "app/desktopintegration.h"
+#include "app/identity.h"
+
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/sleepmonitor.h"
@@ -30,5 +33,13 @@ PlatformServices PlatformServices::completed(PlatformServices services)
         services.systemTrayAvailable = std::move(fallback.systemTrayAvailable);
     if (services.executableDirectory.isEmpty())
         services.executableDirectory = QCoreApplication::applicationDirPath();
+    if (!services.desktop)
+        services.desktop = createDefaultDesktopIntegration(services.executableDirectory);
+    if (services.updateManifestUrl.isEmpty()) {
+        // The build fixes the server; staging servers and tests point elsewhere through the environment.
+        services.updateManifestUrl = qEnvironmentVariable("CALYRA_UPDATE_MANIFEST_URL");
+        if (services.updateManifestUrl.isEmpty())
+            services.updateManifestUrl = QString::fromLatin1(Identity::updateManifestUrl);
+    }
     return services;
 }

@@ -5,10 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class AudioSessionManager;
 class BluetoothA2DPSink;
 class SleepMonitor;
+class DesktopIntegration;
 class QObject;
 
 // What the main window builds its platform-facing objects with. The defaults build the
@@ -20,13 +22,18 @@ struct PlatformServices
     std::function<SleepMonitor *(QObject *parent)> makeSleepMonitor;
     // Stands in for the executable's directory (settings file, maintenance tool); empty: the real one.
     QString executableDirectory;
+    // The desktop and installation facts; null: this platform's, for executableDirectory.
+    std::shared_ptr<DesktopIntegration> desktop;
+    // Where the update checker fetches the version manifest; empty: the environment variable
+    // CALYRA_UPDATE_MANIFEST_URL when set and not empty, else the address the build fixed.
+    QString updateManifestUrl;
     // Whether the desktop has a notification area; without one the window never hides to it.
     std::function<bool()> systemTrayAvailable;
     // The window's deferred steps; the defaults are the product's.
     WindowDelays delays;
 
     static PlatformServices defaults();
-    // The given services with every missing one taken from defaults(), and an empty
-    // executableDirectory replaced by the real one.
+    // The given services with every missing one taken from defaults(), an empty
+    // executableDirectory replaced by the real one, and the desktop and update address filled in.
     static PlatformServices completed(PlatformServices services);
 };

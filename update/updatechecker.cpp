@@ -1,7 +1,5 @@
 #include "update/updatechecker.h"
 
-#include "app/identity.h"
-
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,13 +11,6 @@
 #include <QVersionNumber>
 
 namespace {
-// The build fixes the server; staging servers and tests point elsewhere through the environment.
-QString configuredManifestUrl()
-{
-    const QString fromEnvironment = qEnvironmentVariable("CALYRA_UPDATE_MANIFEST_URL");
-    return fromEnvironment.isEmpty() ? QString::fromLatin1(Identity::updateManifestUrl) : fromEnvironment;
-}
-
 // The version goes on screen: only dotted numbers, each small enough to compare as an
 // integer, and short enough for the bar. Anything else (suffixes, markup, line breaks,
 // direction marks) makes the manifest invalid.
@@ -33,8 +24,8 @@ bool isVersionText(const QString &text)
 }
 } // namespace
 
-UpdateChecker::UpdateChecker(QObject *parent, DownloadLimits limits)
-    : QObject(parent), manifestUrl(configuredManifestUrl()), limits(limits)
+UpdateChecker::UpdateChecker(const QString &manifestUrl, QObject *parent, DownloadLimits limits)
+    : QObject(parent), manifestUrl(manifestUrl), limits(limits)
 {
 }
 

@@ -13,7 +13,9 @@ class UpdateChecker final : public QObject
     Q_OBJECT
 
 public:
-    explicit UpdateChecker(QObject *parent = nullptr, DownloadLimits limits = DownloadLimits::manifest());
+    // manifestUrl: where the version manifest is fetched.
+    explicit UpdateChecker(const QString &manifestUrl, QObject *parent = nullptr,
+                           DownloadLimits limits = DownloadLimits::manifest());
     ~UpdateChecker() override;
 
     void checkForUpdates(const QString &currentVersion);

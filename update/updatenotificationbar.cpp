@@ -7,6 +7,11 @@
 #include <QPushButton>
 
 UpdateNotificationBar::UpdateNotificationBar(QWidget *parent)
+    : UpdateNotificationBar(QtCompat::colorScheme(), parent)
+{
+}
+
+UpdateNotificationBar::UpdateNotificationBar(QtCompat::ColorScheme scheme, QWidget *parent)
     : QWidget(parent),
       iconLabel(new QLabel(this)),
       messageLabel(new QLabel(this)),
@@ -17,8 +22,7 @@ UpdateNotificationBar::UpdateNotificationBar(QWidget *parent)
     // A plain QWidget subclass paints no style sheet background unless asked to.
     setAttribute(Qt::WA_StyledBackground);
 
-    // Read once: the bar keeps its look for its whole life.
-    if (QtCompat::colorScheme() == QtCompat::ColorScheme::Light) {
+    if (scheme == QtCompat::ColorScheme::Light) {
         setStyleSheet(QStringLiteral("UpdateNotificationBar { background-color: #e8f4fc; border-top: 1px solid #87ceeb; }"));
         messageLabel->setStyleSheet(QStringLiteral("QLabel { color: #000; }"));
         detailsButton->setStyleSheet(QStringLiteral("QPushButton { color: #000; text-decoration: underline; border: none; }"

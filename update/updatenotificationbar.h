@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/qtcompat.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +14,10 @@ class UpdateNotificationBar final : public QWidget
     Q_OBJECT
 
 public:
+    // The bar in the look of the system's colour scheme.
     explicit UpdateNotificationBar(QWidget *parent = nullptr);
+    // The bar in the look of the given scheme, kept for its whole life.
+    explicit UpdateNotificationBar(QtCompat::ColorScheme scheme, QWidget *parent = nullptr);
     ~UpdateNotificationBar() override;
 
     void showUpdate(const QString &version, const QString &releaseNotesUrl);

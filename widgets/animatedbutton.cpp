@@ -10,8 +10,16 @@
 
 AnimatedButton::AnimatedButton(QWidget *parent) : QPushButton(parent)
 {
-    // The scheme is read once: a later change of the system scheme keeps the icons loaded here.
-    switch (QtCompat::colorScheme()) {
+    // The scheme is read once: a later change of the system scheme keeps the icons chosen here.
+    setColorScheme(QtCompat::colorScheme());
+}
+
+void AnimatedButton::setColorScheme(QtCompat::ColorScheme scheme)
+{
+    // Only the paths change: the glyphs are decoded at the next paint.
+    play = {};
+    pause = {};
+    switch (scheme) {
     case QtCompat::ColorScheme::Light:
         play.path = QStringLiteral(":/icons/Iconparts/play-512.png");
         pause.path = QStringLiteral(":/icons/Iconparts/pause-512.png");
@@ -24,6 +32,7 @@ AnimatedButton::AnimatedButton(QWidget *parent) : QPushButton(parent)
         // Neither scheme: no glyph could be sure to show, so the flat face stays bare.
         break;
     }
+    update();
 }
 
 AnimatedButton::~AnimatedButton() = default;

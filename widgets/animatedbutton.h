@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/qtcompat.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -13,8 +15,12 @@ class AnimatedButton final : public QPushButton
     Q_PROPERTY(double progress READ getProgress WRITE setProgress NOTIFY progressChanged)
 
 public:
+    // The glyphs of the system's colour scheme.
     explicit AnimatedButton(QWidget *parent = nullptr);
     ~AnimatedButton() override;
+
+    // Draws the glyphs of the given scheme from now on; neither scheme leaves the face bare.
+    void setColorScheme(QtCompat::ColorScheme scheme);
 
     double getProgress() const { return progress; }
     void setProgress(double value);

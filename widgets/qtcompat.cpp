@@ -8,18 +8,8 @@
 
 namespace QtCompat {
 
-namespace {
-std::optional<ColorScheme> &schemeOverride()
-{
-    static std::optional<ColorScheme> scheme;
-    return scheme;
-}
-} // namespace
-
 ColorScheme colorScheme()
 {
-    if (schemeOverride())
-        return *schemeOverride();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     switch (QGuiApplication::styleHints()->colorScheme()) {
     case Qt::ColorScheme::Light:
@@ -36,11 +26,6 @@ ColorScheme colorScheme()
         ? ColorScheme::Dark
         : ColorScheme::Light;
 #endif
-}
-
-void setColorSchemeOverride(std::optional<ColorScheme> scheme)
-{
-    schemeOverride() = scheme;
 }
 
 QIcon themeIcon(ThemeIcon icon)

@@ -1,6 +1,5 @@
 #include "widgets/startuphelp.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -45,11 +44,7 @@ QString desktopExecValue(const QString &path)
 
 } // namespace
 
-StartupHelp::StartupHelp(QWidget *parent) : StartupHelp(QCoreApplication::applicationFilePath(), parent)
-{
-}
-
-StartupHelp::StartupHelp(const QString &executablePath, QWidget *parent) : QDialog(parent)
+StartupHelp::StartupHelp(const QString &executablePath, Steps steps, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Startup Instructions"));
     setMinimumSize(500, 400);
@@ -59,7 +54,7 @@ StartupHelp::StartupHelp(const QString &executablePath, QWidget *parent) : QDial
     text->setReadOnly(true);
     // Selectable so that the path can be copied from the dialog.
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setHtml(helpText(executablePath));
+    text->setHtml(helpText(executablePath, steps));
     layout->addWidget(text);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
@@ -68,15 +63,6 @@ StartupHelp::StartupHelp(const QString &executablePath, QWidget *parent) : QDial
 }
 
 StartupHelp::~StartupHelp() = default;
-
-StartupHelp::Steps StartupHelp::nativeSteps()
-{
-#ifdef Q_OS_WIN
-    return Steps::Windows;
-#else
-    return Steps::Linux;
-#endif
-}
 
 QString StartupHelp::helpText(const QString &executablePath, Steps steps)
 {

@@ -1,4 +1,5 @@
 #include "devicewindow.h"
+#include "schemeddesktop.h"
 
 #include "audio/audiosessionbackend.h"
 #include "audio/audiosessionmanager.h"
@@ -110,7 +111,8 @@ private:
 
 } // namespace
 
-DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &delays) : delays(delays)
+DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &delays, QtCompat::ColorScheme scheme)
+    : delays(delays)
 {
     if (!settings.isEmpty()) {
         QFile file(dir.filePath(QStringLiteral("init.json")));
@@ -123,6 +125,7 @@ DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &dela
     services.executableDirectory = dir.path();
     services.delays = delays;
     services.makeSleepMonitor = [this](QObject *parent) { return sleepMonitor = new FakeSleepMonitor(parent); };
+    services.desktop = std::make_shared<SchemedDesktop>(dir.path(), scheme);
     services.makeSink = [this](QObject *parent) {
         return new BluetoothA2DPSink(platform->share(), keys->share(), player->share(), parent);
     };

@@ -10,6 +10,7 @@
 
 #include "app/calyra.h"
 #include "app/windowdelays.h"
+#include "widgets/qtcompat.h"
 #include "sink/fakemediakeyinjector.h"
 #include "sink/fakephoneplayer.h"
 #include "sink/fakesinkplatform.h"
@@ -42,7 +43,8 @@ class DeviceWindow
 {
 public:
     // settings: the init.json written before the window is built (none when empty).
-    explicit DeviceWindow(const QJsonObject &settings = {}, const WindowDelays &delays = quickDelays());
+    explicit DeviceWindow(const QJsonObject &settings = {}, const WindowDelays &delays = quickDelays(),
+                          QtCompat::ColorScheme scheme = QtCompat::ColorScheme::Light);
     ~DeviceWindow();
 
     // The product's delays cut to a tenth, each step keeping its place in the order.

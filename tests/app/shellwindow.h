@@ -8,6 +8,7 @@
 
 #include "app/calyra.h"
 #include "app/platformservices.h"
+#include "schemeddesktop.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/fakemediakeyinjector.h"
 #include "sink/null/nullbackends.h"
@@ -31,10 +32,12 @@ public:
     enum class Settings { Missing, File, Directory, Fifo, DeviceNode, LinkToFile, LinkToFifo, LinkToDeviceNode };
 
     explicit ShellWindow(Settings kind = Settings::Missing, const QByteArray &content = {},
-                         bool trayAvailable = true)
+                         bool trayAvailable = true, QtCompat::ColorScheme scheme = QtCompat::ColorScheme::Light)
     {
         prepared = prepare(kind, content);
-        window = std::make_unique<Calyra>(services(dir.path(), trayAvailable, keys));
+        PlatformServices services = ShellWindow::services(dir.path(), trayAvailable, keys);
+        services.desktop = std::make_shared<SchemedDesktop>(dir.path(), scheme);
+        window = std::make_unique<Calyra>(services);
     }
 
     // Whether what the kind asks for could be made (a device node needs root).

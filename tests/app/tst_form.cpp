@@ -209,9 +209,7 @@ void TestForm::glyphsFollowColourScheme()
     QFETCH(QString, forwardImage);
     QFETCH(QString, backImage);
 
-    QtCompat::setColorSchemeOverride(QtCompat::ColorScheme(scheme));
-    ShellWindow w;
-    QtCompat::setColorSchemeOverride(std::nullopt);
+    ShellWindow w(ShellWindow::Settings::Missing, {}, true, QtCompat::ColorScheme(scheme));
 
     const auto image = [](const QIcon &icon) {
         return icon.pixmap(QSize(512, 512)).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -21,7 +21,6 @@ class TestMediaControls : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { QtCompat::setColorSchemeOverride(std::nullopt); }
     void pressesSendKeys();
     void pressesAfterExit();
     void iconsByColourScheme_data();
@@ -83,8 +82,7 @@ void TestMediaControls::iconsByColourScheme()
     QFETCH(QString, forward);
     QFETCH(QString, back);
 
-    QtCompat::setColorSchemeOverride(scheme);
-    DeviceWindow w;
+    DeviceWindow w({}, DeviceWindow::quickDelays(), scheme);
     const QList<QPair<QPushButton *, QString>> buttons{{w.button("forward"), forward}, {w.button("back"), back}};
     for (const auto &[button, path] : buttons) {
         QVERIFY(button->text().isEmpty());

@@ -1,3 +1,5 @@
+#include "app/identity.h"
+#include "app/platformservices.h"
 #include "support/logcapture.h"
 #include "update/cannedhttpserver.h"
 #include "update/updatechecker.h"
@@ -60,7 +62,9 @@ private Q_SLOTS:
     void versionTable_data();
     void versionTable();
     void requestAsksTheServerEveryTime();
-    void manifestUrlIsFixedAtConstruction();
+    void fetchesTheUrlItWasGiven();
+    void manifestUrlFromTheEnvironment_data();
+    void manifestUrlFromTheEnvironment();
     void twoChecksInFlightGiveTwoOutcomes();
     void networkStackIsHeldOnlyWhileChecking();
     void finishedFromSomethingElseIsIgnored();
@@ -69,12 +73,13 @@ private Q_SLOTS:
 
 private:
     CannedHttpServer *server = nullptr;
+    QString manifestUrl;
 };
 
 void TestUpdateChecker::initTestCase()
 {
     server = new CannedHttpServer(this);
-    qputenv("CALYRA_UPDATE_MANIFEST_URL", server->url(QString::fromLatin1(manifestPath)).toUtf8());
+    manifestUrl = server->url(QString::fromLatin1(manifestPath));
 }
 
 void TestUpdateChecker::init()
@@ -177,7 +182,7 @@ void TestUpdateChecker::versionTable()
     server->setResponse(manifestPath, {status, body, contentType, {}});
     LogCapture capture;
     QList<Outcome> outcomes;
-    UpdateChecker checker;
+    UpdateChecker checker(manifestUrl);
     recordOutcomes(checker, capture, outcomes);
 
     checker.checkForUpdates(currentVersion);
@@ -203,7 +208,7 @@ void TestUpdateChecker::versionTable()
 void TestUpdateChecker::requestAsksTheServerEveryTime()
 {
     server->setResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
-    UpdateChecker checker;
+    UpdateChecker checker(manifestUrl);
     QSignalSpy noUpdate(&checker, &UpdateChecker::noUpdateAvailable);
 
     checker.checkForUpdates(QStringLiteral("1.2"));
@@ -223,21 +228,55 @@ void TestUpdateChecker::requestAsksTheServerEveryTime()
     }
 }
 
-void TestUpdateChecker::manifestUrlIsFixedAtConstruction()
+void TestUpdateChecker::fetchesTheUrlItWasGiven()
 {
-    const QByteArray original = qgetenv("CALYRA_UPDATE_MANIFEST_URL");
     const QByteArray stagingPath = "/staging/Calyra/latest-version.json";
     server->setResponse(stagingPath, {200, R"({"version": "1.2"})", "application/json", {}});
 
-    qputenv("CALYRA_UPDATE_MANIFEST_URL", server->url(QString::fromLatin1(stagingPath)).toUtf8());
-    UpdateChecker checker;
-    qputenv("CALYRA_UPDATE_MANIFEST_URL", original);
+    UpdateChecker checker(server->url(QString::fromLatin1(stagingPath)));
 
     QSignalSpy noUpdate(&checker, &UpdateChecker::noUpdateAvailable);
     checker.checkForUpdates(QStringLiteral("1.2"));
     QVERIFY(noUpdate.wait());
     QCOMPARE(server->requests().size(), 1);
     QCOMPARE(server->requests().first().path, stagingPath);
+}
+
+void TestUpdateChecker::manifestUrlFromTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("environment"); // null: unset
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("used");
+
+    const QString built = QString::fromLatin1(Identity::updateManifestUrl);
+    const QString staging = QStringLiteral("http://127.0.0.1:8000/Calyra/latest-version.json");
+    const QString given = QStringLiteral("http://127.0.0.1:9000/Calyra/latest-version.json");
+    QTest::newRow("unset: the build's") << QByteArray() << QString() << built;
+    QTest::newRow("empty: the build's") << QByteArray("") << QString() << built;
+    QTest::newRow("set: the environment's") << staging.toUtf8() << QString() << staging;
+    QTest::newRow("handed in: that one") << staging.toUtf8() << given << given;
+}
+
+void TestUpdateChecker::manifestUrlFromTheEnvironment()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(QString, given);
+    QFETCH(QString, used);
+
+    const QByteArray original = qgetenv("CALYRA_UPDATE_MANIFEST_URL");
+    const bool wasSet = qEnvironmentVariableIsSet("CALYRA_UPDATE_MANIFEST_URL");
+    if (environment.isNull())
+        qunsetenv("CALYRA_UPDATE_MANIFEST_URL");
+    else
+        qputenv("CALYRA_UPDATE_MANIFEST_URL", environment);
+    PlatformServices services;
+    services.updateManifestUrl = given;
+    const QString completed = PlatformServices::completed(services).updateManifestUrl;
+    if (wasSet)
+        qputenv("CALYRA_UPDATE_MANIFEST_URL", original);
+    else
+        qunsetenv("CALYRA_UPDATE_MANIFEST_URL");
+    QCOMPARE(completed, used);
 }
 
 void TestUpdateChecker::twoChecksInFlightGiveTwoOutcomes()
@@ -247,7 +286,7 @@ void TestUpdateChecker::twoChecksInFlightGiveTwoOutcomes()
     server->setHolding(true);
     LogCapture capture;
     QList<Outcome> outcomes;
-    UpdateChecker checker;
+    UpdateChecker checker(manifestUrl);
     recordOutcomes(checker, capture, outcomes);
 
     checker.checkForUpdates(QStringLiteral("1.2"));
@@ -271,7 +310,7 @@ void TestUpdateChecker::networkStackIsHeldOnlyWhileChecking()
     server->queueResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
     server->queueResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
     server->setHolding(true);
-    UpdateChecker checker;
+    UpdateChecker checker(manifestUrl);
     const auto managers = [&checker] { return checker.findChildren<QNetworkAccessManager *>().size(); };
     QCOMPARE(managers(), 0);
 
@@ -298,7 +337,7 @@ void TestUpdateChecker::finishedFromSomethingElseIsIgnored()
 {
     LogCapture capture;
     QList<Outcome> outcomes;
-    UpdateChecker checker;
+    UpdateChecker checker(manifestUrl);
     recordOutcomes(checker, capture, outcomes);
 
     QVERIFY(QMetaObject::invokeMethod(&checker, "onVersionCheckFinished"));
@@ -361,7 +400,7 @@ void TestUpdateChecker::boundedDownload()
     DownloadLimits limits = DownloadLimits::manifest();
     if (error == timedOut)
         limits.timeout = std::chrono::milliseconds(1000);
-    UpdateChecker checker(nullptr, limits);
+    UpdateChecker checker(manifestUrl, nullptr, limits);
     recordOutcomes(checker, capture, outcomes);
 
     checker.checkForUpdates(QStringLiteral("1.2"));

@@ -31,7 +31,6 @@ class TestUpdateNotificationBar final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup();
 
     void hiddenUntilAnUpdateIsShown();
     void versionIsInsertedLiterally_data();
@@ -41,11 +40,6 @@ private Q_SLOTS:
     void sizesAndLayout();
     void signalsCarryTheStoredUrl();
 };
-
-void TestUpdateNotificationBar::cleanup()
-{
-    QtCompat::setColorSchemeOverride(std::nullopt);
-}
 
 void TestUpdateNotificationBar::hiddenUntilAnUpdateIsShown()
 {
@@ -109,11 +103,8 @@ void TestUpdateNotificationBar::looks()
     QFETCH(QString, messageSheet);
     QFETCH(QString, detailsSheet);
 
-    QtCompat::setColorSchemeOverride(scheme);
-    UpdateNotificationBar bar;
+    UpdateNotificationBar bar(scheme);
     bar.showUpdate(QStringLiteral("1.3"), QString());
-    QtCompat::setColorSchemeOverride(QtCompat::ColorScheme::Light == scheme ? QtCompat::ColorScheme::Dark
-                                                                           : QtCompat::ColorScheme::Light);
 
     QCOMPARE(bar.styleSheet(), barSheet);
     QCOMPARE(messageLabel(bar)->styleSheet(), messageSheet);

@@ -58,9 +58,6 @@ class TestAnimatedButton final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QtCompat::setColorSchemeOverride(ColorScheme::Light); }
-    void cleanup() { QtCompat::setColorSchemeOverride(std::nullopt); }
-
     void toggleRunsToTheOtherEnd_data();
     void toggleRunsToTheOtherEnd();
     void pressTwiceReturnsToPlay();
@@ -212,9 +209,9 @@ void TestAnimatedButton::glyphsFollowTheColourScheme()
     QFETCH(int, playAlpha);
     QFETCH(int, pauseAlpha);
 
-    QtCompat::setColorSchemeOverride(scheme);
     RecordingStyle style;
     AnimatedButton button;
+    button.setColorScheme(scheme);
     button.setStyle(&style);
     button.resize(ButtonSize, ButtonSize);
     button.setProgress(progress);
@@ -265,9 +262,9 @@ void TestAnimatedButton::scaledGlyphEdgesKeepTheInk()
 
     // Drawn at a few dozen pixels, as in the window: the half-covered edge pixels must be
     // the ink at part opacity, not the ink mixed with the artwork's transparent black.
-    QtCompat::setColorSchemeOverride(scheme);
     RecordingStyle style;
     AnimatedButton button;
+    button.setColorScheme(scheme);
     button.setStyle(&style);
     button.resize(40, 40);
     button.setProgress(progress);

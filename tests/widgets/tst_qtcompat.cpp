@@ -20,12 +20,9 @@ class TestQtCompat final : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        QtCompat::setColorSchemeOverride(std::nullopt);
         QApplication::setPalette(QPalette());
     }
 
-    void overrideWins_data();
-    void overrideWins();
     void schemeFromPalette_data();
     void schemeFromPalette();
     void themeIconsByFreedesktopName_data();
@@ -33,24 +30,6 @@ private Q_SLOTS:
     void themeIconsFallBackToBuiltInArtwork_data() { themeIconsByFreedesktopName_data(); }
     void themeIconsFallBackToBuiltInArtwork();
 };
-
-void TestQtCompat::overrideWins_data()
-{
-    QTest::addColumn<ColorScheme>("scheme");
-    QTest::newRow("light") << ColorScheme::Light;
-    QTest::newRow("dark") << ColorScheme::Dark;
-    QTest::newRow("neither") << ColorScheme::Unknown;
-}
-
-void TestQtCompat::overrideWins()
-{
-    QFETCH(ColorScheme, scheme);
-    const ColorScheme system = QtCompat::colorScheme();
-    QtCompat::setColorSchemeOverride(scheme);
-    QCOMPARE(QtCompat::colorScheme(), scheme);
-    QtCompat::setColorSchemeOverride(std::nullopt);
-    QCOMPARE(QtCompat::colorScheme(), system);
-}
 
 void TestQtCompat::schemeFromPalette_data()
 {

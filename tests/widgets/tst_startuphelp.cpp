@@ -36,12 +36,12 @@ private Q_SLOTS:
     void desktopEntryExecLine_data();
     void desktopEntryExecLine();
     void windowsTextWordForWord();
-    void runningExecutableByDefault();
+    void dialogShowsTheRunningExecutable();
 };
 
 void TestStartupHelp::dialogShape()
 {
-    StartupHelp dialog(QStringLiteral("/usr/bin/calyra"));
+    StartupHelp dialog(QStringLiteral("/usr/bin/calyra"), StartupHelp::Steps::Linux);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Startup Instructions"));
     QCOMPARE(dialog.minimumSize(), QSize(500, 400));
 
@@ -172,13 +172,13 @@ void TestStartupHelp::windowsTextWordForWord()
     QCOMPARE(StartupHelp::helpText(path, StartupHelp::Steps::Windows), expected);
 }
 
-void TestStartupHelp::runningExecutableByDefault()
+void TestStartupHelp::dialogShowsTheRunningExecutable()
 {
-    StartupHelp dialog;
     const QString path = QCoreApplication::applicationFilePath();
+    StartupHelp dialog(path, StartupHelp::Steps::Linux);
     QVERIFY(!path.contains(u'\\'));
     QTextDocument expected;
-    expected.setHtml(StartupHelp::helpText(path));
+    expected.setHtml(StartupHelp::helpText(path, StartupHelp::Steps::Linux));
     QCOMPARE(textView(dialog)->toPlainText(), expected.toPlainText());
     QVERIFY(textView(dialog)->toPlainText().contains(path));
 }
