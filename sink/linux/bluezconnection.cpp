@@ -113,19 +113,18 @@ void BluezConnection::devicePropertiesChanged(const QString &path, const QVarian
     const auto connected = changed.constFind(QStringLiteral("Connected"));
     if (connected == changed.cend())
         return;
-    m_linkUp = connected->toBool();
-    if (m_linkUp)
-        return;
-    if (m_closePending) {
-        m_closePending = false;
-        m_closeReason = CloseReason::LinkLost;
-        raiseStateChanged();
-        return;
-    }
-    forgetTransports([](const QString &) { return true; }, CloseReason::LinkLost);
+    if (connected->toBool())
+        m_linkUp = true;
+    else
+        linkWentDown();
 }
 
 void BluezConnection::serviceVanished()
+{
+    linkWentDown();
+}
+
+void BluezConnection::linkWentDown()
 {
     m_linkUp = false;
     if (m_closePending) {

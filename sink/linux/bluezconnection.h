@@ -43,6 +43,8 @@ private:
     // The last transport went while the link is up: the phone ended the stream, unless the
     // link turns out to be going too (BlueZ may report the two in either order).
     void streamMayHaveEnded();
+    // The link to the phone is gone: the stream ends as a lost link, whatever was pending.
+    void linkWentDown();
     void raiseStateChanged();
     void adapterChecked(const QDBusMessage &reply, const StartCompletion &completion);
 

@@ -139,30 +139,37 @@ void BluezRelay::onInterfacesRemoved(const QDBusMessage &message)
     alive->interfacesRemoved(CheckedDBus::objectPath(args.at(0)), CheckedDBus::stringList(args.at(1)));
 }
 
+namespace {
+// The changed properties of a PropertiesChanged signal about the interface, once its shape and
+// every property's type are checked.
+std::optional<QVariantMap> checkedPropertyChanges(const QDBusMessage &message, const QString &interface)
+{
+    if (!CheckedDBus::hasSignature(message, QLatin1String("sa{sv}as"), QStringLiteral("PropertiesChanged signal")))
+        return std::nullopt;
+    const QVariantList args = message.arguments();
+    const auto changed = CheckedDBus::read<QVariantMap>(args.at(1), QLatin1String("a{sv}"));
+    if (args.at(0).toString() != interface || !changed || !Bluez::hasPropertyTypes(interface, *changed))
+        return std::nullopt;
+    return changed;
+}
+} // namespace
+
 void BluezRelay::onPropertiesChanged(const QDBusMessage &message)
 {
     auto alive = m_listener.lock();
-    if (!alive || !CheckedDBus::hasSignature(message, QLatin1String("sa{sv}as"), QStringLiteral("PropertiesChanged signal")))
+    if (!alive)
         return;
-    const QVariantList args = message.arguments();
-    const QString interface = args.at(0).toString();
-    const auto changed = CheckedDBus::read<QVariantMap>(args.at(1), QLatin1String("a{sv}"));
-    if (interface != Bluez::DeviceInterface || !changed || !Bluez::hasPropertyTypes(interface, *changed))
-        return;
-    alive->devicePropertiesChanged(message.path(), *changed, CheckedDBus::stringList(args.at(2)));
+    if (const auto changed = checkedPropertyChanges(message, Bluez::DeviceInterface))
+        alive->devicePropertiesChanged(message.path(), *changed, CheckedDBus::stringList(message.arguments().at(2)));
 }
 
 void BluezRelay::onAdapterPropertiesChanged(const QDBusMessage &message)
 {
     auto alive = m_listener.lock();
-    if (!alive || !CheckedDBus::hasSignature(message, QLatin1String("sa{sv}as"), QStringLiteral("PropertiesChanged signal")))
+    if (!alive)
         return;
-    const QVariantList args = message.arguments();
-    const QString interface = args.at(0).toString();
-    const auto changed = CheckedDBus::read<QVariantMap>(args.at(1), QLatin1String("a{sv}"));
-    if (interface != Bluez::AdapterInterface || !changed || !Bluez::hasPropertyTypes(interface, *changed))
-        return;
-    alive->adapterPropertiesChanged(message.path(), *changed);
+    if (const auto changed = checkedPropertyChanges(message, Bluez::AdapterInterface))
+        alive->adapterPropertiesChanged(message.path(), *changed);
 }
 
 void BluezRelay::onOwnerChanged(const QString &, const QString &oldOwner, const QString &newOwner)
