@@ -10,12 +10,12 @@
 
 #include "app/calyra.h"
 #include "app/windowdelays.h"
-#include "widgets/qtcompat.h"
-#include "sink/fakemediakeyinjector.h"
-#include "sink/fakephoneplayer.h"
-#include "sink/fakesinkplatform.h"
-#include "sink/fakesleepmonitor.h"
+#include "doubles/fakemediakeyinjector.h"
+#include "doubles/fakephoneplayer.h"
+#include "doubles/fakesinkplatform.h"
+#include "doubles/fakesleepmonitor.h"
 #include "support/messageboxcatcher.h"
+#include "widgets/qtcompat.h"
 
 #include <QBluetoothDeviceInfo>
 #include <QJsonObject>

@@ -8,9 +8,9 @@
 
 #include "app/calyra.h"
 #include "app/platformservices.h"
+#include "doubles/fakemediakeyinjector.h"
 #include "schemeddesktop.h"
 #include "sink/bluetootha2dpsink.h"
-#include "sink/fakemediakeyinjector.h"
 #include "sink/null/nullbackends.h"
 #include "support/messageboxcatcher.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "doubles/fakemediakeyinjector.h"
+#include "doubles/fakephoneplayer.h"
+#include "doubles/fakesinkplatform.h"
 #include "sink/bluetootha2dpsink.h"
-#include "sink/fakemediakeyinjector.h"
-#include "sink/fakephoneplayer.h"
-#include "sink/fakesinkplatform.h"
 #include "support/logcapture.h"
 
 #include <QObject>

@@ -1,5 +1,5 @@
+#include "doubles/cannedhttpserver.h"
 #include "support/logcapture.h"
-#include "update/cannedhttpserver.h"
 #include "update/releasenotesdialog.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/identity.h"
 #include "app/platformservices.h"
+#include "doubles/cannedhttpserver.h"
 #include "support/logcapture.h"
-#include "update/cannedhttpserver.h"
 #include "update/updatechecker.h"
 
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "update/cannedhttpserver.h"
+#include "doubles/cannedhttpserver.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>

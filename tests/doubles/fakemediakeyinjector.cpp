@@ -1,4 +1,4 @@
-#include "sink/fakemediakeyinjector.h"
+#include "doubles/fakemediakeyinjector.h"
 
 namespace {
 class SharedMediaKeyInjector final : public MediaKeyInjector

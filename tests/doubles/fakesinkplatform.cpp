@@ -1,4 +1,4 @@
-#include "sink/fakesinkplatform.h"
+#include "doubles/fakesinkplatform.h"
 
 #include <utility>
 

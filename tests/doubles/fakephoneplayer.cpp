@@ -1,4 +1,4 @@
-#include "sink/fakephoneplayer.h"
+#include "doubles/fakephoneplayer.h"
 
 #include <thread>
 
