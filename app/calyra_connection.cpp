@@ -3,6 +3,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/connectionstatus.h"
 #include "app/reconnector.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
@@ -24,7 +25,7 @@ void Calyra::connectSelectedDevice()
     const QString deviceId = deviceIdForEntry(entry);
     if (sink && !deviceId.isEmpty()) {
         qDebug() << "Using Windows device ID:" << deviceId;
-        setConnectionStatus(QStringLiteral("Connecting..."), QStringLiteral("orange"));
+        setConnectionStatus(ConnectionStatus::Connecting, QStringLiteral("orange"));
         updateTrayContext();
 
         // The user's choice ends any reconnection.
@@ -68,7 +69,7 @@ void Calyra::disconnect()
     if (sink)
         sink->releaseConnection();
     // A reconnection may hold nothing to release.
-    if (wasReconnecting && ui->dcLabel->text() != QLatin1String("Disconnected!"))
+    if (wasReconnecting && ui->dcLabel->text() != ConnectionStatus::Disconnected)
         onConnectionClosed();
     updateTrayContext();
 }
@@ -77,7 +78,7 @@ void Calyra::onSinkEnabled()
 {
     // An attempt stays "Reconnecting..." until it connects.
     if (!reconnector->isReconnecting())
-        setConnectionStatus(QStringLiteral("Sink Enabled"), QStringLiteral("orange"));
+        setConnectionStatus(ConnectionStatus::SinkEnabled, QStringLiteral("orange"));
     qDebug() << "A2DP Sink enabled, now open connection";
     QTimer::singleShot(services.delays.openAfterEnable, this, [this] {
         if (sink)
@@ -98,7 +99,7 @@ void Calyra::onConnectionOpened()
                                   QSystemTrayIcon::Information, 3000);
         }
     }
-    setConnectionStatus(QStringLiteral("Connected"), QStringLiteral("green"));
+    setConnectionStatus(ConnectionStatus::Connected, QStringLiteral("green"));
     ui->connect->setEnabled(false);
     ui->disconnect->setEnabled(true);
 
@@ -119,7 +120,7 @@ void Calyra::onConnectionClosed()
     }
 
     streamingAnnounced = false;
-    setConnectionStatus(QStringLiteral("Disconnected!"), QStringLiteral("red"));
+    setConnectionStatus(ConnectionStatus::Disconnected, QStringLiteral("red"));
     ui->connect->setEnabled(true);
     ui->disconnect->setEnabled(false);
     qDebug() << "Audio streaming stopped";
@@ -150,7 +151,7 @@ void Calyra::onConnectionError(const QString &error)
     box.setTextFormat(Qt::PlainText);
     box.exec();
 
-    setConnectionStatus(QStringLiteral("Error"), QStringLiteral("red"));
+    setConnectionStatus(ConnectionStatus::Error, QStringLiteral("red"));
     qWarning() << "Connection error:" << error;
 }
 
@@ -169,7 +170,7 @@ void Calyra::setConnectionStatus(const QString &text, const QString &colour)
 
 void Calyra::checkConnectedName(const QString &name, bool checkAgain)
 {
-    if (ui->dcLabel->text() == QLatin1String("Connected"))
+    if (ui->dcLabel->text() == ConnectionStatus::Connected)
         connectedDeviceName = name;
     else if (checkAgain)
         QTimer::singleShot(services.delays.connectedNameCheck, this, [this, name] { checkConnectedName(name, false); });

@@ -4,6 +4,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/connectionstatus.h"
 #include "app/reconnector.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/sleepmonitor.h"
@@ -94,7 +95,7 @@ void Calyra::onReconnectionGaveUp()
 {
     if (sink)
         sink->releaseConnection();
-    if (ui->dcLabel->text() != QLatin1String("Disconnected!"))
+    if (ui->dcLabel->text() != ConnectionStatus::Disconnected)
         onConnectionClosed();
     updateTrayContext();
 }
@@ -102,7 +103,7 @@ void Calyra::onReconnectionGaveUp()
 void Calyra::showReconnecting()
 {
     streamingAnnounced = false;
-    setConnectionStatus(QStringLiteral("Reconnecting..."), QStringLiteral("orange"));
+    setConnectionStatus(ConnectionStatus::Reconnecting, QStringLiteral("orange"));
     // Connect picks a device anew, Disconnect ends the reconnection: both are the user's to press.
     ui->connect->setEnabled(true);
     ui->disconnect->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/connectionstatus.h"
 #include "app/reconnector.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
@@ -23,7 +24,7 @@ Calyra::~Calyra()
         discoveryAgent = nullptr;
     }
     // With the engine gone this only tidies the tray menu, but it keeps the buttons' story consistent.
-    if (ui->dcLabel->text() == QLatin1String("Connected"))
+    if (ui->dcLabel->text() == ConnectionStatus::Connected)
         ui->disconnect->click();
     delete ui;
     ui = nullptr;

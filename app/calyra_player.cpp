@@ -4,6 +4,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/connectionstatus.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/streamcodec.h"
 #include "widgets/animatedbutton.h"
@@ -89,7 +90,7 @@ void Calyra::onStreamPendingTooLong()
 void Calyra::showPhonePlayer()
 {
     const PhonePlayerState phone = sink ? sink->phonePlayer() : PhonePlayerState();
-    const bool connected = ui->dcLabel->text() == QLatin1String("Connected");
+    const bool connected = ui->dcLabel->text() == ConnectionStatus::Connected;
 
     const QString line = connected ? nowPlayingText(phone.track) : QString();
     QLabel *label = ui->nowPlaying;

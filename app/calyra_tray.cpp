@@ -9,6 +9,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/connectionstatus.h"
 #include "app/shownname.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ void Calyra::updateTrayContext()
     retireTrayBuild();
 
     const QString status = ui->dcLabel->text();
-    const bool connected = status == QLatin1String("Connected");
+    const bool connected = status == ConnectionStatus::Connected;
 
     auto *connectMenu = new QMenu(tr("Connect"), trayMenu);
     auto *settingsMenu = new QMenu(tr("Settings"), trayMenu);
@@ -93,7 +94,7 @@ void Calyra::updateTrayContext()
     connectOnLaunchMenu->addActions(trayAutoConnectActions);
 
     auto *disconnectAction = new QAction(tr("Disconnect"), trayMenu);
-    disconnectAction->setEnabled(status != QLatin1String("Disconnected!"));
+    disconnectAction->setEnabled(status != ConnectionStatus::Disconnected);
     // Through the button, which Qt does not click while it is disabled.
     connect(disconnectAction, &QAction::triggered, ui->disconnect, &QAbstractButton::click, Qt::QueuedConnection);
 
@@ -131,14 +132,14 @@ void Calyra::updateTrayContext()
 
     // A received name only ever follows the fixed first line, and Qt looks for markup in the
     // first line alone, so the tooltip always shows as plain text.
-    if (status == QLatin1String("Disconnected!"))
-        trayStatusToolTip = QStringLiteral("Disconnected!");
+    if (status == ConnectionStatus::Disconnected)
+        trayStatusToolTip = ConnectionStatus::Disconnected;
     else if (connected)
         trayStatusToolTip = QLatin1String("Connected to:\n") + shownDeviceName(connectedDeviceName);
-    else if (status == QLatin1String("Reconnecting..."))
+    else if (status == ConnectionStatus::Reconnecting)
         trayStatusToolTip = status;
     else
-        trayStatusToolTip = QStringLiteral("Connecting...");
+        trayStatusToolTip = ConnectionStatus::Connecting;
     applyTrayToolTip();
 
     trayIcon->setVisible(true);
