@@ -6,88 +6,17 @@
 #include "sink/bluetootha2dpsink.h"
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
-#include "widgets/bundledimage.h"
 #include "widgets/deferredicon.h"
+#include "widgets/mediaglyphs.h"
 #include "widgets/qtcompat.h"
 #include "widgets/startuphelp.h"
 
-#include <QApplication>
-#include <QHash>
+#include <QCoreApplication>
 #include <QIcon>
-#include <QIconEngine>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaType>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleOption>
 #include <QTimer>
-
-namespace {
-// A glyph icon that decodes its 512 px artwork only when a size is asked for, and keeps only
-// the sizes asked for: the buttons draw it at a few dozen pixels, and a 512 px pixmap held for
-// the life of the window costs a megabyte. Each size comes out as a pixmap icon of the whole
-// artwork would give it.
-class GlyphIconEngine final : public QIconEngine
-{
-public:
-    explicit GlyphIconEngine(const QString &path) : path(path) {}
-
-    QIconEngine *clone() const override { return new GlyphIconEngine(path); }
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        const QSize full = artworkSize();
-        return full.width() > size.width() || full.height() > size.height()
-            ? full.scaled(size, Qt::KeepAspectRatio) : full;
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        const QSize actual = actualSize(size, mode, state);
-        QPixmap normal = normals.value(actual);
-        if (normal.isNull()) {
-            // Converted in place: no second full-size copy.
-            normal = QPixmap::fromImage(bundledImageReader(path)->read());
-            if (normal.isNull())
-                return normal;
-            if (normal.size() != actual)
-                normal = normal.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            normals.insert(actual, normal);
-        }
-        if (mode == QIcon::Normal)
-            return normal;
-        QStyleOption option;
-        option.palette = QApplication::palette();
-        return QApplication::style()->generatedIconPixmap(mode, normal, &option);
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
-
-private:
-    QSize artworkSize()
-    {
-        if (!fullSize.isValid())
-            fullSize = bundledImageReader(path)->size();
-        return fullSize;
-    }
-
-    QString path;
-    QSize fullSize;
-    QHash<QSize, QPixmap> normals;
-};
-
-QIcon glyphIcon(const QString &path)
-{
-    return QIcon(new GlyphIconEngine(path));
-}
-
-} // namespace
 
 Calyra::Calyra(QWidget *parent) : Calyra(PlatformServices::defaults(), parent) {}
 
@@ -130,18 +59,8 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     ui->menuAdvanced->setToolTipsVisible(true);
 
     ui->playPause->setColorScheme(colorScheme);
-    switch (colorScheme) {
-    case QtCompat::ColorScheme::Light:
-        ui->forward->setIcon(glyphIcon(QStringLiteral(":/icons/Iconparts/forward-512.png")));
-        ui->back->setIcon(glyphIcon(QStringLiteral(":/icons/Iconparts/back-512.png")));
-        break;
-    case QtCompat::ColorScheme::Dark:
-        ui->forward->setIcon(glyphIcon(QStringLiteral(":/icons/Iconparts/forward-512-white.png")));
-        ui->back->setIcon(glyphIcon(QStringLiteral(":/icons/Iconparts/back-512-white.png")));
-        break;
-    case QtCompat::ColorScheme::Unknown:
-        break;
-    }
+    ui->forward->setIcon(mediaGlyphIcon(MediaGlyph::Forward, colorScheme));
+    ui->back->setIcon(mediaGlyphIcon(MediaGlyph::Back, colorScheme));
 
     sink = this->services.makeSink(this);
     connect(sink, &BluetoothA2DPSink::deviceDiscovered, this, &Calyra::onA2DPDeviceDiscovered);

@@ -1,6 +1,6 @@
 #include "widgets/animatedbutton.h"
 
-#include "widgets/bundledimage.h"
+#include "widgets/mediaglyphs.h"
 #include "widgets/qtcompat.h"
 
 #include <QPainter>
@@ -17,21 +17,8 @@ AnimatedButton::AnimatedButton(QWidget *parent) : QPushButton(parent)
 void AnimatedButton::setColorScheme(QtCompat::ColorScheme scheme)
 {
     // Only the paths change: the glyphs are decoded at the next paint.
-    play = {};
-    pause = {};
-    switch (scheme) {
-    case QtCompat::ColorScheme::Light:
-        play.path = QStringLiteral(":/icons/Iconparts/play-512.png");
-        pause.path = QStringLiteral(":/icons/Iconparts/pause-512.png");
-        break;
-    case QtCompat::ColorScheme::Dark:
-        play.path = QStringLiteral(":/icons/Iconparts/play-512-white.png");
-        pause.path = QStringLiteral(":/icons/Iconparts/pause-512-white.png");
-        break;
-    case QtCompat::ColorScheme::Unknown:
-        // Neither scheme: no glyph could be sure to show, so the flat face stays bare.
-        break;
-    }
+    play = {mediaGlyphPath(MediaGlyph::Play, scheme), {}};
+    pause = {mediaGlyphPath(MediaGlyph::Pause, scheme), {}};
     update();
 }
 
@@ -39,14 +26,9 @@ AnimatedButton::~AnimatedButton() = default;
 
 const QPixmap &AnimatedButton::glyphAt(Glyph &glyph, const QSize &pixelSize)
 {
-    // Decoded at first paint and again only when the size changes: a 512 px glyph costs a
-    // megabyte and its decoding a good share of start-up, to be drawn at a few dozen pixels.
-    if (!glyph.path.isEmpty() && glyph.pixmap.size() != pixelSize && !pixelSize.isEmpty()) {
-        // Scaled as a pixmap, in premultiplied colour: the image reader's own scaling mixes the
-        // artwork's transparent black into the edges, which darkens a white glyph's outline.
-        glyph.pixmap = QPixmap::fromImage(bundledImageReader(glyph.path)->read())
-                           .scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    // Decoded at first paint and again only when the size changes.
+    if (!glyph.path.isEmpty() && glyph.pixmap.size() != pixelSize && !pixelSize.isEmpty())
+        glyph.pixmap = decodeGlyph(glyph.path, pixelSize);
     return glyph.pixmap;
 }
 
