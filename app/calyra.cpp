@@ -89,9 +89,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     loadInitData();
 
-    setInfoFilterTip(maximizeBluetoothCompatability
-            ? tr("Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to be supported.")
-            : tr("Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices."));
+    setCompatibilityTip(true);
 
     trayIcon = new QSystemTrayIcon(deferredIcon(QStringLiteral(":/icons/icon.ico")), this);
     trayMenu = new QMenu(this);

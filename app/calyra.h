@@ -82,6 +82,9 @@ private:
     // device list (calyra_devices.cpp)
     void onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error);
     void onCompatibilityToggled(bool checked);
+    // The info button's explanation of the device filter; "on" is worded differently at
+    // start-up than after a toggle.
+    void setCompatibilityTip(bool atStartUp);
     void showInfoTooltip();
     void dumpCurrentDevice();
     // The device behind a list entry and back. Devices of the same name are told apart by the

@@ -14,10 +14,13 @@
 #include <QToolTip>
 
 namespace {
-const char compatibilityOnTooltip[] = "Showing all devices for compatability's sake.\n"
-                                      "Not all of these devices are guaranteed to support A2DP.";
-const char compatibilityOffTooltip[] = "Filtering for only phone devices.\n"
-                                       "Use Advanced->Maximize Bluetooth compatability to show more devices.";
+// Translated where they are shown, in the window's context.
+const char compatibilityOnAtStartUpTip[] = QT_TRANSLATE_NOOP("Calyra",
+    "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to be supported.");
+const char compatibilityOnTip[] = QT_TRANSLATE_NOOP("Calyra",
+    "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to support A2DP.");
+const char compatibilityOffTip[] = QT_TRANSLATE_NOOP("Calyra",
+    "Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices.");
 
 // Device ids carry the device's address as twelve hex digits, bare or with one separator
 // between the bytes (BlueZ: /org/bluez/hci0/dev_A4_C3_F0_12_34_56). An id may hold other
@@ -163,9 +166,17 @@ void Calyra::onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error)
 void Calyra::onCompatibilityToggled(bool checked)
 {
     maximizeBluetoothCompatability = checked;
-    setInfoFilterTip(QString::fromLatin1(checked ? compatibilityOnTooltip : compatibilityOffTooltip));
+    setCompatibilityTip(false);
     // The list never mixes filtered and unfiltered entries.
     startDiscovery();
+}
+
+void Calyra::setCompatibilityTip(bool atStartUp)
+{
+    const char *text = compatibilityOffTip;
+    if (maximizeBluetoothCompatability)
+        text = atStartUp ? compatibilityOnAtStartUpTip : compatibilityOnTip;
+    setInfoFilterTip(tr(text));
 }
 
 void Calyra::showInfoTooltip()

@@ -10,16 +10,31 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <QTranslator>
 
 namespace {
 const QString compatibilityOn = QStringLiteral(
     "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to support A2DP.");
 const QString compatibilityOff = QStringLiteral(
     "Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices.");
+// The same mode as compatibilityOn, worded so when the window starts in it.
+const QString compatibilityOnAtStartUp = QStringLiteral(
+    "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to be supported.");
 
 constexpr quint32 phoneClass = 0x5A020C;
 constexpr quint32 audioVideoClass = 0x240404;
 constexpr quint32 uncategorisedClass = 0x1F00;
+
+// Marks every text asked for in the window's context, so a test sees which texts go through it.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "Calyra") == 0 ? QLatin1String("[t] ") + QString::fromUtf8(sourceText) : QString();
+    }
+};
 
 QStringList itemTexts(const QComboBox *box)
 {
@@ -43,6 +58,8 @@ private Q_SLOTS:
     void a2dpMap();
     void completionLogWithEmptyMap();
     void compatibilityToggleRefreshes();
+    void compatibilityTipWording_data();
+    void compatibilityTipWording();
     void infoTooltipOnClick();
     void discoveryErrorBoxes_data();
     void discoveryErrorBoxes();
@@ -197,6 +214,41 @@ void TestDeviceList::compatibilityToggleRefreshes()
     w.action("compatAction")->trigger();
     QCOMPARE(info->toolTip(), compatibilityOff);
     QCOMPARE(w.deviceList()->count(), 0);
+}
+
+void TestDeviceList::compatibilityTipWording_data()
+{
+    QTest::addColumn<bool>("onAtStartUp");
+    QTest::addColumn<bool>("translated");
+
+    QTest::newRow("off at start-up") << false << false;
+    QTest::newRow("on at start-up") << true << false;
+    QTest::newRow("off at start-up, translated") << false << true;
+    QTest::newRow("on at start-up, translated") << true << true;
+}
+
+void TestDeviceList::compatibilityTipWording()
+{
+    QFETCH(bool, onAtStartUp);
+    QFETCH(bool, translated);
+
+    // Leaves the application's translators again when it goes.
+    MarkingTranslator translator;
+    if (translated)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString mark = translated ? QStringLiteral("[t] ") : QString();
+
+    DeviceWindow w(settingsRecord(onAtStartUp, false, QString()));
+    QPushButton *info = w.button("info");
+    QCOMPARE(info->toolTip(), mark + (onAtStartUp ? compatibilityOnAtStartUp : compatibilityOff));
+
+    // A toggle words "on" its own way, at every toggle.
+    const QStringList afterToggles = onAtStartUp ? QStringList{compatibilityOff, compatibilityOn}
+                                                 : QStringList{compatibilityOn, compatibilityOff};
+    for (const QString &expected : afterToggles) {
+        w.action("compatAction")->trigger();
+        QCOMPARE(info->toolTip(), mark + expected);
+    }
 }
 
 void TestDeviceList::infoTooltipOnClick()
