@@ -9,6 +9,11 @@
 #include <mutex>
 
 namespace {
+// Where a failure is logged from: at once, or when a close completes later.
+constexpr char CleanupFailure[] = "Error during cleanup:";
+constexpr char ReleaseFailure[] = "Error releasing connection:";
+constexpr char TakeFailure[] = "Error taking connection:";
+
 QString openFailureText(int status)
 {
     switch (status) {
@@ -102,7 +107,7 @@ void BluetoothA2DPSink::cleanup()
         if (deviceWatcher)
             dropWatcher();
         if (connection)
-            dropConnection();
+            dropConnection(CleanupFailure);
         if (runtimeInitialized && ownsApartment) {
             platform->uninitializeApartment();
             qDebug() << "WinRT apartment uninitialized";
@@ -110,7 +115,7 @@ void BluetoothA2DPSink::cleanup()
         runtimeInitialized = false;
         ownsApartment = false;
     } catch (const SinkPlatformError &error) {
-        qWarning() << "Error during cleanup:" << error.message();
+        qWarning() << CleanupFailure << error.message();
     }
 }
 
@@ -140,17 +145,26 @@ void BluetoothA2DPSink::dropWatcher()
 }
 
 // Unsubscribes before closing, so the close is not reported back as a state change, and lets
-// the connection go. Throws on the first failing call.
-void BluetoothA2DPSink::dropConnection()
+// the connection go without waiting for the close. Throws on the first failing call.
+void BluetoothA2DPSink::dropConnection(const char *failureContext)
 {
     if (stateChangedToken != 0) {
         connection->removeStateChanged(stateChangedToken);
         stateChangedToken = 0;
     }
     if (connection->state() == SinkConnection::Opened)
-        connection->close();
+        closeLater(*connection, failureContext);
     connection.reset();
     followPhone({});
+}
+
+// The completion touches no engine: it may come after the engine is gone.
+void BluetoothA2DPSink::closeLater(SinkConnection &closing, const char *failureContext)
+{
+    closing.closeAsync([failureContext](const SinkAsyncResult &result) {
+        if (!result.ok)
+            qWarning() << failureContext << result.message;
+    });
 }
 
 // Reads the state (and why it closed) where the platform reports it and hands it over.
@@ -375,12 +389,12 @@ void BluetoothA2DPSink::releaseConnection()
         return;
     try {
         qDebug() << "Releasing A2DP connection...";
-        dropConnection();
+        dropConnection(ReleaseFailure);
         Q_EMIT connectionClosed();
         Q_EMIT stateChanged(QStringLiteral("Disconnected"));
         qDebug() << "Connection released successfully";
     } catch (const SinkPlatformError &error) {
-        qWarning() << "Error releasing connection:" << error.message();
+        qWarning() << ReleaseFailure << error.message();
     }
 }
 
@@ -392,7 +406,7 @@ bool BluetoothA2DPSink::takeConnection(const QString &deviceId)
         // Whatever is held is closed already (the caller takes a stream only then); it goes
         // without a report, so the new connection's state is the next thing receivers hear.
         if (connection)
-            dropConnection();
+            dropConnection(TakeFailure);
         qDebug() << "Taking the connection the device opened:" << deviceId;
         connection = platform->tryCreateFromId(deviceId);
         stateChangedToken = 0;
@@ -406,7 +420,7 @@ bool BluetoothA2DPSink::takeConnection(const QString &deviceId)
         postState(handOff, *connection);
         return true;
     } catch (const SinkPlatformError &error) {
-        qWarning() << "Error taking connection:" << error.message();
+        qWarning() << TakeFailure << error.message();
         return false;
     }
 }

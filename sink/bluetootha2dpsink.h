@@ -79,7 +79,9 @@ private:
     struct HandOff;
     static void post(const std::shared_ptr<HandOff> &handOff, std::function<void(BluetoothA2DPSink *)> emitter);
     void dropWatcher();
-    void dropConnection();
+    // The close completes later; its failure is logged after failureContext.
+    void dropConnection(const char *failureContext);
+    static void closeLater(SinkConnection &closing, const char *failureContext);
     // Subscribes the held connection to the handler that reports its state changes.
     void followConnectionState();
     static void postState(const std::shared_ptr<HandOff> &handOff, const SinkConnection &connection);

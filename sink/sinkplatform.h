@@ -155,6 +155,7 @@ public:
     // status is meaningful only when result.ok; a refused open may carry the platform's reason
     // in result.message and SinkResult::Busy in result.code when an open is already under way.
     using OpenCompletion = std::function<void(const SinkAsyncResult &result, int status)>;
+    using CloseCompletion = std::function<void(const SinkAsyncResult &result)>;
 
     virtual ~SinkConnection() = default;
     virtual SinkEventToken addStateChanged(StateChangedHandler handler) = 0;
@@ -165,7 +166,9 @@ public:
     // Makes this PC available as the device's audio sink; completes later, maybe on another thread, or at once.
     virtual void startAsync(StartCompletion completion) = 0;
     virtual void openAsync(OpenCompletion completion) = 0;
-    virtual void close() = 0;
+    // Ends the stream; completes as startAsync does. The caller may let the connection go at
+    // once: the completion still runs.
+    virtual void closeAsync(CloseCompletion completion) = 0;
 };
 
 class SinkPlatform

@@ -2,6 +2,8 @@
 
 #include "sink/linux/bluezerrors.h"
 
+#include <QCoreApplication>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QTimer>
 
@@ -63,16 +65,27 @@ void BluezConnection::openAsync(OpenCompletion completion)
                                   });
 }
 
-void BluezConnection::close()
+void BluezConnection::closeAsync(CloseCompletion completion)
 {
     auto disconnectProfile = QDBusMessage::createMethodCall(Bluez::Service, m_devicePath, Bluez::DeviceInterface,
                                                             QStringLiteral("DisconnectProfile"));
     disconnectProfile << QString::fromLatin1(Bluez::AudioSourceUuid);
-    const QDBusMessage reply = m_bus.call(disconnectProfile, QDBus::Block, Bluez::ShortCallTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage && !Bluez::isAlreadyGone(reply.errorName()))
-        throw SinkPlatformError(Bluez::resultCodeForError(reply.errorName()),
-                                Bluez::errorSentence(QStringLiteral("Could not disconnect the phone's audio"),
-                                                     reply.errorName(), reply.errorMessage()));
+    // Not through the relay: the owner usually lets the connection go right after asking, and
+    // the answer must still reach the completion. Owned by the application, so an answer that
+    // never comes ends with the call's timeout or the program.
+    auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(disconnectProfile, Bluez::ShortCallTimeoutMs),
+                                             QCoreApplication::instance());
+    QObject::connect(call, &QDBusPendingCallWatcher::finished, call, [call, completion = std::move(completion)] {
+        call->deleteLater();
+        const QDBusMessage reply = call->reply();
+        if (reply.type() == QDBusMessage::ErrorMessage && !Bluez::isAlreadyGone(reply.errorName()))
+            completion(SinkAsyncResult::failure(
+                Bluez::resultCodeForError(reply.errorName()),
+                Bluez::errorSentence(QStringLiteral("Could not disconnect the phone's audio"), reply.errorName(),
+                                     reply.errorMessage())));
+        else
+            completion(SinkAsyncResult::success());
+    });
 }
 
 void BluezConnection::interfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces)

@@ -27,7 +27,7 @@ public:
     CloseReason closeReason() const override { return m_closeReason; }
     void startAsync(StartCompletion completion) override;
     void openAsync(OpenCompletion completion) override;
-    void close() override;
+    void closeAsync(CloseCompletion completion) override;
 
     void interfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces) override;
     void interfacesRemoved(const QString &path, const QStringList &interfaces) override;

@@ -128,7 +128,7 @@ void TestFollowing::phoneConnectsByItself()
 
     // Ended by Disconnect like any other.
     QTest::mouseClick(f.w.button("disconnect"), Qt::LeftButton);
-    QCOMPARE(f.w.platform->count("connection.close"), 1);
+    QCOMPARE(f.w.platform->count("connection.closeAsync"), 1);
     QCOMPARE(f.trail->texts, (QStringList{connected, disconnected}));
     QVERIFY(f.w.boxes("Connection Error").isEmpty());
 }

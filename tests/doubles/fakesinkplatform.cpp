@@ -332,9 +332,9 @@ int FakeDeviceWatcher::adapterChangedHandlers() const
 
 FakeSinkConnection::FakeSinkConnection(std::shared_ptr<FakeSinkJournal> journal, const QString &deviceId,
                                        FakeCompletion onStart, FakeCompletion onOpen, bool openRaisesState,
-                                       int initialState)
+                                       int initialState, FakeCompletion onClose)
     : journal(std::move(journal)), m_deviceId(deviceId), onStart(std::move(onStart)), onOpen(std::move(onOpen)),
-      openRaisesState(openRaisesState), m_state(initialState)
+      openRaisesState(openRaisesState), onClose(std::move(onClose)), m_state(initialState)
 {
 }
 
@@ -387,10 +387,15 @@ void FakeSinkConnection::openAsync(OpenCompletion completion)
     finishOpen(std::move(completion), onOpen);
 }
 
-void FakeSinkConnection::close()
+void FakeSinkConnection::closeAsync(CloseCompletion completion)
 {
-    journal->record(QStringLiteral("connection.close"));
-    raiseStateChanged(Closed);
+    journal->record(QStringLiteral("connection.closeAsync"));
+    if (onClose.kind == FakeCompletion::Later) {
+        std::lock_guard lock(mutex);
+        closes.push_back(std::move(completion));
+        return;
+    }
+    finishClose(std::move(completion), onClose);
 }
 
 bool FakeSinkConnection::completeStart(const FakeCompletion &how)
@@ -436,6 +441,36 @@ void FakeSinkConnection::finishOpen(OpenCompletion completion, const FakeComplet
         }
         completion(result, status);
     });
+}
+
+bool FakeSinkConnection::completeClose(const FakeCompletion &how)
+{
+    CloseCompletion completion;
+    {
+        std::lock_guard lock(mutex);
+        if (closes.empty())
+            return false;
+        completion = std::move(closes.front());
+        closes.pop_front();
+    }
+    finishClose(std::move(completion), how);
+    return true;
+}
+
+void FakeSinkConnection::finishClose(CloseCompletion completion, const FakeCompletion &how)
+{
+    const SinkAsyncResult result = how.result();
+    journal->deliver(how.delivery, [self = shared_from_this(), completion = std::move(completion), result] {
+        if (result.ok)
+            self->raiseStateChanged(Closed);
+        completion(result);
+    });
+}
+
+int FakeSinkConnection::pendingCloses() const
+{
+    std::lock_guard lock(mutex);
+    return int(closes.size());
 }
 
 int FakeSinkConnection::pendingStarts() const
@@ -539,7 +574,8 @@ std::shared_ptr<SinkConnection> FakeSinkPlatform::tryCreateFromId(const QString 
         return {};
     auto connection = std::make_shared<FakeSinkConnection>(journal, deviceId, onStart, onOpen, openRaisesState,
                                                            openStreams.contains(deviceId) ? SinkConnection::Opened
-                                                                                          : SinkConnection::Closed);
+                                                                                          : SinkConnection::Closed,
+                                                           onClose);
     madeConnections << connection;
     return connection;
 }
@@ -595,6 +631,12 @@ void FakeSinkPlatform::setOpenCompletion(const FakeCompletion &completion)
 {
     std::lock_guard lock(mutex);
     onOpen = completion;
+}
+
+void FakeSinkPlatform::setCloseCompletion(const FakeCompletion &completion)
+{
+    std::lock_guard lock(mutex);
+    onClose = completion;
 }
 
 void FakeSinkPlatform::setAutoComplete(FakeDelivery delivery)
@@ -657,4 +699,10 @@ bool FakeSinkPlatform::completeOpen(const FakeCompletion &how)
 {
     const auto latest = connection();
     return latest && latest->completeOpen(how);
+}
+
+bool FakeSinkPlatform::completeClose(const FakeCompletion &how)
+{
+    const auto latest = connection();
+    return latest && latest->completeClose(how);
 }

@@ -22,7 +22,7 @@
 //   watcher.addAdapterChanged, watcher.removeAdapterChanged, watcher.start, watcher.stop,
 //   watcher.status, device.id, device.name, connection.addStateChanged,
 //   connection.removeStateChanged, connection.state, connection.closeReason,
-//   connection.startAsync, connection.openAsync, connection.close
+//   connection.startAsync, connection.openAsync, connection.closeAsync
 // createWatcher and tryCreateFromId are recorded with their argument: "tryCreateFromId(dev-1)".
 
 #include "sink/sinkplatform.h"
@@ -178,7 +178,7 @@ class FakeSinkConnection final : public SinkConnection, public std::enable_share
 public:
     FakeSinkConnection(std::shared_ptr<FakeSinkJournal> journal, const QString &deviceId,
                        FakeCompletion onStart, FakeCompletion onOpen, bool openRaisesState,
-                       int initialState = Closed);
+                       int initialState = Closed, FakeCompletion onClose = FakeCompletion::succeeded());
 
     SinkEventToken addStateChanged(StateChangedHandler handler) override;
     void removeStateChanged(SinkEventToken token) override;
@@ -186,14 +186,17 @@ public:
     CloseReason closeReason() const override;
     void startAsync(StartCompletion completion) override;
     void openAsync(OpenCompletion completion) override;
-    void close() override; // Closed, raised to the handlers still subscribed (on the calling thread)
+    // Once it succeeds: Closed, raised to the handlers still subscribed, then the completion.
+    void closeAsync(CloseCompletion completion) override;
 
     // Complete the oldest pending operation; false when none is pending.
     // A successful open with status 0 moves the connection to Opened.
     bool completeStart(const FakeCompletion &how = FakeCompletion::succeeded());
     bool completeOpen(const FakeCompletion &how = FakeCompletion::succeeded());
+    bool completeClose(const FakeCompletion &how = FakeCompletion::succeeded());
     int pendingStarts() const;
     int pendingOpens() const;
+    int pendingCloses() const;
 
     void setState(int state); // no event
     void raiseStateChanged(int state, FakeDelivery delivery = FakeDelivery::CallingThread);
@@ -204,6 +207,7 @@ public:
 
 private:
     void finishOpen(OpenCompletion completion, const FakeCompletion &how);
+    void finishClose(CloseCompletion completion, const FakeCompletion &how);
     void raise(int state, CloseReason reason, FakeDelivery delivery);
 
     std::shared_ptr<FakeSinkJournal> journal;
@@ -211,6 +215,7 @@ private:
     const FakeCompletion onStart;
     const FakeCompletion onOpen;
     const bool openRaisesState;
+    const FakeCompletion onClose;
 
     mutable std::mutex mutex;
     int m_state = Closed;
@@ -218,6 +223,7 @@ private:
     SinkHandlerList<StateChangedHandler> handlers;
     std::deque<StartCompletion> starts;
     std::deque<OpenCompletion> opens;
+    std::deque<CloseCompletion> closes;
 };
 
 class FakeSinkPlatform final : public SinkPlatform, public std::enable_shared_from_this<FakeSinkPlatform>
@@ -250,6 +256,8 @@ public:
     // How the next connections' startAsync / openAsync end (default: later()).
     void setStartCompletion(const FakeCompletion &completion);
     void setOpenCompletion(const FakeCompletion &completion);
+    // How the next connections' closeAsync ends (default: succeeded(), at once).
+    void setCloseCompletion(const FakeCompletion &completion);
     // Starts and opens succeed (open status 0) where asked, so a whole connection runs by itself.
     void setAutoComplete(FakeDelivery delivery = FakeDelivery::CallingThread);
     // A successful open also raises StateChanged(Opened), as a real stack does.
@@ -276,6 +284,7 @@ public:
     // --- driving (shorthands on the latest connection / watcher) ---
     bool completeStart(const FakeCompletion &how = FakeCompletion::succeeded());
     bool completeOpen(const FakeCompletion &how = FakeCompletion::succeeded());
+    bool completeClose(const FakeCompletion &how = FakeCompletion::succeeded());
     // Waits for every BackgroundThread delivery made so far.
     void joinBackground() { journal->joinBackground(); }
 
@@ -289,6 +298,7 @@ private:
     QSet<QString> openStreams;
     FakeCompletion onStart;
     FakeCompletion onOpen;
+    FakeCompletion onClose = FakeCompletion::succeeded();
     bool openRaisesState = false;
     std::optional<QList<FakeDeviceWatcher::Device>> devicesOnStart;
     FakeDelivery deliveryOnStart = FakeDelivery::CallingThread;

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void stateReportPostedBeforeRelease();
     void releaseWithoutConnection();
     void releaseFailureKeepsConnection();
+    void closeCompletesLater_data();
+    void closeCompletesLater();
 
     void teardownWithNothingHeld();
     void teardownOrder_data();
@@ -167,7 +169,7 @@ void TestSinkEngine::enableAndOpen()
     f.forget();
     f.sink->releaseConnection();
     QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
-    QCOMPARE(f.platform->calls(), (QStringList{"connection.removeStateChanged", "connection.state", "connection.close"}));
+    QCOMPARE(f.platform->calls(), (QStringList{"connection.removeStateChanged", "connection.state", "connection.closeAsync"}));
     QCOMPARE(f.log.texts(), (QStringList{"Releasing A2DP connection...", "Connection released successfully"}));
 }
 
@@ -445,7 +447,7 @@ void TestSinkEngine::takeConnection()
     f.platform->connection()->setState(SinkConnection::Opened);
     f.forget();
     f.sink->releaseConnection();
-    QCOMPARE(f.platform->count("connection.close"), 1);
+    QCOMPARE(f.platform->count("connection.closeAsync"), 1);
     QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
 }
 
@@ -481,7 +483,7 @@ void TestSinkEngine::enableWhileConnected()
     QVERIFY(f.sink->enableSink(OtherDeviceId));
     QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
     QCOMPARE(f.platform->calls(), (QStringList{"connection.removeStateChanged", "connection.state",
-                                               "connection.close", "tryCreateFromId(" + OtherDeviceId + ")",
+                                               "connection.closeAsync", "tryCreateFromId(" + OtherDeviceId + ")",
                                                "connection.addStateChanged", "connection.startAsync"}));
     QCOMPARE(first->stateChangedHandlers(), 0);
     QCOMPARE(first->state(), int(SinkConnection::Closed));
@@ -528,7 +530,7 @@ void TestSinkEngine::releaseFailureKeepsConnection()
     SinkFixture f;
     f.build();
     bringUp(f);
-    f.platform->failCall("connection.close", qint32(0x80070005), "Access is denied.", 1);
+    f.platform->failCall("connection.closeAsync", qint32(0x80070005), "Access is denied.", 1);
 
     f.sink->releaseConnection();
     QVERIFY(f.signalEntries().isEmpty());
@@ -538,8 +540,55 @@ void TestSinkEngine::releaseFailureKeepsConnection()
     QVERIFY(f.sink->openConnection());
     f.forget();
     f.sink->releaseConnection();
-    QCOMPARE(f.platform->calls(), (QStringList{"connection.state", "connection.close"}));
+    QCOMPARE(f.platform->calls(), (QStringList{"connection.state", "connection.closeAsync"}));
     QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
+}
+
+void TestSinkEngine::closeCompletesLater_data()
+{
+    QTest::addColumn<bool>("teardown");
+    QTest::addColumn<FakeCompletion>("how");
+    QTest::addColumn<QStringList>("expectedWarnings");
+
+    const auto refused = FakeCompletion::failed(qint32(0x80070005), "Access is denied.", FakeDelivery::WorkerThread);
+    QTest::newRow("release, closed") << false << FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)
+                                     << QStringList{};
+    QTest::newRow("release, refused") << false << refused
+                                      << QStringList{"Error releasing connection: \"Access is denied.\""};
+    QTest::newRow("teardown, refused") << true << refused
+                                       << QStringList{"Error during cleanup: \"Access is denied.\""};
+}
+
+// The connection is reported gone as soon as it is let go, however long the platform takes to
+// close it; a refusal that comes later is logged, and touches no engine that is gone by then.
+void TestSinkEngine::closeCompletesLater()
+{
+    QFETCH(bool, teardown);
+    QFETCH(FakeCompletion, how);
+    QFETCH(QStringList, expectedWarnings);
+
+    SinkFixture f;
+    f.platform->setCloseCompletion(FakeCompletion::later());
+    f.build();
+    bringUp(f);
+    const auto closing = f.platform->connection();
+
+    if (teardown) {
+        f.destroy();
+        QCOMPARE(f.log.texts(), QStringList{"WinRT apartment uninitialized"});
+    } else {
+        f.sink->releaseConnection();
+        QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
+        QCOMPARE(f.log.texts(), (QStringList{"Releasing A2DP connection...", "Connection released successfully"}));
+    }
+    QCOMPARE(closing->pendingCloses(), 1);
+    f.forget();
+
+    QVERIFY(closing->completeClose(how));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.log.texts(QtWarningMsg), expectedWarnings);
+    QVERIFY(f.signalEntries().isEmpty());
+    QCOMPARE(f.platform->handlerFailures(), 0);
 }
 
 void TestSinkEngine::teardownWithNothingHeld()
@@ -564,7 +613,7 @@ void TestSinkEngine::teardownOrder_data()
     QTest::newRow("started, opened")
         << SinkDeviceWatcher::Status::Started << int(SinkConnection::Opened)
         << unsubscribe + QStringList{"watcher.status", "watcher.stop"} + connectionEnd
-               + QStringList{"connection.close", "uninitializeApartment"};
+               + QStringList{"connection.closeAsync", "uninitializeApartment"};
     QTest::newRow("enumerated, closed")
         << SinkDeviceWatcher::Status::EnumerationCompleted << int(SinkConnection::Closed)
         << unsubscribe + QStringList{"watcher.status", "watcher.status", "watcher.stop"} + connectionEnd
@@ -612,7 +661,7 @@ void TestSinkEngine::teardownEndsAtFirstError_data()
     const QStringList all{"watcher.removeAdded", "watcher.removeEnumerationCompleted",
                           "watcher.removeStreamOpened", "watcher.removeAdapterChanged", "watcher.status",
                           "watcher.stop", "connection.removeStateChanged", "connection.state",
-                          "connection.close", "uninitializeApartment"};
+                          "connection.closeAsync", "uninitializeApartment"};
     for (int i = 0; i < all.size(); ++i)
         QTest::newRow(qPrintable(all.at(i))) << all.at(i) << all.mid(0, i + 1);
 }

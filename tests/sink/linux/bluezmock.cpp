@@ -133,6 +133,22 @@ void BluezMock::layOut(const QString &scene)
     runScene({scene});
 }
 
+BluezMock::Frozen::Frozen()
+{
+    const QDBusReply<uint> owner = QDBusConnection::systemBus().interface()->servicePid(Service);
+    if (!owner.isValid() || ::kill(pid_t(owner.value()), SIGSTOP) != 0) {
+        qWarning("BlueZ mock: cannot stop the owner of org.bluez");
+        return;
+    }
+    pid = owner.value();
+}
+
+BluezMock::Frozen::~Frozen()
+{
+    if (pid != 0)
+        ::kill(pid_t(pid), SIGCONT);
+}
+
 void BluezMock::restart(const QString &scene)
 {
     const QDBusReply<uint> pid = QDBusConnection::systemBus().interface()->servicePid(Service);

@@ -65,6 +65,18 @@ public:
     // The methods called on the object since it was made, in order.
     QList<Call> calls(const QString &path);
 
+    // BlueZ stops answering while this lives (its process is stopped), then answers what came meanwhile.
+    class Frozen final
+    {
+    public:
+        Frozen();
+        ~Frozen();
+
+    private:
+        qint64 pid = 0;
+        Q_DISABLE_COPY_MOVE(Frozen)
+    };
+
     static QString devicePath(const QString &address);
     static QString transportPath(const QString &devicePath);
 

@@ -4,9 +4,12 @@
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -16,6 +19,23 @@ const QString CarKitAddress = QStringLiteral("11:22:33:44:55:02");
 const QString StrangerAddress = QStringLiteral("11:22:33:44:55:03");
 const QString LatePhoneAddress = QStringLiteral("11:22:33:44:55:04");
 const QString AudioSourceUuid = QStringLiteral("0000110a-0000-1000-8000-00805f9b34fb");
+
+// Whether a 10 ms timer keeps firing for the whole span: no call held the event loop up.
+bool loopTurns(std::chrono::milliseconds span)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longestGap = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+        longestGap = qMax(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start(10);
+    QTest::qWait(int(span.count()));
+    return last > 0 && longestGap < 100;
+}
 
 struct Opened
 {
@@ -48,6 +68,7 @@ private Q_SLOTS:
     void connectionClosesWhenThePhoneDropsTheStream();
     void closeDisconnectsTheProfile();
     void closeOfAnAlreadyDisconnectedDeviceSucceeds();
+    void closeAnsweredLate();
     void droppingAConnectionWithAPendingOpenIsSafe();
     void errorMapping_data();
     void errorMapping();
@@ -61,6 +82,7 @@ private:
     void addDevices();
     std::shared_ptr<SinkConnection> createPhoneConnection();
     Opened open(SinkConnection &connection);
+    std::optional<SinkAsyncResult> close(SinkConnection &connection);
 
     BluezMock mock;
     std::unique_ptr<BluezSinkPlatform> platform;
@@ -114,6 +136,15 @@ Opened TestBluezSinkPlatform::open(SinkConnection &connection)
     if (!QTest::qWaitFor([&] { return opened->result.has_value(); }, 10000))
         return {};
     return *opened;
+}
+
+std::optional<SinkAsyncResult> TestBluezSinkPlatform::close(SinkConnection &connection)
+{
+    auto closed = std::make_shared<std::optional<SinkAsyncResult>>();
+    connection.closeAsync([closed](const SinkAsyncResult &result) { *closed = result; });
+    if (!QTest::qWaitFor([&] { return closed->has_value(); }, 10000))
+        return std::nullopt;
+    return *closed;
 }
 
 void TestBluezSinkPlatform::watcherReportsPairedA2dpSourcesThenCompletesThenLaterPairings()
@@ -363,7 +394,7 @@ void TestBluezSinkPlatform::closeDisconnectsTheProfile()
     QVERIFY(open(*connection).result.value_or(SinkAsyncResult::canceled()).ok);
     QTRY_COMPARE(connection->state(), int(SinkConnection::Opened));
 
-    connection->close();
+    QVERIFY(close(*connection).value_or(SinkAsyncResult::canceled()).ok);
     const auto calls = mock.calls(phone);
     QCOMPARE(calls.last().method, QStringLiteral("DisconnectProfile"));
     QCOMPARE(calls.last().arguments, QVariantList{AudioSourceUuid});
@@ -377,18 +408,42 @@ void TestBluezSinkPlatform::closeOfAnAlreadyDisconnectedDeviceSucceeds()
     mock.addMethod(phone, QStringLiteral("org.bluez.Device1"), QStringLiteral("DisconnectProfile"), QStringLiteral("s"),
                    QString(), QStringLiteral("raise dbus.exceptions.DBusException('Not Connected', name='org.bluez.Error.NotConnected')"));
     const auto connection = createPhoneConnection();
-    connection->close();
+    QVERIFY(close(*connection).value_or(SinkAsyncResult::canceled()).ok);
 
     // Any other refusal reaches the engine with BlueZ's text.
     mock.addMethod(phone, QStringLiteral("org.bluez.Device1"), QStringLiteral("DisconnectProfile"), QStringLiteral("s"),
                    QString(), QStringLiteral("raise dbus.exceptions.DBusException('Operation not permitted', name='org.bluez.Error.NotAuthorized')"));
-    try {
-        connection->close();
-        QFAIL("a refused close must raise");
-    } catch (const SinkPlatformError &error) {
-        QCOMPARE(error.message(),
-                 QStringLiteral("Could not disconnect the phone's audio: Operation not permitted (org.bluez.Error.NotAuthorized)."));
+    const auto refused = close(*connection);
+    QVERIFY(refused && !refused->ok);
+    QCOMPARE(refused->message,
+             QStringLiteral("Could not disconnect the phone's audio: Operation not permitted (org.bluez.Error.NotAuthorized)."));
+}
+
+// BlueZ stopped while the stream is closed: the call returns at once and the event loop keeps
+// turning; the answer comes when BlueZ does, even after the connection has been let go.
+void TestBluezSinkPlatform::closeAnsweredLate()
+{
+    addDevices();
+    const QString phone = BluezMock::devicePath(PhoneAddress);
+    mock.answerProfiles(phone);
+    auto connection = createPhoneConnection();
+    QVERIFY(open(*connection).result.value_or(SinkAsyncResult::canceled()).ok);
+    QTRY_COMPARE(connection->state(), int(SinkConnection::Opened));
+
+    auto closed = std::make_shared<std::optional<SinkAsyncResult>>();
+    {
+        const BluezMock::Frozen frozen;
+        QElapsedTimer asked;
+        asked.start();
+        connection->closeAsync([closed](const SinkAsyncResult &result) { *closed = result; });
+        QVERIFY(asked.elapsed() < 100);
+        connection.reset();
+        QVERIFY(loopTurns(std::chrono::milliseconds(300)));
+        QVERIFY(!closed->has_value());
     }
+    QTRY_VERIFY(closed->has_value());
+    QVERIFY((*closed)->ok);
+    QCOMPARE(mock.calls(phone).last().method, QStringLiteral("DisconnectProfile"));
 }
 
 void TestBluezSinkPlatform::droppingAConnectionWithAPendingOpenIsSafe()
