@@ -101,10 +101,11 @@ private:
     void onConnectionError(const QString &error);
     void onSinkStateChanged(const QString &state);
     void setConnectionStatus(const QString &text, const QString &colour);
-    void checkConnectedName(const QString &name, bool checkAgain);
+    void checkConnectedName(const QString &name, const QBluetoothAddress &address, bool checkAgain);
     void labelAudioSession(const QString &displayName, const QString &iconPath);
-    // The name check and the stream labelling that follow every connection the window makes or takes.
-    void followConnection(const QString &name, const QString &displayName);
+    // The name check and the stream labelling that follow every connection the window makes or
+    // takes; entry: the device's list entry, or -1 when it has none.
+    void followConnection(const QString &name, int entry);
 
     // following the phone: connections it makes, lost links, sleep (calyra_follow.cpp)
     void setUpFollowing();
@@ -126,6 +127,8 @@ private:
     void retireTrayBuild();
     // Whether a list entry is the device to connect at launch, and connecting at launch is on.
     bool isConnectOnLaunchEntry(int index) const;
+    // Whether a list entry is the device recorded as connected: by its address, not its name.
+    bool isConnectedEntry(int index) const;
 
     // media keys (calyra_media.cpp)
     void sendNextTrack();
@@ -160,6 +163,9 @@ private:
     bool startMinimized = false;
     bool connectAutomatically = false;
     QString connectedDeviceName;
+    // The address of the entry recorded with connectedDeviceName: the tray ticks that entry only,
+    // not every namesake. Null when the device had no entry.
+    QBluetoothAddress connectedDeviceAddress;
     BluetoothA2DPSink *sink = nullptr;
     QList<QBluetoothDeviceInfo> discoveredDevices;
     QList<QAction *> trayDeviceActions;

@@ -5,6 +5,7 @@
 
 #include "app/connectionstatus.h"
 #include "app/reconnector.h"
+#include "app/shownname.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
 
@@ -34,8 +35,7 @@ void Calyra::connectSelectedDevice()
         sink->enableSink(deviceId);
 
         // The mixer shows the device's own name, never a kind suffix.
-        const auto info = ui->deviceComboBox->currentData(Qt::UserRole).value<QBluetoothDeviceInfo>();
-        followConnection(name, QStringLiteral("Calyra (%1)").arg(info.name()));
+        followConnection(name, entry);
     } else {
         qWarning() << "Device not found in A2DP device map:" << name;
         QMessageBox::warning(this, tr("Connection Error"),
@@ -46,9 +46,14 @@ void Calyra::connectSelectedDevice()
     updateTrayContext();
 }
 
-void Calyra::followConnection(const QString &name, const QString &displayName)
+void Calyra::followConnection(const QString &name, int entry)
 {
-    QTimer::singleShot(services.delays.connectedNameCheck, this, [this, name] { checkConnectedName(name, true); });
+    const QBluetoothAddress address =
+        entry >= 0 ? ui->deviceComboBox->itemData(entry, Qt::UserRole).value<QBluetoothDeviceInfo>().address()
+                   : QBluetoothAddress();
+    QTimer::singleShot(services.delays.connectedNameCheck, this,
+                       [this, name, address] { checkConnectedName(name, address, true); });
+    const QString displayName = audioSessionLabel(name);
 
     if (!audioSessionManager && services.makeAudioSessionManager)
         audioSessionManager = services.makeAudioSessionManager(this);
@@ -105,8 +110,7 @@ void Calyra::onConnectionOpened()
 
     // Brought back: as after Connect, the name is noted and the new stream labelled.
     if (restored) {
-        const QString name = followedDeviceName();
-        followConnection(name, QStringLiteral("Calyra (%1)").arg(name));
+        followConnection(followedDeviceName(), entryForDeviceId(reconnector->deviceId()));
         updateTrayContext();
     }
 }
@@ -168,12 +172,15 @@ void Calyra::setConnectionStatus(const QString &text, const QString &colour)
     showPhonePlayer();
 }
 
-void Calyra::checkConnectedName(const QString &name, bool checkAgain)
+void Calyra::checkConnectedName(const QString &name, const QBluetoothAddress &address, bool checkAgain)
 {
-    if (ui->dcLabel->text() == ConnectionStatus::Connected)
+    if (ui->dcLabel->text() == ConnectionStatus::Connected) {
         connectedDeviceName = name;
-    else if (checkAgain)
-        QTimer::singleShot(services.delays.connectedNameCheck, this, [this, name] { checkConnectedName(name, false); });
+        connectedDeviceAddress = address;
+    } else if (checkAgain) {
+        QTimer::singleShot(services.delays.connectedNameCheck, this,
+                           [this, name, address] { checkConnectedName(name, address, false); });
+    }
     updateTrayContext();
 }
 

@@ -58,7 +58,7 @@ void Calyra::onDeviceStreamOpened(const QString &deviceId, const QString &device
         return;
     }
     const QString name = entry >= 0 ? entryDeviceName(entry) : deviceName;
-    followConnection(name, QStringLiteral("Calyra (%1)").arg(name));
+    followConnection(name, entry);
     updateTrayContext();
 }
 

@@ -5,6 +5,7 @@
 #include "ui_calyra.h"
 
 #include "app/connectionstatus.h"
+#include "app/shownname.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/streamcodec.h"
 #include "widgets/animatedbutton.h"
@@ -18,11 +19,12 @@
 
 namespace {
 
-// "Title — Artist", either left out when the phone did not say; one line whatever the phone sent.
+// "Title — Artist", either left out when the phone did not say; one line whatever the phone
+// sent, and neither field can reorder the other or run on for pages.
 QString nowPlayingText(const PhoneTrack &track)
 {
     QStringList parts;
-    for (const QString &part : {track.title.simplified(), track.artist.simplified()}) {
+    for (const QString &part : {shownTrackField(track.title), shownTrackField(track.artist)}) {
         if (!part.isEmpty())
             parts << part;
     }

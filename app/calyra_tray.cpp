@@ -35,6 +35,14 @@ bool Calyra::isConnectOnLaunchEntry(int index) const
         == autoConnectAddress;
 }
 
+bool Calyra::isConnectedEntry(int index) const
+{
+    const auto info = ui->deviceComboBox->itemData(index, Qt::UserRole).value<QBluetoothDeviceInfo>();
+    // A device recorded without an entry is known by the name its request used.
+    return connectedDeviceAddress.isNull() ? info.name() == connectedDeviceName
+                                           : info.address() == connectedDeviceAddress;
+}
+
 void Calyra::retireTrayBuild()
 {
     for (QAction *action : trayMenu->actions())
@@ -68,12 +76,10 @@ void Calyra::updateTrayContext()
     trayAutoConnectActions.reserve(count);
     for (int i = 0; i < count; ++i) {
         const QString text = ui->deviceComboBox->itemText(i);
-        // The connected name is the device name its request used, in either mode.
-        const QString name = entryDeviceName(i);
 
         auto *deviceAction = new QAction(plainEntryText(text), connectMenu);
         deviceAction->setCheckable(true);
-        deviceAction->setChecked(connected && !connectedDeviceName.isEmpty() && name == connectedDeviceName);
+        deviceAction->setChecked(connected && !connectedDeviceName.isEmpty() && isConnectedEntry(i));
         connect(
             deviceAction, &QAction::triggered, this,
             [this, i] {

@@ -49,3 +49,13 @@ QString shownDeviceName(const QString &name)
         shown = QChar(firstStrongIsolate) + shown + QChar(popDirectionalIsolate);
     return shown;
 }
+
+QString shownTrackField(const QString &field)
+{
+    return shownDeviceName(field.simplified());
+}
+
+QString audioSessionLabel(const QString &deviceName)
+{
+    return QStringLiteral("Calyra (%1)").arg(shownDeviceName(deviceName));
+}

@@ -8,3 +8,10 @@
 // name written right to left is isolated from that text; beyond 64 characters it is cut
 // short with an ellipsis, so popups and tooltips keep a sane width.
 QString shownDeviceName(const QString &name);
+
+// A field of the phone's track (title, artist), made safe as a name is, its runs of white
+// space folded into one.
+QString shownTrackField(const QString &field);
+
+// The label of a phone's stream in the sound server's mixer, with its name made safe.
+QString audioSessionLabel(const QString &deviceName);

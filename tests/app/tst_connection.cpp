@@ -169,8 +169,10 @@ void TestConnection::lookupStripsKindSuffix()
     }
     QVERIFY(w.boxes("Connection Error").isEmpty());
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
-    // The mixer shows the device's own name, never the kind suffix.
-    QTRY_COMPARE_WITH_TIMEOUT(w.labels->displayNames.value(0), QStringLiteral("Calyra (%1)").arg(deviceName), 3000);
+    // The mixer shows the device's own name, never the kind suffix (a tab shown as a space).
+    QTRY_COMPARE_WITH_TIMEOUT(w.labels->displayNames.value(0),
+                              QStringLiteral("Calyra (%1)").arg(QString(deviceName).replace(QLatin1Char('\t'), QLatin1Char(' '))),
+                              3000);
 }
 
 void TestConnection::sameNameConnectsThePickedPhone_data()

@@ -82,6 +82,11 @@ void TestPhonePlayer::nowPlaying_data()
     QTest::newRow("markup shows literally") << "<b>Bold</b> &amp; <i>x</i>" << "<img src=x>"
                                             << "<b>Bold</b> &amp; <i>x</i> — <img src=x>";
     QTest::newRow("line breaks fold") << "Two\nLines" << " Spaced\tOut " << "Two Lines — Spaced Out";
+    QTest::newRow("control characters as spaces") << "Bell\aSong" << "Esc\x1b" "Artist" << "Bell Song — Esc Artist";
+    // Neither field can reorder itself or the other.
+    QTest::newRow("direction override dropped") << "Alice\u202Egnp.exe" << "\u202Dx\u202C" << "Alicegnp.exe — x";
+    QTest::newRow("right-to-left artist, isolated")
+        << "Song" << "\u05E9\u05DC\u05D5\u05DD" << "Song — \u2068\u05E9\u05DC\u05D5\u05DD\u2069";
 }
 
 void TestPhonePlayer::nowPlaying()
@@ -143,8 +148,10 @@ void TestPhonePlayer::longTitleIsElided()
     QTRY_VERIFY(nowPlaying->isVisible());
     QVERIFY(nowPlaying->text().endsWith(QChar(0x2026)));
     QVERIFY(QFontMetrics(nowPlaying->font()).horizontalAdvance(nowPlaying->text()) <= nowPlaying->contentsRect().width());
-    // Screen readers and the tooltip still get all of it.
-    QCOMPARE(nowPlaying->accessibleName(), title.simplified() + QStringLiteral(" — Artist"));
+    // Screen readers and the tooltips get more than the label shows, up to the bound names have.
+    const QString line = title.left(63) + QChar(0x2026) + QStringLiteral(" — Artist");
+    QCOMPARE(nowPlaying->accessibleName(), line);
+    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nPixel\n") + line, 5000);
     QCOMPARE(nowPlaying->geometry(), QRect(30, 263, 384, 16));
 }
 

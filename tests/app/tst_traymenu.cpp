@@ -165,24 +165,35 @@ void TestTrayMenu::byStatus()
 void TestTrayMenu::connectedEntryChecked_data()
 {
     QTest::addColumn<bool>("compatibility");
-    QTest::newRow("phones") << false;
-    QTest::newRow("every device") << true;
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<QStringList>("ids"); // the watcher's ids of the two phones
+
+    const QStringList plainIds{QStringLiteral("dev-1"), QStringLiteral("dev-2")};
+    QTest::newRow("phones") << false << "Galaxy" << plainIds;
+    QTest::newRow("every device") << true << "Galaxy" << plainIds;
+    // Only the connected phone is ticked, not its namesake.
+    QTest::newRow("two phones of one name")
+        << false << "Pixel"
+        << QStringList{QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_01"),
+                       QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_02")};
 }
 
 void TestTrayMenu::connectedEntryChecked()
 {
     QFETCH(bool, compatibility);
+    QFETCH(QString, secondName);
+    QFETCH(QStringList, ids);
 
     DeviceWindow w;
     if (compatibility)
         w.action("compatAction")->trigger();
     w.append(DeviceWindow::phone("Pixel", 1));
-    w.append(DeviceWindow::phone("Galaxy", 2));
-    w.reportA2DP("dev-1", "Pixel");
-    w.reportA2DP("dev-2", "Galaxy");
+    w.append(DeviceWindow::phone(secondName, 2));
+    w.reportA2DP(ids.at(0), "Pixel");
+    w.reportA2DP(ids.at(1), secondName);
     w.invoke("updateTrayContext");
 
-    entry(w.traySubmenu({"Connect"}), w.deviceList()->itemText(1))->trigger();
+    w.traySubmenu({"Connect"})->actions().at(1)->trigger();
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
     QCOMPARE(w.deviceList()->currentIndex(), 1);
     w.invoke("updateTrayContext");
@@ -190,7 +201,7 @@ void TestTrayMenu::connectedEntryChecked()
     if (w.trayIcon()->toolTip() == QLatin1String("Connected to:\n"))
         QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, false}));
 
-    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nGalaxy"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QLatin1String("Connected to:\n") + secondName, 5000);
     QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, true}));
 
     w.invoke("disconnect");
@@ -477,6 +488,8 @@ void TestTrayMenu::receivedNamesShownSafely()
     w.invoke("connectSelectedDevice");
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
     QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QLatin1String("Connected to:\n") + shown, 5000);
+    // The sound server's mixer shows the name made safe too.
+    QTRY_COMPARE(w.labels->displayNames.value(0), QLatin1String("Calyra (") + shown + QLatin1Char(')'));
     // Qt reads a tooltip as markup only when its first line looks like markup.
     QVERIFY(!Qt::mightBeRichText(w.trayIcon()->toolTip()));
 
