@@ -1,6 +1,6 @@
 // Release notes benchmark: the longest the event loop goes without turning while the release
 // notes dialog reads notes that are hard to render. A 5 ms timer runs on the GUI thread; its
-// largest gap from the download's end until the notes show, and a second after, is the stall.
+// largest gap from the request until all the notes show, and a second after, is the stall.
 // The first round ("idle") shows nothing new and is the baseline.
 //
 //   calyra_notes_benchmark
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -68,9 +69,10 @@ struct Round
 {
     qint64 longestGap = 0;
     qint64 untilShown = 0;
+    qint64 untilComplete = 0;
 };
 
-// Opens the dialog on the body and measures until the notes show and a second after.
+// Opens the dialog on the body and measures until all the notes show and a second after.
 Round measure(NotesServer &server, const QByteArray &body)
 {
     server.body = body;
@@ -85,6 +87,8 @@ Round measure(NotesServer &server, const QByteArray &body)
     ReleaseNotesDialog dialog(QStringLiteral("1.3"), server.url());
     dialog.show();
     auto *browser = dialog.findChild<QTextBrowser *>();
+    // The dialog's progress reaches its end once the last piece of the notes is shown.
+    auto *progress = dialog.findChild<QProgressBar *>();
     const QString placeholder = browser->toPlainText();
     QElapsedTimer total;
     total.start();
@@ -94,8 +98,11 @@ Round measure(NotesServer &server, const QByteArray &body)
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (browser->toPlainText() != placeholder && round.untilShown == 0) {
+        if (round.untilShown == 0 && browser->document()->characterCount() > 1
+            && browser->toPlainText() != placeholder)
             round.untilShown = total.elapsed();
+        if (round.untilComplete == 0 && progress->maximum() > 0 && progress->value() == progress->maximum()) {
+            round.untilComplete = total.elapsed();
             QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         }
     });
@@ -130,16 +137,17 @@ int main(int argc, char **argv)
         {"> x 5,000", QByteArray("> ").repeated(5000) + "x\n"},
     };
     qint64 baseline = 1;
-    out << "case                       longest gap (ms)  x idle  shown after (ms)\n";
+    out << "case                       longest gap (ms)  x idle  shown after (ms)  complete after (ms)\n";
     for (const auto &[name, body] : cases) {
         const Round round = measure(server, body);
         if (body.isEmpty())
             baseline = qMax<qint64>(1, round.longestGap);
-        out << QStringLiteral("%1 %2 %3 %4\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5\n")
                    .arg(QLatin1String(name), -26)
                    .arg(round.longestGap, 16)
                    .arg(double(round.longestGap) / double(baseline), 7, 'f', 1)
-                   .arg(round.untilShown, 17);
+                   .arg(round.untilShown, 17)
+                   .arg(round.untilComplete, 20);
         out.flush();
     }
     return 0;

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -29,7 +29,7 @@ constexpr auto markdownFeatures = QTextDocument::MarkdownFeatures(
 // thousands of characters take long to lay out: the notes are read in pieces of at most this
 // many characters, cut where a block ends (outside code fences) when one fits.
 constexpr qsizetype pieceSize = 1000;
-// How long the window may be kept from its events while the notes are read.
+// How long the window may be kept from its events while the notes are read and laid out.
 constexpr qint64 sliceMilliseconds = 40;
 
 // A document that loads nothing from outside: an image the notes name could be any local
@@ -59,48 +59,10 @@ protected:
     }
 };
 
-bool isFence(const QString &line)
+bool isFence(QStringView line)
 {
-    const QString trimmed = line.trimmed();
-    return trimmed.startsWith(QLatin1String("```")) || trimmed.startsWith(QLatin1String("~~~"));
-}
-
-// The notes cut into pieces of at most pieceSize characters.
-QStringList notesPieces(const QString &notes)
-{
-    QStringList pieces;
-    QString piece;
-    QString block;
-    bool inFence = false;
-    const auto flushBlock = [&] {
-        if (!piece.isEmpty() && piece.size() + block.size() > pieceSize) {
-            pieces << piece;
-            piece.clear();
-        }
-        piece += block;
-        block.clear();
-        while (piece.size() > pieceSize) {
-            // An overlong block: cut at its last line end or space before the limit, else anywhere.
-            qsizetype cut = piece.lastIndexOf(QLatin1Char('\n'), pieceSize - 1);
-            if (cut <= 0)
-                cut = piece.lastIndexOf(QLatin1Char(' '), pieceSize - 1);
-            if (cut <= 0 || piece.at(cut - 1).isHighSurrogate())
-                cut = piece.at(pieceSize - 1).isHighSurrogate() ? pieceSize - 1 : pieceSize;
-            pieces << piece.left(cut);
-            piece.remove(0, cut);
-        }
-    };
-    for (const QString &line : notes.split(QLatin1Char('\n'))) {
-        if (isFence(line))
-            inFence = !inFence;
-        block += line + QLatin1Char('\n');
-        if (!inFence && line.trimmed().isEmpty())
-            flushBlock();
-    }
-    flushBlock();
-    if (!piece.trimmed().isEmpty() || pieces.isEmpty())
-        pieces << piece;
-    return pieces;
+    const QStringView trimmed = line.trimmed();
+    return trimmed.startsWith(u"```") || trimmed.startsWith(u"~~~");
 }
 
 bool hasScheme(const QUrl &url, std::initializer_list<QLatin1String> schemes)
@@ -112,11 +74,82 @@ bool hasScheme(const QUrl &url, std::initializer_list<QLatin1String> schemes)
 }
 } // namespace
 
+// The notes cut into pieces of at most pieceSize characters, each cut when it is asked for, so
+// long notes cost no more at once than their first piece.
+class ReleaseNotesDialog::NotesPieces final
+{
+public:
+    explicit NotesPieces(const QString &notes) : text(notes) {}
+
+    bool atEnd() const { return ready.isEmpty() && position > text.size(); }
+
+    QString takeNext()
+    {
+        while (ready.isEmpty() && position <= text.size())
+            readLine();
+        return ready.isEmpty() ? QString() : ready.takeFirst();
+    }
+
+private:
+    void readLine()
+    {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), position);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = QStringView(text).mid(position, end - position);
+        position = end + 1;
+        if (isFence(line))
+            inFence = !inFence;
+        block += line;
+        block += QLatin1Char('\n');
+        if (!inFence && line.trimmed().isEmpty())
+            flushBlock();
+        if (position > text.size()) {
+            flushBlock();
+            if (!piece.trimmed().isEmpty() || !cutAny)
+                ready << piece;
+        }
+    }
+
+    void flushBlock()
+    {
+        if (!piece.isEmpty() && piece.size() + block.size() > pieceSize)
+            cut(piece.size());
+        piece += block;
+        block.clear();
+        while (piece.size() > pieceSize) {
+            // An overlong block: cut at its last line end or space before the limit, else anywhere.
+            qsizetype at = piece.lastIndexOf(QLatin1Char('\n'), pieceSize - 1);
+            if (at <= 0)
+                at = piece.lastIndexOf(QLatin1Char(' '), pieceSize - 1);
+            if (at <= 0 || piece.at(at - 1).isHighSurrogate())
+                at = piece.at(pieceSize - 1).isHighSurrogate() ? pieceSize - 1 : pieceSize;
+            cut(at);
+        }
+    }
+
+    void cut(qsizetype at)
+    {
+        ready << piece.left(at);
+        piece.remove(0, at);
+        cutAny = true;
+    }
+
+    const QString text;
+    qsizetype position = 0;
+    QStringList ready;
+    QString piece;
+    QString block;
+    bool inFence = false;
+    bool cutAny = false;
+};
+
 ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &releaseNotesUrl, QWidget *parent,
-                                       DownloadLimits limits)
+                                       DownloadLimits limits, std::chrono::milliseconds progressDelay)
     : QDialog(parent),
       networkManager(new QNetworkAccessManager(this)),
-      linkOpener([](const QUrl &url) { QDesktopServices::openUrl(url); })
+      linkOpener([](const QUrl &url) { QDesktopServices::openUrl(url); }),
+      progressDelay(progressDelay)
 {
     setWindowTitle(tr("Calyra %1 - Release Notes").arg(version));
     setMinimumSize(600, 400);
@@ -132,9 +165,22 @@ ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &re
     updateButton->setDefault(true);
     closeButton = new QPushButton(tr("Close"), this);
 
+    renderProgress = new QProgressBar(this);
+    renderProgress->setAccessibleName(tr("Showing release notes"));
+    renderProgress->setRange(0, 0);
+    renderProgress->hide();
+
+    // A timer, not a posted call: the event loop serves posted events before timers, so a chain
+    // of posted slices would keep other timers waiting.
+    renderTimer = new QTimer(this);
+    renderTimer->setSingleShot(true);
+    renderTimer->setInterval(0);
+    connect(renderTimer, &QTimer::timeout, this, &ReleaseNotesDialog::renderSomePieces);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(textBrowser);
     auto *buttonLayout = new QHBoxLayout;
+    buttonLayout->addWidget(renderProgress);
     buttonLayout->addStretch();
     buttonLayout->addWidget(updateButton);
     buttonLayout->addWidget(closeButton);
@@ -185,12 +231,18 @@ void ReleaseNotesDialog::onReleaseNotesDownloaded()
         return;
     }
 
-    const QString notes = QString::fromUtf8(reply->readAll());
+    const QString text = QString::fromUtf8(reply->readAll());
     reply->deleteLater();
-    // Read aside, away from the browser's layout, which would lay the text out again after
-    // every piece the reader adds.
-    pendingPieces = notesPieces(notes);
-    pendingNotes = new NotesDocument(this);
+    pieces = std::make_unique<NotesPieces>(text);
+    renderProgress->setRange(0, int(qMax<qsizetype>(1, text.size())));
+    renderProgress->setValue(0);
+    // The browser shows the document while the pieces are added, laying out each piece as it
+    // comes: a finished document handed over at once is laid out in ever larger steps, the last
+    // ones far longer than a slice.
+    notes = new NotesDocument(this);
+    notes->setDefaultFont(textBrowser->document()->defaultFont());
+    textBrowser->setDocument(notes);
+    rendering.start();
     renderSomePieces();
 }
 
@@ -198,23 +250,27 @@ void ReleaseNotesDialog::renderSomePieces()
 {
     QElapsedTimer slice;
     slice.start();
-    QTextCursor cursor(pendingNotes);
-    while (!pendingPieces.isEmpty() && slice.elapsed() < sliceMilliseconds) {
-        const QString piece = pendingPieces.takeFirst();
-        if (pendingNotes->isEmpty()) {
-            pendingNotes->setMarkdown(piece, markdownFeatures);
-            continue;
-        }
+    QTextCursor cursor(notes);
+    while (!pieces->atEnd() && slice.elapsed() < sliceMilliseconds) {
+        const QString piece = pieces->takeNext();
         cursor.movePosition(QTextCursor::End);
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        // One change, so the browser lays the piece out once.
+        cursor.beginEditBlock();
+        if (!notes->isEmpty())
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         cursor.insertMarkdown(piece, markdownFeatures);
+        cursor.endEditBlock();
+        renderedCharacters += piece.size();
     }
-    if (!pendingPieces.isEmpty()) {
-        QTimer::singleShot(0, this, &ReleaseNotesDialog::renderSomePieces);
+    if (pieces->atEnd()) {
+        renderProgress->setValue(renderProgress->maximum());
+        renderProgress->hide();
         return;
     }
-    pendingNotes->setDefaultFont(textBrowser->document()->defaultFont());
-    textBrowser->setDocument(std::exchange(pendingNotes, nullptr));
+    renderProgress->setValue(int(qMin<qsizetype>(renderedCharacters, renderProgress->maximum() - 1)));
+    if (std::chrono::milliseconds(rendering.elapsed()) >= progressDelay)
+        renderProgress->show();
+    renderTimer->start();
 }
 
 void ReleaseNotesDialog::openLink(const QUrl &url)

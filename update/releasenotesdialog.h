@@ -3,15 +3,19 @@
 #include "update/downloadlimits.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
-#include <QStringList>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
+class QProgressBar;
 class QPushButton;
 class QTextBrowser;
 class QTextDocument;
+class QTimer;
 class QUrl;
 
 // Downloads and shows the release notes of a newer version, and offers to update.
@@ -20,8 +24,10 @@ class ReleaseNotesDialog final : public QDialog
     Q_OBJECT
 
 public:
+    // Notes still being shown after progressDelay show their progress.
     ReleaseNotesDialog(const QString &version, const QString &releaseNotesUrl, QWidget *parent = nullptr,
-                       DownloadLimits limits = DownloadLimits::releaseNotes());
+                       DownloadLimits limits = DownloadLimits::releaseNotes(),
+                       std::chrono::milliseconds progressDelay = std::chrono::milliseconds(500));
     ~ReleaseNotesDialog() override;
 
     // What hands an allowed link to the outside world; the default is the desktop's handler.
@@ -42,11 +48,18 @@ private:
     QTextBrowser *textBrowser = nullptr;
     QPushButton *updateButton = nullptr;
     QPushButton *closeButton = nullptr;
+    // Shown while long notes are still being added.
+    QProgressBar *renderProgress = nullptr;
     QNetworkAccessManager *networkManager = nullptr;
     LinkOpener linkOpener;
-    // The notes are read a piece at a time between events and shown once all are read.
-    QStringList pendingPieces;
-    QTextDocument *pendingNotes = nullptr;
+    // The notes are added to the shown document a piece at a time between events.
+    class NotesPieces;
+    std::unique_ptr<NotesPieces> pieces;
+    qsizetype renderedCharacters = 0;
+    QTextDocument *notes = nullptr;
+    QElapsedTimer rendering;
+    const std::chrono::milliseconds progressDelay;
+    QTimer *renderTimer = nullptr;
 
     Q_DISABLE_COPY_MOVE(ReleaseNotesDialog)
 };

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -47,6 +48,27 @@ QString firstHeading(const QTextDocument *document)
 {
     return headings(document).value(0);
 }
+
+// The dialog's progress: at its end once the last piece of the notes is shown.
+QProgressBar *progress(ReleaseNotesDialog &dialog)
+{
+    return dialog.findChild<QProgressBar *>();
+}
+
+bool notesComplete(ReleaseNotesDialog &dialog)
+{
+    return progress(dialog)->maximum() > 0 && progress(dialog)->value() == progress(dialog)->maximum();
+}
+
+// The notes as Markdown read all at once, raw HTML as text.
+QString wholeNotes(const QByteArray &body)
+{
+    QTextDocument document;
+    document.setMarkdown(QString::fromUtf8(body),
+                         QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub
+                                                         | QTextDocument::MarkdownNoHTML));
+    return document.toPlainText();
+}
 } // namespace
 
 class TestReleaseNotesDialog final : public QObject
@@ -70,6 +92,7 @@ private Q_SLOTS:
     void hostileNotes();
     void boundedDownload_data();
     void boundedDownload();
+    void longNotesShowWhileTheyAreAdded();
 
 private:
     CannedHttpServer *server = nullptr;
@@ -329,7 +352,7 @@ void TestReleaseNotesDialog::hostileNotes()
     ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTRY_VERIFY(browser(dialog)->toPlainText() != placeholder);
+    QTRY_VERIFY(notesComplete(dialog));
     QCOMPARE(::headings(browser(dialog)->document()), headings);
     QVERIFY(browser(dialog)->document()->size().height() < maximumHeight);
 }
@@ -364,6 +387,34 @@ void TestReleaseNotesDialog::boundedDownload()
     QTRY_VERIFY_WITH_TIMEOUT(browser(dialog)->toPlainText() != placeholder, 10000);
     QCOMPARE(browser(dialog)->toPlainText(), "Failed to load release notes.\nError: " + error);
     QCOMPARE(capture.texts(QtWarningMsg), QStringList{"Failed to download release notes: \"" + error + '"'});
+}
+
+void TestReleaseNotesDialog::longNotesShowWhileTheyAreAdded()
+{
+    QByteArray body;
+    QStringList parts;
+    for (int i = 0; body.size() < 256 * 1024; ++i) {
+        body += "## Part " + QByteArray::number(i) + "\n\nSome *words* and a [link](https://example.org).\n\n- one\n- two\n\n";
+        parts << QStringLiteral("Part %1").arg(i);
+    }
+    server->setResponse(notesPath, {200, body, "text/markdown", {}});
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)), nullptr,
+                              DownloadLimits::releaseNotes(), std::chrono::milliseconds(0));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // The start shows, and the window turns, while the rest is still being added.
+    QTRY_VERIFY(browser(dialog)->toPlainText() != placeholder);
+    QCOMPARE(firstHeading(browser(dialog)->document()), QStringLiteral("Part 0"));
+    QVERIFY(!notesComplete(dialog));
+    QVERIFY(progress(dialog)->isVisible());
+    QVERIFY(progress(dialog)->value() < progress(dialog)->maximum());
+
+    QTRY_VERIFY_WITH_TIMEOUT(notesComplete(dialog), 60000);
+    QVERIFY(!progress(dialog)->isVisible());
+    // Nothing lost or changed by reading the notes in pieces.
+    QCOMPARE(::headings(browser(dialog)->document()), parts);
+    QCOMPARE(browser(dialog)->toPlainText(), wholeNotes(body));
 }
 
 QTEST_MAIN(TestReleaseNotesDialog)
