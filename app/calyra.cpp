@@ -26,7 +26,8 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     // appendDevice is also invoked through the meta-object.
     qRegisterMetaType<QBluetoothDeviceInfo>();
 
-    updateChecker = new UpdateChecker(this->services.updateManifestUrl, this);
+    updateChecker = new UpdateChecker(this->services.updateManifestUrl, this, DownloadLimits::manifest(),
+                                      this->services.updateFetchProgram);
 
     ui->setupUi(this);
     setFixedSize(minimumWidth(), heightWithoutBar);

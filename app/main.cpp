@@ -2,6 +2,7 @@
 #include "app/calyra.h"
 #include "app/identity.h"
 #include "app/startup.h"
+#include "update/childfetch.h"
 #include "widgets/deferredicon.h"
 
 #include <QApplication>
@@ -11,6 +12,10 @@
 
 int main(int argc, char *argv[])
 {
+    // A copy of the application started to download the update manifest, and nothing else.
+    if (ChildFetch::isChild(argc, argv))
+        return ChildFetch::runChild(argc, argv);
+
     // Set before the application exists, so the font database's complaints stay quiet.
     qputenv("QT_LOGGING_RULES", "qt.qpa.fonts=false");
 
@@ -26,7 +31,11 @@ int main(int argc, char *argv[])
     QTranslator translator;
     installTranslator(app, translator, QLocale::system().uiLanguages());
 
-    Calyra window;
+    PlatformServices services;
+    // The update check downloads through a short-lived copy of this program: the network and
+    // TLS stack it loads then ends with the copy instead of staying in a tray application all day.
+    services.updateFetchProgram = QCoreApplication::applicationFilePath();
+    Calyra window(std::move(services));
     presentMainWindow(window);
 
     return app.exec();

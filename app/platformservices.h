@@ -27,6 +27,9 @@ struct PlatformServices
     // Where the update checker fetches the version manifest; empty: the environment variable
     // CALYRA_UPDATE_MANIFEST_URL when set and not empty, else the address the build fixed.
     QString updateManifestUrl;
+    // The program the update check downloads the manifest through, in a short-lived process of
+    // its own (see ChildFetch); empty: downloaded in this process.
+    QString updateFetchProgram;
     // Whether the desktop has a notification area; without one the window never hides to it.
     std::function<bool()> systemTrayAvailable;
     // The window's deferred steps; the defaults are the product's.

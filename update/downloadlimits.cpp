@@ -33,10 +33,20 @@ DownloadLimits DownloadLimits::releaseNotes()
     return {releaseNotesBytes, transferTimeout};
 }
 
+QString DownloadLimits::tooLargeError() const
+{
+    return QStringLiteral("Download larger than %1 bytes").arg(maximumBytes);
+}
+
+QString DownloadLimits::timedOutError() const
+{
+    return QStringLiteral("Download took longer than %1 ms").arg(timeout.count());
+}
+
 void DownloadGuard::watch(QNetworkReply *reply, const DownloadLimits &limits)
 {
     const qint64 maximum = limits.maximumBytes;
-    const QString tooLarge = QStringLiteral("Download larger than %1 bytes").arg(maximum);
+    const QString tooLarge = limits.tooLargeError();
     // The announced size stops it before the body arrives; the buffered size also counts what
     // decompression made of it. Progress reports come throttled, so each of the three is watched.
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maximum, tooLarge](qint64 received, qint64 total) {
@@ -54,7 +64,7 @@ void DownloadGuard::watch(QNetworkReply *reply, const DownloadLimits &limits)
 
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
-    const QString timedOut = QStringLiteral("Download took longer than %1 ms").arg(limits.timeout.count());
+    const QString timedOut = limits.timedOutError();
     QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] { stop(reply, timedOut); });
     timer->start(limits.timeout);
 }

@@ -17,6 +17,10 @@ struct DownloadLimits
 
     static DownloadLimits manifest();
     static DownloadLimits releaseNotes();
+
+    // Why a download past these limits failed.
+    QString tooLargeError() const;
+    QString timedOutError() const;
 };
 
 namespace DownloadGuard {

@@ -1,5 +1,7 @@
 #include "update/updatechecker.h"
 
+#include "update/childfetch.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,8 +26,9 @@ bool isVersionText(const QString &text)
 }
 } // namespace
 
-UpdateChecker::UpdateChecker(const QString &manifestUrl, QObject *parent, DownloadLimits limits)
-    : QObject(parent), manifestUrl(manifestUrl), limits(limits)
+UpdateChecker::UpdateChecker(const QString &manifestUrl, QObject *parent, DownloadLimits limits,
+                             const QString &fetchProgram)
+    : QObject(parent), manifestUrl(manifestUrl), limits(limits), fetchProgram(fetchProgram)
 {
 }
 
@@ -41,16 +44,19 @@ void UpdateChecker::checkForUpdates(const QString &currentVersion)
     this->currentVersion = currentVersion;
     qDebug() << "Checking for updates. Current version:" << currentVersion;
 
-    QNetworkRequest request(QUrl(manifestUrl, QUrl::TolerantMode));
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString(QStringLiteral("Calyra/") + currentVersion));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    const QString userAgent = QStringLiteral("Calyra/") + currentVersion;
+    if (!fetchProgram.isEmpty()) {
+        ChildFetch *fetch = ChildFetch::start(fetchProgram, manifestUrl, userAgent, limits, this);
+        connect(fetch, &ChildFetch::finished, this, &UpdateChecker::finishCheck);
+        return;
+    }
 
     // Made when a check starts, not with the checker: the first check runs seconds after
     // start-up, and the network stack's set-up is no part of the first frame.
     if (!networkManager)
         networkManager = new QNetworkAccessManager(this);
     ++checksInFlight;
-    QNetworkReply *reply = networkManager->get(request);
+    QNetworkReply *reply = networkManager->get(documentRequest(manifestUrl, userAgent));
     DownloadGuard::watch(reply, limits);
     connect(reply, &QNetworkReply::finished, this, &UpdateChecker::onVersionCheckFinished);
 }
@@ -67,19 +73,21 @@ void UpdateChecker::onVersionCheckFinished()
         networkManager = nullptr;
     }
 
-    if (reply->error() != QNetworkReply::NoError) {
-        const QString error = DownloadGuard::errorString(reply);
-        reply->deleteLater();
-        qWarning() << "Update check failed:" << error;
-        Q_EMIT checkFailed(error);
+    const FetchResult result = FetchResult::of(reply);
+    reply->deleteLater();
+    finishCheck(result);
+}
+
+void UpdateChecker::finishCheck(const FetchResult &result)
+{
+    if (result.failed) {
+        qWarning() << "Update check failed:" << result.error;
+        Q_EMIT checkFailed(result.error);
         return;
     }
 
-    const QByteArray body = reply->readAll();
-    reply->deleteLater();
-
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(result.body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         qWarning() << "Invalid JSON response from update server";
         Q_EMIT checkFailed(QStringLiteral("Invalid response from server"));

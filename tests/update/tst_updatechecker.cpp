@@ -5,8 +5,11 @@
 #include "update/updatechecker.h"
 
 #include <QNetworkAccessManager>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CannedHttpServer::Response)
@@ -56,6 +59,7 @@ class TestUpdateChecker final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase_data();
     void initTestCase();
     void init();
 
@@ -70,11 +74,31 @@ private Q_SLOTS:
     void finishedFromSomethingElseIsIgnored();
     void boundedDownload_data();
     void boundedDownload();
+    void childThatGivesNoAnswer_data();
+    void childThatGivesNoAnswer();
 
 private:
+    // The program the checker downloads through, from the run's global row.
+    static QString fetchProgram();
+
     CannedHttpServer *server = nullptr;
     QString manifestUrl;
 };
+
+// Every test runs twice: downloading in the process, and through the application's own
+// short-lived copy, which must give the same outcomes, log lines and limits.
+void TestUpdateChecker::initTestCase_data()
+{
+    QTest::addColumn<QString>("fetchProgram");
+    QTest::newRow("in process") << QString();
+    QTest::newRow("child process") << QStringLiteral(CALYRA_EXECUTABLE);
+}
+
+QString TestUpdateChecker::fetchProgram()
+{
+    QFETCH_GLOBAL(QString, fetchProgram);
+    return fetchProgram;
+}
 
 void TestUpdateChecker::initTestCase()
 {
@@ -182,7 +206,7 @@ void TestUpdateChecker::versionTable()
     server->setResponse(manifestPath, {status, body, contentType, {}});
     LogCapture capture;
     QList<Outcome> outcomes;
-    UpdateChecker checker(manifestUrl);
+    UpdateChecker checker(manifestUrl, nullptr, DownloadLimits::manifest(), fetchProgram());
     recordOutcomes(checker, capture, outcomes);
 
     checker.checkForUpdates(currentVersion);
@@ -208,7 +232,7 @@ void TestUpdateChecker::versionTable()
 void TestUpdateChecker::requestAsksTheServerEveryTime()
 {
     server->setResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
-    UpdateChecker checker(manifestUrl);
+    UpdateChecker checker(manifestUrl, nullptr, DownloadLimits::manifest(), fetchProgram());
     QSignalSpy noUpdate(&checker, &UpdateChecker::noUpdateAvailable);
 
     checker.checkForUpdates(QStringLiteral("1.2"));
@@ -233,7 +257,7 @@ void TestUpdateChecker::fetchesTheUrlItWasGiven()
     const QByteArray stagingPath = "/staging/Calyra/latest-version.json";
     server->setResponse(stagingPath, {200, R"({"version": "1.2"})", "application/json", {}});
 
-    UpdateChecker checker(server->url(QString::fromLatin1(stagingPath)));
+    UpdateChecker checker(server->url(QString::fromLatin1(stagingPath)), nullptr, DownloadLimits::manifest(), fetchProgram());
 
     QSignalSpy noUpdate(&checker, &UpdateChecker::noUpdateAvailable);
     checker.checkForUpdates(QStringLiteral("1.2"));
@@ -286,7 +310,7 @@ void TestUpdateChecker::twoChecksInFlightGiveTwoOutcomes()
     server->setHolding(true);
     LogCapture capture;
     QList<Outcome> outcomes;
-    UpdateChecker checker(manifestUrl);
+    UpdateChecker checker(manifestUrl, nullptr, DownloadLimits::manifest(), fetchProgram());
     recordOutcomes(checker, capture, outcomes);
 
     checker.checkForUpdates(QStringLiteral("1.2"));
@@ -310,19 +334,21 @@ void TestUpdateChecker::networkStackIsHeldOnlyWhileChecking()
     server->queueResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
     server->queueResponse(manifestPath, {200, R"({"version": "1.2"})", "application/json", {}});
     server->setHolding(true);
-    UpdateChecker checker(manifestUrl);
+    UpdateChecker checker(manifestUrl, nullptr, DownloadLimits::manifest(), fetchProgram());
     const auto managers = [&checker] { return checker.findChildren<QNetworkAccessManager *>().size(); };
     QCOMPARE(managers(), 0);
+    // Downloading through a copy, this process holds no network stack even during a check.
+    const qsizetype whileChecking = fetchProgram().isEmpty() ? 1 : 0;
 
     QSignalSpy noUpdate(&checker, &UpdateChecker::noUpdateAvailable);
     checker.checkForUpdates(QStringLiteral("1.2"));
     checker.checkForUpdates(QStringLiteral("1.2"));
-    QCOMPARE(managers(), 1);
+    QCOMPARE(managers(), whileChecking);
     QTRY_COMPARE(server->heldCount(), 2);
     // The first answer must not take the second check's connection with it.
     server->releaseOldestHeld();
     QTRY_COMPARE(noUpdate.size(), 1);
-    QCOMPARE(managers(), 1);
+    QCOMPARE(managers(), whileChecking);
     server->setHolding(false);
     QTRY_COMPARE(noUpdate.size(), 2);
     QTRY_COMPARE(managers(), 0);
@@ -337,7 +363,7 @@ void TestUpdateChecker::finishedFromSomethingElseIsIgnored()
 {
     LogCapture capture;
     QList<Outcome> outcomes;
-    UpdateChecker checker(manifestUrl);
+    UpdateChecker checker(manifestUrl, nullptr, DownloadLimits::manifest(), fetchProgram());
     recordOutcomes(checker, capture, outcomes);
 
     QVERIFY(QMetaObject::invokeMethod(&checker, "onVersionCheckFinished"));
@@ -400,7 +426,7 @@ void TestUpdateChecker::boundedDownload()
     DownloadLimits limits = DownloadLimits::manifest();
     if (error == timedOut)
         limits.timeout = std::chrono::milliseconds(1000);
-    UpdateChecker checker(manifestUrl, nullptr, limits);
+    UpdateChecker checker(manifestUrl, nullptr, limits, fetchProgram());
     recordOutcomes(checker, capture, outcomes);
 
     checker.checkForUpdates(QStringLiteral("1.2"));
@@ -411,6 +437,54 @@ void TestUpdateChecker::boundedDownload()
                  qPrintable(outcomes.first().arguments.first()));
         QCOMPARE(outcomes.first().logAtSignal.last(), "W: Update check failed: \"" + outcomes.first().arguments.first() + '"');
     }
+}
+
+void TestUpdateChecker::childThatGivesNoAnswer_data()
+{
+    QTest::addColumn<QByteArray>("script"); // empty: no program at all
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("missing program") << QByteArray() << QStringLiteral(".+");
+    QTest::newRow("ends without output") << QByteArray("exit 0")
+                                         << exact(QStringLiteral("The download ended without an answer (exit code 0)"));
+    QTest::newRow("fails") << QByteArray("echo partial; exit 3")
+                           << exact(QStringLiteral("The download ended without an answer (exit code 3)"));
+    QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << QStringLiteral(".+");
+    // The pipe is held to the size limit as the download is: endless output is cut off.
+    QTest::newRow("endless output") << QByteArray("exec yes") << exact(QStringLiteral("Download larger than 65536 bytes"));
+}
+
+void TestUpdateChecker::childThatGivesNoAnswer()
+{
+    if (fetchProgram().isEmpty())
+        QSKIP("downloading in the process starts no program");
+    QFETCH(QByteArray, script);
+    QFETCH(QString, error);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("fetch"));
+    if (!script.isEmpty()) {
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script + '\n');
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    }
+    LogCapture capture;
+    QList<Outcome> outcomes;
+    UpdateChecker checker(manifestUrl, nullptr, DownloadLimits::manifest(), program);
+    recordOutcomes(checker, capture, outcomes);
+
+    checker.checkForUpdates(QStringLiteral("1.2"));
+    QTRY_COMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.first().signal, QStringLiteral("checkFailed"));
+    const QString reported = outcomes.first().arguments.first();
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(error)).match(reported).hasMatch(), qPrintable(reported));
+    QCOMPARE(outcomes.first().logAtSignal.last(), "W: Update check failed: \"" + reported + '"');
+    // The copy that was cut off is ended and let go: no second outcome, nothing left of it.
+    QTRY_COMPARE(checker.findChildren<QProcess *>().size(), 0);
+    QCOMPARE(outcomes.size(), 1);
 }
 
 QTEST_MAIN(TestUpdateChecker)
