@@ -3,6 +3,7 @@
 
 #include "app/appversion.h"
 #include "app/desktopintegration.h"
+#include "app/freememory.h"
 #include "sink/bluetootha2dpsink.h"
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
@@ -46,6 +47,11 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(updateChecker, &UpdateChecker::updateAvailable, this, &Calyra::onUpdateAvailable);
     connect(updateChecker, &UpdateChecker::checkFailed, this, &Calyra::onUpdateCheckFailed);
     connect(updateChecker, &UpdateChecker::noUpdateAvailable, this, &Calyra::onNoUpdateAvailable);
+    // The start-up check ends the start's one-off work, and each check is one-off too: what
+    // they leave free goes back to the system once the outcome has been shown.
+    connect(updateChecker, &UpdateChecker::updateAvailable, this, [] { releaseFreeMemory(); });
+    connect(updateChecker, &UpdateChecker::checkFailed, this, [] { releaseFreeMemory(); });
+    connect(updateChecker, &UpdateChecker::noUpdateAvailable, this, [] { releaseFreeMemory(); });
     connect(updateNotificationBar, &UpdateNotificationBar::seeDetailsClicked, this, &Calyra::showReleaseNotes);
     connect(updateNotificationBar, &UpdateNotificationBar::updateClicked, this, &Calyra::launchMaintenanceTool);
     connect(updateNotificationBar, &UpdateNotificationBar::closeClicked, updateNotificationBar, &QWidget::hide);
