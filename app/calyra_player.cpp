@@ -7,6 +7,7 @@
 #include "app/connectionstatus.h"
 #include "app/shownname.h"
 #include "sink/bluetootha2dpsink.h"
+#include "sink/phoneplayer.h"
 #include "sink/streamcodec.h"
 #include "widgets/animatedbutton.h"
 
@@ -33,11 +34,11 @@ QString nowPlayingText(const PhoneTrack &track)
 
 QString streamStateText(const QString &state, bool pendingTooLong)
 {
-    if (state == QLatin1String("idle"))
+    if (state == StreamState::Idle)
         return Calyra::tr("Connected, idle: the phone is not sending audio");
-    if (state == QLatin1String("active"))
+    if (state == StreamState::Active)
         return Calyra::tr("Audio flowing");
-    if (state == QLatin1String("pending")) {
+    if (state == StreamState::Pending) {
         return pendingTooLong
             ? Calyra::tr("Waiting for the sound server: the phone is sending audio but no sound server takes it. "
                          "Check that PipeWire or PulseAudio with Bluetooth support is running.")
@@ -66,7 +67,7 @@ void Calyra::onPhonePlayerChanged()
         return;
     const PhonePlayerState phone = sink->phonePlayer();
 
-    if (phone.streamState != QLatin1String("pending")) {
+    if (phone.streamState != StreamState::Pending) {
         streamPendingTimer->stop();
         streamPendingTooLong = false;
     } else if (!streamPendingTimer->isActive() && !streamPendingTooLong) {
@@ -75,7 +76,7 @@ void Calyra::onPhonePlayerChanged()
 
     // With the phone's player the glyph shows what the phone does, whoever made it do so.
     if (phone.hasPlayer)
-        ui->playPause->fadeTo(phone.status == QLatin1String("playing"));
+        ui->playPause->fadeTo(phone.status == PhoneStatus::Playing);
 
     showPhonePlayer();
 }

@@ -1,6 +1,7 @@
 #include "sink/bluetootha2dpsink.h"
 
 #include "sink/mediakeyinjector.h"
+#include "sink/phoneplayer.h"
 #include "sink/sinkplatform.h"
 
 #include <QDebug>
@@ -430,8 +431,8 @@ void BluetoothA2DPSink::sendPlayPause()
 {
     if (playerState.hasPlayer) {
         // The player has no toggle; before it reports a status, a flowing stream means it plays.
-        const bool playing = playerState.status.isEmpty() ? playerState.streamState == QLatin1String("active")
-                                                          : playerState.status == QLatin1String("playing");
+        const bool playing = playerState.status.isEmpty() ? playerState.streamState == StreamState::Active
+                                                          : playerState.status == PhoneStatus::Playing;
         sendToPhone(playing ? PhoneCommand::Pause : PhoneCommand::Play);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,6 +11,16 @@
 // The connected phone's own media player (reached over AVRCP) and the details of its audio
 // stream, as one snapshot. Status texts are the phone's: "playing", "stopped", "paused",
 // "forward-seek", "reverse-seek", "error"; empty until the phone reports one.
+// The status and stream-state texts the engine and the window compare, as reported.
+namespace PhoneStatus {
+inline constexpr QLatin1String Playing("playing");
+} // namespace PhoneStatus
+namespace StreamState {
+inline constexpr QLatin1String Idle("idle");
+inline constexpr QLatin1String Pending("pending");
+inline constexpr QLatin1String Active("active");
+} // namespace StreamState
+
 struct PhoneTrack
 {
     QString title;
