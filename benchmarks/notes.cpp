@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBrowser>
@@ -70,10 +71,16 @@ struct Round
     qint64 longestGap = 0;
     qint64 untilShown = 0;
     qint64 untilComplete = 0;
+    // The longest gap after the shown notes are widened; -1 when not asked for.
+    qint64 afterResize = -1;
 };
 
-// Opens the dialog on the body and measures until all the notes show and a second after.
-Round measure(NotesServer &server, const QByteArray &body)
+enum class Widen { No, AtStart, AtEnd };
+
+// Opens the dialog on the body and measures until all the notes show and a second after;
+// then, if asked, widens the dialog, scrolled to the notes' start or end, and measures the
+// next four seconds apart.
+Round measure(NotesServer &server, const QByteArray &body, Widen widen = Widen::No)
 {
     server.body = body;
     Round round;
@@ -103,7 +110,21 @@ Round measure(NotesServer &server, const QByteArray &body)
             round.untilShown = total.elapsed();
         if (round.untilComplete == 0 && progress->maximum() > 0 && progress->value() == progress->maximum()) {
             round.untilComplete = total.elapsed();
-            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+            QTimer::singleShot(1000, &loop, [&] {
+                if (widen == Widen::No) {
+                    loop.quit();
+                    return;
+                }
+                if (widen == Widen::AtEnd) {
+                    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+                    QCoreApplication::processEvents();
+                }
+                // A new width lays the whole document out again.
+                round.afterResize = std::exchange(round.longestGap, 0);
+                sinceTick.restart();
+                dialog.resize(dialog.width() + 300, dialog.height());
+                QTimer::singleShot(4000, &loop, &QEventLoop::quit);
+            });
         }
     });
     poll.start();
@@ -112,6 +133,8 @@ Round measure(NotesServer &server, const QByteArray &body)
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
     }
     loop.exec();
+    if (widen != Widen::No)
+        std::swap(round.afterResize, round.longestGap);
     return round;
 }
 } // namespace
@@ -136,6 +159,8 @@ int main(int argc, char **argv)
         {"[ x 100,000", QByteArray("[").repeated(100000)},
         {"> x 5,000", QByteArray("> ").repeated(5000) + "x\n"},
     };
+    // Shown, then widened: the browser lays the notes out again for the new width.
+    const QByteArray resized = plainNotes(1024 * 1024);
     qint64 baseline = 1;
     out << "case                       longest gap (ms)  x idle  shown after (ms)  complete after (ms)\n";
     for (const auto &[name, body] : cases) {
@@ -148,6 +173,15 @@ int main(int argc, char **argv)
                    .arg(double(round.longestGap) / double(baseline), 7, 'f', 1)
                    .arg(round.untilShown, 17)
                    .arg(round.untilComplete, 20);
+        out.flush();
+    }
+    for (const auto &[name, widen] : {std::pair("plain 1 MiB, widened", Widen::AtStart),
+                                       std::pair("  the same at its end", Widen::AtEnd)}) {
+        const Round round = measure(server, resized, widen);
+        out << QStringLiteral("%1 %2 %3\n")
+                   .arg(QLatin1String(name), -26)
+                   .arg(round.afterResize, 16)
+                   .arg(double(round.afterResize) / double(baseline), 7, 'f', 1);
         out.flush();
     }
     return 0;
