@@ -53,13 +53,20 @@ void Calyra::onDeviceStreamOpened(const QString &deviceId, const QString &device
     const int entry = entryForDeviceId(deviceId);
     if (entry >= 0)
         ui->deviceComboBox->setCurrentIndex(entry);
-    if (!sink->takeConnection(deviceId)) {
+    // The engine goes on once the platform has made the connection; a Connect, Disconnect or
+    // exit pressed meanwhile wins, and then this never runs.
+    const bool taking = sink->takeConnection(deviceId, [this, deviceId, deviceName](bool taken) {
+        if (!taken) {
+            reconnector->stop();
+            return;
+        }
+        // Looked up again: the list may have been refreshed meanwhile.
+        const int entry = entryForDeviceId(deviceId);
+        followConnection(entry >= 0 ? entryDeviceName(entry) : deviceName, entry);
+        updateTrayContext();
+    });
+    if (!taking)
         reconnector->stop();
-        return;
-    }
-    const QString name = entry >= 0 ? entryDeviceName(entry) : deviceName;
-    followConnection(name, entry);
-    updateTrayContext();
 }
 
 void Calyra::onLinkLost()

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QMetaObject>
+#include <QThread>
 
 #include <mutex>
 
@@ -289,20 +290,75 @@ bool BluetoothA2DPSink::enableSink(const QString &deviceId)
     return true;
 }
 
+void BluetoothA2DPSink::reportEnableError(const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error)
+{
+    const QString message = error.message();
+    qWarning() << "Error enabling sink:" << message;
+    post(handOff, [message](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message); });
+}
+
+void BluetoothA2DPSink::createConnection(const QString &deviceId, Created made)
+{
+    const quint64 request = ++creationRequest;
+    platform->tryCreateFromIdAsync(deviceId, [handOff = handOff, request, made = std::move(made)](
+                                                 const SinkAsyncResult &result,
+                                                 std::shared_ptr<SinkConnection> created) {
+        auto goOn = [request, made, result, created](BluetoothA2DPSink *engine) {
+            if (request != engine->creationRequest)
+                dropMade(created, ReleaseFailure);
+            else
+                made(engine, result, created);
+        };
+        BluetoothA2DPSink *engine = nullptr;
+        {
+            std::lock_guard lock(handOff->mutex);
+            engine = handOff->engine;
+        }
+        if (!engine)
+            dropMade(created, CleanupFailure);
+        else if (QThread::currentThread() == engine->thread())
+            goOn(engine); // the engine is destroyed only on its own thread: it cannot go meanwhile
+        else
+            post(handOff, std::move(goOn));
+    });
+}
+
+void BluetoothA2DPSink::dropMade(const std::shared_ptr<SinkConnection> &made, const char *failureContext)
+{
+    if (!made)
+        return;
+    try {
+        if (made->state() == SinkConnection::Opened)
+            closeLater(*made, failureContext);
+    } catch (const SinkPlatformError &error) {
+        qWarning() << failureContext << error.message();
+    }
+}
+
 void BluetoothA2DPSink::enableSinkAsync(const std::wstring &deviceId)
 {
-    const auto reportError = [](const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error) {
-        const QString message = error.message();
-        qWarning() << "Error enabling sink:" << message;
-        post(handOff, [message](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message); });
-    };
-
     try {
         qDebug() << "Creating AudioPlaybackConnection...";
-        connection = platform->tryCreateFromId(QString::fromStdWString(deviceId));
+        const QString id = QString::fromStdWString(deviceId);
+        createConnection(id, [id](BluetoothA2DPSink *engine, const SinkAsyncResult &result,
+                                  std::shared_ptr<SinkConnection> created) {
+            engine->connectionCreated(id, result, std::move(created));
+        });
+    } catch (const SinkPlatformError &error) {
+        reportEnableError(handOff, error);
+    }
+}
+
+// The rest of enableSinkAsync, on the engine's thread once the platform has made the connection.
+void BluetoothA2DPSink::connectionCreated(const QString &deviceId, const SinkAsyncResult &result,
+                                          std::shared_ptr<SinkConnection> created)
+{
+    try {
+        result.check();
+        connection = std::move(created);
         // The token belonged to the connection just replaced.
         stateChangedToken = 0;
-        followPhone(connection ? QString::fromStdWString(deviceId) : QString());
+        followPhone(connection ? deviceId : QString());
         if (!connection) {
             post(handOff, [](BluetoothA2DPSink *engine) {
                 Q_EMIT engine->connectionError(QStringLiteral("Failed to create AudioPlaybackConnection"));
@@ -314,7 +370,7 @@ void BluetoothA2DPSink::enableSinkAsync(const std::wstring &deviceId)
         followConnectionState();
 
         qDebug() << "Starting AudioPlaybackConnection...";
-        connection->startAsync([handOff = handOff, reportError](const SinkAsyncResult &result) {
+        connection->startAsync([handOff = handOff](const SinkAsyncResult &result) {
             try {
                 result.check();
                 qDebug() << "AudioPlaybackConnection started successfully";
@@ -323,11 +379,11 @@ void BluetoothA2DPSink::enableSinkAsync(const std::wstring &deviceId)
                     Q_EMIT engine->stateChanged(QStringLiteral("Sink Enabled - Ready to Connect"));
                 });
             } catch (const SinkPlatformError &error) {
-                reportError(handOff, error);
+                reportEnableError(handOff, error);
             }
         });
     } catch (const SinkPlatformError &error) {
-        reportError(handOff, error);
+        reportEnableError(handOff, error);
     }
 }
 
@@ -386,6 +442,8 @@ void BluetoothA2DPSink::openConnectionAsync()
 
 void BluetoothA2DPSink::releaseConnection()
 {
+    // A connection still being made is not wanted any more either.
+    ++creationRequest;
     if (!connection)
         return;
     try {
@@ -399,7 +457,7 @@ void BluetoothA2DPSink::releaseConnection()
     }
 }
 
-bool BluetoothA2DPSink::takeConnection(const QString &deviceId)
+bool BluetoothA2DPSink::takeConnection(const QString &deviceId, TakeCompletion done)
 {
     if (!runtimeInitialized)
         return false;
@@ -409,7 +467,27 @@ bool BluetoothA2DPSink::takeConnection(const QString &deviceId)
         if (connection)
             dropConnection(TakeFailure);
         qDebug() << "Taking the connection the device opened:" << deviceId;
-        connection = platform->tryCreateFromId(deviceId);
+        createConnection(deviceId, [deviceId, done = std::move(done)](BluetoothA2DPSink *engine,
+                                                                      const SinkAsyncResult &result,
+                                                                      std::shared_ptr<SinkConnection> created) {
+            const bool taken = engine->connectionTaken(deviceId, result, std::move(created));
+            if (done)
+                done(taken);
+        });
+        return true;
+    } catch (const SinkPlatformError &error) {
+        qWarning() << TakeFailure << error.message();
+        return false;
+    }
+}
+
+// The rest of takeConnection, on the engine's thread once the platform has made the connection.
+bool BluetoothA2DPSink::connectionTaken(const QString &deviceId, const SinkAsyncResult &result,
+                                        std::shared_ptr<SinkConnection> created)
+{
+    try {
+        result.check();
+        connection = std::move(created);
         stateChangedToken = 0;
         followPhone(connection ? deviceId : QString());
         if (!connection) {

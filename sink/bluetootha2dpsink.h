@@ -12,6 +12,8 @@
 class SinkPlatform;
 class SinkDeviceWatcher;
 class SinkConnection;
+class SinkPlatformError;
+struct SinkAsyncResult;
 class MediaKeyInjector;
 
 // Turns this PC into the A2DP audio sink of one phone. Every signal is emitted on the
@@ -34,10 +36,14 @@ public:
     bool enableSink(const QString &deviceId);
     bool openConnection();
     void releaseConnection();
+    // taken: the connection is followed; false when nothing could be made for the id (logged).
+    using TakeCompletion = std::function<void(bool taken)>;
     // Follows the stream a device opened by itself as this engine's connection, without asking
-    // the platform to open anything; its state is reported as a state change. False when
-    // nothing could be made for the id (logged, no signal).
-    bool takeConnection(const QString &deviceId);
+    // the platform to open anything; its state is reported as a state change. done runs on the
+    // engine's thread once the platform has made the connection (maybe before this returns),
+    // and never when a release, an enable or another take comes first. False when the take
+    // cannot begin (logged; done never runs).
+    bool takeConnection(const QString &deviceId, TakeCompletion done);
 
     void sendPlayPause();
     void sendNextTrack();
@@ -67,6 +73,10 @@ Q_SIGNALS:
 
 private:
     void enableSinkAsync(const std::wstring &deviceId);
+    void connectionCreated(const QString &deviceId, const SinkAsyncResult &result,
+                           std::shared_ptr<SinkConnection> created);
+    bool connectionTaken(const QString &deviceId, const SinkAsyncResult &result,
+                         std::shared_ptr<SinkConnection> created);
     void openConnectionAsync();
     void cleanup();
     void sendMediaKey(quint32 virtualKey);
@@ -78,6 +88,15 @@ private:
     // after (or while) the engine is destroyed posts nothing instead of touching freed memory.
     struct HandOff;
     static void post(const std::shared_ptr<HandOff> &handOff, std::function<void(BluetoothA2DPSink *)> emitter);
+    static void reportEnableError(const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error);
+    using Created = std::function<void(BluetoothA2DPSink *engine, const SinkAsyncResult &result,
+                                       std::shared_ptr<SinkConnection> created)>;
+    // Asks the platform for the device's connection; made goes on with it on the engine's thread,
+    // unless a newer request, a release or the teardown came first.
+    void createConnection(const QString &deviceId, Created made);
+    // A connection made for a request given up meanwhile: closed if its stream is open, as the
+    // release of a held one would have closed it.
+    static void dropMade(const std::shared_ptr<SinkConnection> &made, const char *failureContext);
     void dropWatcher();
     // The close completes later; its failure is logged after failureContext.
     void dropConnection(const char *failureContext);
@@ -101,6 +120,8 @@ private:
     qint64 adapterChangedToken = 0;
     bool runtimeInitialized = false;
     bool ownsApartment = false;
+    // Numbers the requests for a connection; one made for an older number is not wanted any more.
+    quint64 creationRequest = 0;
 
     std::shared_ptr<HandOff> handOff;
 

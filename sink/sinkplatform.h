@@ -112,7 +112,7 @@ class SinkDeviceInformation
 {
 public:
     virtual ~SinkDeviceInformation() = default;
-    virtual QString id() const = 0;   // accepted by SinkPlatform::tryCreateFromId
+    virtual QString id() const = 0;   // accepted by SinkPlatform::tryCreateFromIdAsync
     virtual QString name() const = 0; // display name
 };
 
@@ -174,6 +174,10 @@ public:
 class SinkPlatform
 {
 public:
+    // connection is empty when none can be made for the id; meaningful only when result.ok.
+    using CreateCompletion =
+        std::function<void(const SinkAsyncResult &result, std::shared_ptr<SinkConnection> connection)>;
+
     virtual ~SinkPlatform() = default;
     // Throws SinkPlatformError, with SinkResult::ChangedMode when an apartment of another kind is in place.
     virtual void initializeApartment() = 0;
@@ -181,8 +185,9 @@ public:
     virtual void uninitializeApartment() = 0;
     virtual QString deviceSelector() = 0;
     virtual std::shared_ptr<SinkDeviceWatcher> createWatcher(const QString &selector) = 0;
-    // Empty when no connection can be made for the id.
-    virtual std::shared_ptr<SinkConnection> tryCreateFromId(const QString &deviceId) = 0;
+    // Makes the connection to the device; completes as SinkConnection::startAsync does. A
+    // completion that never comes (the platform destroyed first) made nothing.
+    virtual void tryCreateFromIdAsync(const QString &deviceId, CreateCompletion completion) = 0;
 };
 
 // The backend this build ships with, defined by the one backend folder the build compiles.

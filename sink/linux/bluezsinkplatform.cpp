@@ -5,6 +5,7 @@
 #include "sink/linux/bluezrelay.h"
 
 #include <QDBusError>
+#include <QDBusPendingCallWatcher>
 
 void BluezSinkPlatform::initializeApartment()
 {
@@ -37,20 +38,11 @@ std::shared_ptr<SinkDeviceWatcher> BluezSinkPlatform::createWatcher(const QStrin
     return std::make_shared<BluezDeviceWatcher>(bus());
 }
 
-std::shared_ptr<SinkConnection> BluezSinkPlatform::tryCreateFromId(const QString &deviceId)
+namespace {
+// The connection to the device from BlueZ's listing; empty when the device is not there or unsuitable.
+std::shared_ptr<SinkConnection> connectionFrom(const Bluez::ManagedObjects &objects, const QDBusConnection &bus,
+                                               const QString &deviceId)
 {
-    const QDBusConnection systemBus = bus();
-    const QDBusMessage reply = systemBus.call(Bluez::managedObjectsCall(), QDBus::Block, Bluez::ShortCallTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        throw SinkPlatformError(Bluez::resultCodeForError(reply.errorName()),
-                                Bluez::errorSentence(QStringLiteral("Could not list BlueZ's devices"), reply.errorName(),
-                                                     reply.errorMessage()));
-    const auto listed = Bluez::managedObjectsFrom(reply);
-    if (!listed)
-        throw SinkPlatformError(Bluez::ResultCode::Fail,
-                                Bluez::errorSentence(QStringLiteral("Could not list BlueZ's devices"),
-                                                     Bluez::InvalidSignatureError, QString()));
-    const Bluez::ManagedObjects &objects = *listed;
     // Compared as text: an id that is no valid object path is simply not found.
     auto object = objects.cbegin();
     while (object != objects.cend() && object.key().path() != deviceId)
@@ -60,10 +52,40 @@ std::shared_ptr<SinkConnection> BluezSinkPlatform::tryCreateFromId(const QString
     const QVariantMap device = object->value(Bluez::DeviceInterface);
     if (!Bluez::isSuitableDevice(device))
         return {};
-    auto connection = std::make_shared<BluezConnection>(systemBus, deviceId,
+    auto connection = std::make_shared<BluezConnection>(bus, deviceId,
                                                         CheckedDBus::objectPath(device.value(QStringLiteral("Adapter"))));
     connection->attach(objects);
     return connection;
+}
+} // namespace
+
+void BluezSinkPlatform::tryCreateFromIdAsync(const QString &deviceId, CreateCompletion completion)
+{
+    const QDBusConnection systemBus = bus();
+    auto *call = new QDBusPendingCallWatcher(systemBus.asyncCall(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs),
+                                             m_calls.get());
+    QObject::connect(call, &QDBusPendingCallWatcher::finished, call,
+                     [call, systemBus, deviceId, completion = std::move(completion)] {
+                         call->deleteLater();
+                         const QString failed = QStringLiteral("Could not list BlueZ's devices");
+                         const QDBusMessage reply = call->reply();
+                         if (reply.type() != QDBusMessage::ReplyMessage) {
+                             completion(SinkAsyncResult::failure(Bluez::resultCodeForError(reply.errorName()),
+                                                                 Bluez::errorSentence(failed, reply.errorName(),
+                                                                                      reply.errorMessage())),
+                                        nullptr);
+                             return;
+                         }
+                         const auto objects = Bluez::managedObjectsFrom(reply);
+                         if (!objects) {
+                             completion(SinkAsyncResult::failure(
+                                            Bluez::ResultCode::Fail,
+                                            Bluez::errorSentence(failed, Bluez::InvalidSignatureError, QString())),
+                                        nullptr);
+                             return;
+                         }
+                         completion(SinkAsyncResult::success(), connectionFrom(*objects, systemBus, deviceId));
+                     });
 }
 
 QDBusConnection BluezSinkPlatform::bus() const

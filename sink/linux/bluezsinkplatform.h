@@ -4,8 +4,10 @@
 #include "sink/sinkplatform.h"
 
 #include <QDBusConnection>
+#include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The sink platform on BlueZ, reached over the system bus. Device ids are BlueZ object
@@ -18,10 +20,12 @@ public:
     void uninitializeApartment() override;
     QString deviceSelector() override;
     std::shared_ptr<SinkDeviceWatcher> createWatcher(const QString &selector) override;
-    std::shared_ptr<SinkConnection> tryCreateFromId(const QString &deviceId) override;
+    void tryCreateFromIdAsync(const QString &deviceId, CreateCompletion completion) override;
 
 private:
     QDBusConnection bus() const;
 
     std::optional<QDBusConnection> m_bus;
+    // Parent of the listings still awaited: an answer that comes after the platform is gone is dropped.
+    std::unique_ptr<QObject> m_calls = std::make_unique<QObject>();
 };

@@ -16,7 +16,10 @@ public:
     void uninitializeApartment() override {}
     QString deviceSelector() override { return {}; }
     std::shared_ptr<SinkDeviceWatcher> createWatcher(const QString &) override { return {}; }
-    std::shared_ptr<SinkConnection> tryCreateFromId(const QString &) override { return {}; }
+    void tryCreateFromIdAsync(const QString &, CreateCompletion completion) override
+    {
+        completion(SinkAsyncResult::success(), nullptr);
+    }
 };
 
 class NullMediaKeyInjector final : public MediaKeyInjector

@@ -214,12 +214,12 @@ void TestConnection::sameNameConnectsThePickedPhone()
     w.invoke("connectSelectedDevice");
     if (connectedId.isEmpty()) {
         QCOMPARE(w.boxes("Connection Error").size(), 1);
-        QCOMPARE(w.platform->calls().filter(QStringLiteral("tryCreateFromId")), QStringList());
+        QCOMPARE(w.platform->calls().filter(QStringLiteral("tryCreateFromIdAsync")), QStringList());
         return;
     }
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
-    QCOMPARE(w.platform->calls().filter(QStringLiteral("tryCreateFromId")),
-             QStringList{QStringLiteral("tryCreateFromId(%1)").arg(connectedId)});
+    QCOMPARE(w.platform->calls().filter(QStringLiteral("tryCreateFromIdAsync")),
+             QStringList{QStringLiteral("tryCreateFromIdAsync(%1)").arg(connectedId)});
 }
 
 void TestConnection::errorAfterOpenLeavesButtons()
@@ -300,7 +300,7 @@ void TestConnection::connectWithEmptyList()
     QCOMPARE(boxes.first().icon, QMessageBox::Warning);
     QCOMPARE(boxes.first().text, notFound);
     QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
-    QCOMPARE(w.platform->count("tryCreateFromId(dev-1)"), 0);
+    QCOMPARE(w.platform->count("tryCreateFromIdAsync(dev-1)"), 0);
     QVERIFY(!w.window->findChild<AudioSessionManager *>());
 }
 

@@ -92,6 +92,8 @@ class TestFollowing : public QObject
 
 private Q_SLOTS:
     void phoneConnectsByItself();
+    void takingWhileThePlatformIsSlow_data();
+    void takingWhileThePlatformIsSlow();
     void howTheConnectionEnds_data();
     void howTheConnectionEnds();
     void failedConnectIsNotRetried();
@@ -123,7 +125,7 @@ void TestFollowing::phoneConnectsByItself()
     f.w.platform->watcher()->raiseStreamOpened("dev-2", "Galaxy", FakeDelivery::WorkerThread);
     QTRY_VERIFY(f.log.texts(QtDebugMsg).contains(
         QStringLiteral("Not taking the stream of \"Galaxy\" while another connection is open")));
-    QCOMPARE(f.w.platform->count("tryCreateFromId(dev-2)"), 0);
+    QCOMPARE(f.w.platform->count("tryCreateFromIdAsync(dev-2)"), 0);
     QCOMPARE(f.w.status(), QStringLiteral("Connected"));
 
     // Ended by Disconnect like any other.
@@ -131,6 +133,64 @@ void TestFollowing::phoneConnectsByItself()
     QCOMPARE(f.w.platform->count("connection.closeAsync"), 1);
     QCOMPARE(f.trail->texts, (QStringList{connected, disconnected}));
     QVERIFY(f.w.boxes("Connection Error").isEmpty());
+}
+
+void TestFollowing::takingWhileThePlatformIsSlow_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("connectMeanwhile"); // the user connects Galaxy before Pixel's is made
+
+    QTest::newRow("taken later") << false << false;
+    QTest::newRow("nothing to take") << true << false;
+    QTest::newRow("Connect pressed first") << false << true;
+}
+
+// The platform takes its time to make the connection of a stream the phone opened: the window
+// goes on answering, and what comes first wins.
+void TestFollowing::takingWhileThePlatformIsSlow()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, connectMeanwhile);
+
+    Following f;
+    f.w.platform->setStreamOpen("dev-1");
+    f.w.platform->setCreateCompletion(FakeCompletion::later());
+    if (refused)
+        f.w.platform->refuseDevice("dev-1");
+    f.w.platform->watcher()->raiseStreamOpened("dev-1", "Pixel", FakeDelivery::WorkerThread);
+    QTRY_COMPARE(f.w.platform->pendingCreates(), 1);
+    QCOMPARE(f.w.deviceList()->currentText(), QStringLiteral("Pixel"));
+    QVERIFY(f.trail->texts.isEmpty());
+
+    if (connectMeanwhile) {
+        f.w.deviceList()->setCurrentIndex(0);
+        QTest::mouseClick(f.w.button("connect"), Qt::LeftButton);
+        QCOMPARE(f.w.platform->pendingCreates(), 2);
+        QVERIFY(f.w.platform->completeCreate()); // Pixel's: nobody wants it any more
+        QCOMPARE(f.w.platform->connections().constFirst()->deviceId(), QStringLiteral("dev-1"));
+        QCOMPARE(f.w.platform->count("connection.closeAsync"), 1);
+        QVERIFY(f.w.platform->completeCreate());
+        QTRY_COMPARE(f.w.status(), QStringLiteral("Connected"));
+        QCOMPARE(f.w.deviceList()->currentText(), QStringLiteral("Galaxy"));
+        QTRY_COMPARE(f.w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nGalaxy"));
+        return;
+    }
+
+    QVERIFY(f.w.platform->completeCreate(FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)));
+    if (!refused) {
+        QTRY_COMPARE(f.w.status(), QStringLiteral("Connected"));
+        QTRY_COMPARE(f.w.trayIcon()->toolTip(), QStringLiteral("Connected to:\nPixel"));
+        QTRY_COMPARE(f.w.labels->displayNames.size(), 3);
+        return;
+    }
+    QTRY_COMPARE(warningsWith(f.log, {"Cannot follow the connection of device:", "dev-1"}), 1);
+    QVERIFY(f.trail->texts.isEmpty());
+    // Nothing is followed: the next stream a phone opens is taken.
+    f.w.platform->setCreateCompletion(FakeCompletion::succeeded());
+    f.w.platform->setStreamOpen("dev-2");
+    f.w.platform->watcher()->raiseStreamOpened("dev-2", "Galaxy", FakeDelivery::WorkerThread);
+    QTRY_COMPARE(f.w.status(), QStringLiteral("Connected"));
+    QCOMPARE(f.w.deviceList()->currentText(), QStringLiteral("Galaxy"));
 }
 
 void TestFollowing::howTheConnectionEnds_data()
@@ -194,7 +254,7 @@ void TestFollowing::howTheConnectionEnds()
         // Either way out is the user's to take.
         QVERIFY(f.w.button("connect")->isEnabled());
         QVERIFY(f.w.button("disconnect")->isEnabled());
-        QTRY_VERIFY(f.w.platform->count("tryCreateFromId(dev-1)") >= 1);
+        QTRY_VERIFY(f.w.platform->count("tryCreateFromIdAsync(dev-1)") >= 1);
     }
 
     if (ending == QLatin1String("lost, busy")) {
@@ -225,9 +285,9 @@ void TestFollowing::howTheConnectionEnds()
     else
         QTRY_COMPARE(f.w.status(), QStringLiteral("Disconnected!"));
     // Nothing more is attempted for the phone once its row has ended.
-    const int attempts = f.w.platform->count("tryCreateFromId(dev-1)");
+    const int attempts = f.w.platform->count("tryCreateFromIdAsync(dev-1)");
     f.passAttemptTimes();
-    QCOMPARE(f.w.platform->count("tryCreateFromId(dev-1)"), attempts);
+    QCOMPARE(f.w.platform->count("tryCreateFromIdAsync(dev-1)"), attempts);
     QCOMPARE(f.trail->texts, trail);
     QVERIFY(f.w.boxes("Connection Error").isEmpty());
     if (failedAttempts >= 0) {
@@ -247,7 +307,7 @@ void TestFollowing::failedConnectIsNotRetried()
     QTRY_COMPARE(f.w.status(), QStringLiteral("Error"));
     QCOMPARE(f.w.boxes("Connection Error").size(), 1);
     f.passAttemptTimes();
-    QCOMPARE(f.w.platform->count("tryCreateFromId(dev-1)"), 1);
+    QCOMPARE(f.w.platform->count("tryCreateFromIdAsync(dev-1)"), 1);
 }
 
 void TestFollowing::sleepAndResume()
@@ -263,13 +323,13 @@ void TestFollowing::sleepAndResume()
     pixel->raiseClosed(SinkConnection::CloseReason::StreamEnded, FakeDelivery::WorkerThread);
     QTRY_COMPARE(f.w.status(), QStringLiteral("Reconnecting..."));
     f.passAttemptTimes();
-    QCOMPARE(f.w.platform->count("tryCreateFromId"), 0); // nothing while asleep
+    QCOMPARE(f.w.platform->count("tryCreateFromIdAsync"), 0); // nothing while asleep
 
     f.w.sleepMonitor->resume();
     QVERIFY(f.w.sleepMonitor->held());
     QTRY_COMPARE(f.w.status(), QStringLiteral("Connected"));
-    QCOMPARE(f.w.platform->count("tryCreateFromId"), 1);
-    QCOMPARE(f.w.platform->count("tryCreateFromId(dev-1)"), 1);
+    QCOMPARE(f.w.platform->count("tryCreateFromIdAsync"), 1);
+    QCOMPARE(f.w.platform->count("tryCreateFromIdAsync(dev-1)"), 1);
     QCOMPARE(f.trail->texts, (QStringList{reconnecting, connected}));
 
     QTest::mouseClick(f.w.button("disconnect"), Qt::LeftButton);
@@ -284,7 +344,7 @@ void TestFollowing::productDelays()
     f.w.platform->connection()->raiseClosed(SinkConnection::CloseReason::LinkLost, FakeDelivery::WorkerThread);
     QTRY_COMPARE(f.w.status(), QStringLiteral("Reconnecting..."));
     QTRY_COMPARE_WITH_TIMEOUT(f.w.status(), QStringLiteral("Connected"), 10000);
-    QCOMPARE(f.w.platform->count("tryCreateFromId(dev-1)"), 1);
+    QCOMPARE(f.w.platform->count("tryCreateFromIdAsync(dev-1)"), 1);
 }
 
 QTEST_MAIN(TestFollowing)

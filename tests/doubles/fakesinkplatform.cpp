@@ -162,9 +162,9 @@ public:
     {
         return target->createWatcher(selector);
     }
-    std::shared_ptr<SinkConnection> tryCreateFromId(const QString &deviceId) override
+    void tryCreateFromIdAsync(const QString &deviceId, CreateCompletion completion) override
     {
-        return target->tryCreateFromId(deviceId);
+        target->tryCreateFromIdAsync(deviceId, std::move(completion));
     }
 
 private:
@@ -566,9 +566,52 @@ std::shared_ptr<SinkDeviceWatcher> FakeSinkPlatform::createWatcher(const QString
     return watcher;
 }
 
-std::shared_ptr<SinkConnection> FakeSinkPlatform::tryCreateFromId(const QString &deviceId)
+void FakeSinkPlatform::tryCreateFromIdAsync(const QString &deviceId, CreateCompletion completion)
 {
-    journal->record(QStringLiteral("tryCreateFromId"), deviceId);
+    journal->record(QStringLiteral("tryCreateFromIdAsync"), deviceId);
+    FakeCompletion how;
+    {
+        std::lock_guard lock(mutex);
+        if (onCreate.kind == FakeCompletion::Later) {
+            creates.emplace_back(deviceId, std::move(completion));
+            return;
+        }
+        how = onCreate;
+    }
+    finishCreate(deviceId, std::move(completion), how);
+}
+
+bool FakeSinkPlatform::completeCreate(const FakeCompletion &how)
+{
+    std::pair<QString, CreateCompletion> pending;
+    {
+        std::lock_guard lock(mutex);
+        if (creates.empty())
+            return false;
+        pending = std::move(creates.front());
+        creates.pop_front();
+    }
+    finishCreate(pending.first, std::move(pending.second), how);
+    return true;
+}
+
+int FakeSinkPlatform::pendingCreates() const
+{
+    std::lock_guard lock(mutex);
+    return int(creates.size());
+}
+
+void FakeSinkPlatform::finishCreate(const QString &deviceId, CreateCompletion completion, const FakeCompletion &how)
+{
+    const SinkAsyncResult result = how.result();
+    std::shared_ptr<SinkConnection> made = result.ok ? makeConnection(deviceId) : nullptr;
+    journal->deliver(how.delivery, [completion = std::move(completion), result, made = std::move(made)] {
+        completion(result, made);
+    });
+}
+
+std::shared_ptr<FakeSinkConnection> FakeSinkPlatform::makeConnection(const QString &deviceId)
+{
     std::lock_guard lock(mutex);
     if (refused.contains(deviceId))
         return {};
@@ -631,6 +674,12 @@ void FakeSinkPlatform::setOpenCompletion(const FakeCompletion &completion)
 {
     std::lock_guard lock(mutex);
     onOpen = completion;
+}
+
+void FakeSinkPlatform::setCreateCompletion(const FakeCompletion &completion)
+{
+    std::lock_guard lock(mutex);
+    onCreate = completion;
 }
 
 void FakeSinkPlatform::setCloseCompletion(const FakeCompletion &completion)

@@ -17,13 +17,13 @@
 //
 // Call names, as recorded by calls() and accepted by failCall():
 //   initializeApartment, uninitializeApartment, deviceSelector, createWatcher,
-//   tryCreateFromId, watcher.addAdded, watcher.removeAdded, watcher.addEnumerationCompleted,
+//   tryCreateFromIdAsync, watcher.addAdded, watcher.removeAdded, watcher.addEnumerationCompleted,
 //   watcher.removeEnumerationCompleted, watcher.addStreamOpened, watcher.removeStreamOpened,
 //   watcher.addAdapterChanged, watcher.removeAdapterChanged, watcher.start, watcher.stop,
 //   watcher.status, device.id, device.name, connection.addStateChanged,
 //   connection.removeStateChanged, connection.state, connection.closeReason,
 //   connection.startAsync, connection.openAsync, connection.closeAsync
-// createWatcher and tryCreateFromId are recorded with their argument: "tryCreateFromId(dev-1)".
+// createWatcher and tryCreateFromIdAsync are recorded with their argument: "tryCreateFromIdAsync(dev-1)".
 
 #include "sink/sinkplatform.h"
 
@@ -240,7 +240,8 @@ public:
     void uninitializeApartment() override;
     QString deviceSelector() override;
     std::shared_ptr<SinkDeviceWatcher> createWatcher(const QString &selector) override;
-    std::shared_ptr<SinkConnection> tryCreateFromId(const QString &deviceId) override;
+    // Makes the connection once the creation succeeds (at once unless scripted otherwise).
+    void tryCreateFromIdAsync(const QString &deviceId, CreateCompletion completion) override;
 
     // --- scripting (any time, from the test's thread) ---
     void failApartment(qint32 code, const QString &message);
@@ -248,7 +249,7 @@ public:
     // The named call throws SinkPlatformError(code, message), times times (< 0: until cleared).
     void failCall(const QString &name, qint32 code, const QString &message, int times = -1);
     void clearFailures();
-    // tryCreateFromId returns an empty connection for this id.
+    // A creation for this id makes an empty connection.
     void refuseDevice(const QString &deviceId);
     // Connections made for this id start Opened: the phone's stream is open (false: no longer).
     void setStreamOpen(const QString &deviceId, bool open = true);
@@ -256,6 +257,8 @@ public:
     // How the next connections' startAsync / openAsync end (default: later()).
     void setStartCompletion(const FakeCompletion &completion);
     void setOpenCompletion(const FakeCompletion &completion);
+    // How the next creations end (default: succeeded(), at once); a failed one makes nothing.
+    void setCreateCompletion(const FakeCompletion &completion);
     // How the next connections' closeAsync ends (default: succeeded(), at once).
     void setCloseCompletion(const FakeCompletion &completion);
     // Starts and opens succeed (open status 0) where asked, so a whole connection runs by itself.
@@ -268,7 +271,7 @@ public:
 
     // --- inspection ---
     QStringList calls() const { return journal->calls(); }
-    // count("tryCreateFromId") counts every id, count("tryCreateFromId(dev-1)") only that one.
+    // count("tryCreateFromIdAsync") counts every id, count("tryCreateFromIdAsync(dev-1)") only that one.
     int count(const QString &name) const { return journal->count(name); }
     void clearCalls() { journal->clearCalls(); }
     // Successful initialisations not yet balanced.
@@ -281,7 +284,11 @@ public:
     // Exceptions that handlers or completions let out to the platform.
     int handlerFailures() const { return journal->handlerFailures(); }
 
-    // --- driving (shorthands on the latest connection / watcher) ---
+    // --- driving ---
+    // Completes the oldest creation still pending; false when none is.
+    bool completeCreate(const FakeCompletion &how = FakeCompletion::succeeded());
+    int pendingCreates() const;
+    // Shorthands on the latest connection:
     bool completeStart(const FakeCompletion &how = FakeCompletion::succeeded());
     bool completeOpen(const FakeCompletion &how = FakeCompletion::succeeded());
     bool completeClose(const FakeCompletion &how = FakeCompletion::succeeded());
@@ -289,6 +296,9 @@ public:
     void joinBackground() { journal->joinBackground(); }
 
 private:
+    void finishCreate(const QString &deviceId, CreateCompletion completion, const FakeCompletion &how);
+    std::shared_ptr<FakeSinkConnection> makeConnection(const QString &deviceId);
+
     std::shared_ptr<FakeSinkJournal> journal = std::make_shared<FakeSinkJournal>();
 
     mutable std::mutex mutex;
@@ -299,6 +309,8 @@ private:
     FakeCompletion onStart;
     FakeCompletion onOpen;
     FakeCompletion onClose = FakeCompletion::succeeded();
+    FakeCompletion onCreate = FakeCompletion::succeeded();
+    std::deque<std::pair<QString, CreateCompletion>> creates;
     bool openRaisesState = false;
     std::optional<QList<FakeDeviceWatcher::Device>> devicesOnStart;
     FakeDelivery deliveryOnStart = FakeDelivery::CallingThread;

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 Q_DECLARE_METATYPE(FakeDelivery)
 Q_DECLARE_METATYPE(FakeCompletion)
 Q_DECLARE_METATYPE(SinkDeviceWatcher::Status)
@@ -44,6 +46,10 @@ private Q_SLOTS:
     void stateChange_data();
     void stateChange();
     void openReportedTwice();
+    void creationCompletesLater_data();
+    void creationCompletesLater();
+    void staleCreationDropped_data();
+    void staleCreationDropped();
     void takeConnection_data();
     void takeConnection();
     void openWithoutConnection();
@@ -101,7 +107,7 @@ void TestSinkEngine::apartment()
         QCOMPARE(f.log.texts(QtWarningMsg), constructionLog.mid(1));
 
     QCOMPARE(f.sink->enableSink(DeviceId), usable);
-    QCOMPARE(f.platform->count("tryCreateFromId"), usable ? 1 : 0);
+    QCOMPARE(f.platform->count("tryCreateFromIdAsync"), usable ? 1 : 0);
 
     f.forget();
     f.destroy();
@@ -143,7 +149,7 @@ void TestSinkEngine::enableAndOpen()
     QSignalSpy enabled(f.sink.get(), &BluetoothA2DPSink::sinkEnabled);
     QVERIFY(f.sink->enableSink(DeviceId));
     QCOMPARE(f.platform->calls(),
-             (QStringList{"tryCreateFromId(" + DeviceId + ")", "connection.addStateChanged", "connection.startAsync"}));
+             (QStringList{"tryCreateFromIdAsync(" + DeviceId + ")", "connection.addStateChanged", "connection.startAsync"}));
     QCOMPARE(f.platform->connection()->stateChangedHandlers(), 1);
     QVERIFY(f.platform->completeStart(FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)));
     QVERIFY(enabled.wait());
@@ -399,16 +405,131 @@ void TestSinkEngine::openReportedTwice()
                                              "stateChanged(Connected - Audio Streaming)"}));
 }
 
+void TestSinkEngine::creationCompletesLater_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<FakeCompletion>("how");
+    QTest::addColumn<QStringList>("expectedSignals");
+    QTest::addColumn<QStringList>("expectedWarnings");
+
+    const QString noAnswer =
+        QStringLiteral("Could not list BlueZ's devices: no answer in time (org.freedesktop.DBus.Error.NoReply).");
+    QTest::newRow("made") << false << FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)
+                          << QStringList{"sinkEnabled", "stateChanged(Sink Enabled - Ready to Connect)"}
+                          << QStringList{};
+    QTest::newRow("nothing made") << true << FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)
+                                  << QStringList{"connectionError(Failed to create AudioPlaybackConnection)"}
+                                  << QStringList{};
+    QTest::newRow("failed") << false << FakeCompletion::failed(qint32(0x800705B4), noAnswer)
+                            << QStringList{"connectionError(" + noAnswer + ")"}
+                            << QStringList{"Error enabling sink: \"" + noAnswer + '"'};
+}
+
+// The platform may take its time to make the connection: enableSink returns at once, and the
+// enable goes on, in its usual order, once it is made.
+void TestSinkEngine::creationCompletesLater()
+{
+    QFETCH(bool, refused);
+    QFETCH(FakeCompletion, how);
+    QFETCH(QStringList, expectedSignals);
+    QFETCH(QStringList, expectedWarnings);
+
+    SinkFixture f;
+    f.platform->setCreateCompletion(FakeCompletion::later());
+    f.platform->setStartCompletion(FakeCompletion::succeeded());
+    if (refused)
+        f.platform->refuseDevice(DeviceId);
+    f.build();
+    f.forget();
+
+    QVERIFY(f.sink->enableSink(DeviceId));
+    QCOMPARE(f.platform->calls(), QStringList{"tryCreateFromIdAsync(" + DeviceId + ")"});
+    QCOMPARE(f.log.texts(), (QStringList{"Enabling A2DP sink for device: \"" + DeviceId + '"',
+                                         "Creating AudioPlaybackConnection..."}));
+    QCOMPARE(f.platform->pendingCreates(), 1);
+    QTest::qWait(0);
+    QVERIFY(f.signalEntries().isEmpty());
+
+    QVERIFY(f.platform->completeCreate(how));
+    QTRY_COMPARE(f.signalEntries(), expectedSignals);
+    QCOMPARE(f.log.texts(QtWarningMsg), expectedWarnings);
+    if (expectedSignals.constFirst() == QLatin1String("sinkEnabled")) {
+        QCOMPARE(f.log.texts().mid(2), (QStringList{"AudioPlaybackConnection created successfully",
+                                                    "Starting AudioPlaybackConnection...",
+                                                    "AudioPlaybackConnection started successfully"}));
+        QCOMPARE(f.platform->connection()->stateChangedHandlers(), 1);
+    }
+}
+
+void TestSinkEngine::staleCreationDropped_data()
+{
+    QTest::addColumn<QString>("first");     // "enable" or "take"
+    QTest::addColumn<QString>("overtaker"); // "release", "enable", "take" or "teardown"
+
+    for (const char *first : {"enable", "take"}) {
+        for (const char *overtaker : {"release", "enable", "take", "teardown"})
+            QTest::addRow("%s, then %s", first, overtaker) << QString::fromLatin1(first) << QString::fromLatin1(overtaker);
+    }
+}
+
+// A connection made for a request the user has moved on from (Disconnect, another device,
+// exit) is not taken up: it is closed, as a held one would have been, and reports nothing.
+void TestSinkEngine::staleCreationDropped()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, overtaker);
+
+    SinkFixture f;
+    f.platform->setCreateCompletion(FakeCompletion::later());
+    f.platform->setStreamOpen(DeviceId);
+    f.build();
+    int takes = 0;
+    const auto begin = [&](const QString &how, const QString &id) {
+        return how == QLatin1String("enable") ? f.sink->enableSink(id)
+                                              : f.sink->takeConnection(id, [&takes](bool) { ++takes; });
+    };
+    QVERIFY(begin(first, DeviceId));
+    if (overtaker == QLatin1String("release"))
+        f.sink->releaseConnection();
+    else if (overtaker == QLatin1String("teardown"))
+        f.destroy();
+    else
+        QVERIFY(begin(overtaker, OtherDeviceId));
+    f.forget();
+
+    QVERIFY(f.platform->completeCreate(FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)));
+    QTRY_COMPARE(f.platform->calls(), (QStringList{"connection.state", "connection.closeAsync"}));
+    const auto stale = f.platform->connections().constFirst();
+    QCOMPARE(stale->deviceId(), DeviceId);
+    QCOMPARE(stale->stateChangedHandlers(), 0);
+    QTest::qWait(0);
+    QVERIFY(f.signalEntries().isEmpty());
+    QVERIFY(f.log.texts(QtWarningMsg).isEmpty());
+    QCOMPARE(takes, 0);
+
+    // The newer request goes on as usual.
+    if (f.platform->pendingCreates() == 1) {
+        QVERIFY(f.platform->completeCreate());
+        QCOMPARE(f.platform->connection()->deviceId(), OtherDeviceId);
+        QCOMPARE(f.platform->connection()->stateChangedHandlers(), 1);
+        QCOMPARE(takes, overtaker == QLatin1String("take") ? 1 : 0);
+    }
+}
+
 void TestSinkEngine::takeConnection_data()
 {
     QTest::addColumn<bool>("streamOpen");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<FakeCompletion>("creation"); // Later: completed by the test, from a worker thread
     QTest::addColumn<QStringList>("expectedSignals");
 
-    QTest::newRow("stream open") << true << false << QStringList{"connectionOpened", "stateChanged(Opened)"};
-    QTest::newRow("stream closed meanwhile") << false << false
+    const QStringList opened{"connectionOpened", "stateChanged(Opened)"};
+    QTest::newRow("stream open") << true << false << FakeCompletion::succeeded() << opened;
+    QTest::newRow("stream open, made later") << true << false << FakeCompletion::later() << opened;
+    QTest::newRow("stream closed meanwhile") << false << false << FakeCompletion::succeeded()
                                              << QStringList{"connectionClosed", "stateChanged(Closed)"};
-    QTest::newRow("nothing to follow") << true << true << QStringList{};
+    QTest::newRow("nothing to follow") << true << true << FakeCompletion::succeeded() << QStringList{};
+    QTest::newRow("nothing to follow, later") << true << true << FakeCompletion::later() << QStringList{};
 }
 
 // A stream the phone opened is followed like one the engine opened, without starting or
@@ -417,20 +538,30 @@ void TestSinkEngine::takeConnection()
 {
     QFETCH(bool, streamOpen);
     QFETCH(bool, refused);
+    QFETCH(FakeCompletion, creation);
     QFETCH(QStringList, expectedSignals);
 
     SinkFixture f;
     f.build();
     QVERIFY(f.sink->enableSink(OtherDeviceId));
     f.platform->setStreamOpen(DeviceId, streamOpen);
+    f.platform->setCreateCompletion(creation);
     if (refused)
         f.platform->refuseDevice(DeviceId);
     const auto replaced = f.platform->connection();
     f.forget();
 
-    QCOMPARE(f.sink->takeConnection(DeviceId), !refused);
-    QVERIFY(f.signalEntries().isEmpty());
+    std::optional<bool> taken;
+    QVERIFY(f.sink->takeConnection(DeviceId, [&taken](bool outcome) { taken = outcome; }));
     QCOMPARE(replaced->stateChangedHandlers(), 0);
+    if (creation.kind == FakeCompletion::Later) {
+        QVERIFY(!taken);
+        QVERIFY(f.platform->completeCreate(FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)));
+        QTRY_VERIFY(taken);
+    } else {
+        QVERIFY(f.signalEntries().isEmpty());
+    }
+    QCOMPARE(*taken, !refused);
     if (refused) {
         QCOMPARE(f.log.texts(QtWarningMsg), QStringList{"Cannot follow the connection of device: \"" + DeviceId + '"'});
         QTest::qWait(0);
@@ -483,7 +614,7 @@ void TestSinkEngine::enableWhileConnected()
     QVERIFY(f.sink->enableSink(OtherDeviceId));
     QCOMPARE(f.signalEntries(), (QStringList{"connectionClosed", "stateChanged(Disconnected)"}));
     QCOMPARE(f.platform->calls(), (QStringList{"connection.removeStateChanged", "connection.state",
-                                               "connection.closeAsync", "tryCreateFromId(" + OtherDeviceId + ")",
+                                               "connection.closeAsync", "tryCreateFromIdAsync(" + OtherDeviceId + ")",
                                                "connection.addStateChanged", "connection.startAsync"}));
     QCOMPARE(first->stateChangedHandlers(), 0);
     QCOMPARE(first->state(), int(SinkConnection::Closed));

@@ -37,6 +37,12 @@ bool loopTurns(std::chrono::milliseconds span)
     return last > 0 && longestGap < 100;
 }
 
+struct Created
+{
+    std::optional<SinkAsyncResult> result;
+    std::shared_ptr<SinkConnection> connection;
+};
+
 struct Opened
 {
     std::optional<SinkAsyncResult> result;
@@ -59,6 +65,8 @@ private Q_SLOTS:
     void aFailingHandlerDoesNotStopTheWatcher();
     void tryCreateFromIdNeedsAPairedA2dpSource_data();
     void tryCreateFromIdNeedsAPairedA2dpSource();
+    void listingAnsweredLateOrNever_data();
+    void listingAnsweredLateOrNever();
     void startChecksTheAdapterAndTrustsTheDevice_data();
     void startChecksTheAdapterAndTrustsTheDevice();
     void openSucceedsWhenConnectProfileCreatesATransport();
@@ -81,6 +89,8 @@ private:
     // The standard layout: a paired phone, a paired car kit without A2DP Source, an unpaired phone.
     void addDevices();
     std::shared_ptr<SinkConnection> createPhoneConnection();
+    // Waits for the creation's completion (nothing when it does not come).
+    Created create(const QString &deviceId);
     Opened open(SinkConnection &connection);
     std::optional<SinkAsyncResult> close(SinkConnection &connection);
 
@@ -123,7 +133,20 @@ void TestBluezSinkPlatform::addDevices()
 
 std::shared_ptr<SinkConnection> TestBluezSinkPlatform::createPhoneConnection()
 {
-    return platform->tryCreateFromId(BluezMock::devicePath(PhoneAddress));
+    return create(BluezMock::devicePath(PhoneAddress)).connection;
+}
+
+Created TestBluezSinkPlatform::create(const QString &deviceId)
+{
+    auto created = std::make_shared<Created>();
+    platform->tryCreateFromIdAsync(deviceId, [created](const SinkAsyncResult &result,
+                                                       std::shared_ptr<SinkConnection> connection) {
+        created->result = result;
+        created->connection = std::move(connection);
+    });
+    if (!QTest::qWaitFor([&] { return created->result.has_value(); }, 10000))
+        return {};
+    return *created;
 }
 
 Opened TestBluezSinkPlatform::open(SinkConnection &connection)
@@ -245,10 +268,54 @@ void TestBluezSinkPlatform::tryCreateFromIdNeedsAPairedA2dpSource()
     QFETCH(QString, id);
     QFETCH(bool, created);
     addDevices();
-    const auto connection = platform->tryCreateFromId(id);
+    const auto [result, connection] = create(id);
+    QVERIFY(result.value_or(SinkAsyncResult::canceled()).ok);
     QCOMPARE(bool(connection), created);
     if (connection)
         QCOMPARE(connection->state(), int(SinkConnection::Closed));
+}
+
+void TestBluezSinkPlatform::listingAnsweredLateOrNever_data()
+{
+    QTest::addColumn<bool>("platformStays");
+    QTest::newRow("late") << true;
+    QTest::newRow("never: the platform goes first") << false;
+}
+
+// BlueZ stopped while the connection is made: the call returns at once and the event loop keeps
+// turning. The connection is made from the listing when it comes; a platform destroyed before
+// that makes nothing, and its completion never runs.
+void TestBluezSinkPlatform::listingAnsweredLateOrNever()
+{
+    QFETCH(bool, platformStays);
+    addDevices();
+    auto created = std::make_shared<Created>();
+    {
+        const BluezMock::Frozen frozen;
+        QElapsedTimer asked;
+        asked.start();
+        platform->tryCreateFromIdAsync(BluezMock::devicePath(PhoneAddress),
+                                       [created](const SinkAsyncResult &result, std::shared_ptr<SinkConnection> made) {
+                                           created->result = result;
+                                           created->connection = std::move(made);
+                                       });
+        QVERIFY(asked.elapsed() < 100);
+        QVERIFY(loopTurns(std::chrono::milliseconds(300)));
+        QVERIFY(!created->result);
+        if (!platformStays) {
+            platform->uninitializeApartment();
+            platform.reset();
+        }
+    }
+    if (platformStays) {
+        QTRY_VERIFY(created->result);
+        QVERIFY(created->result->ok);
+        QVERIFY(created->connection);
+        QCOMPARE(created->connection->state(), int(SinkConnection::Closed));
+    } else {
+        mock.sync(); // the listing is answered now, to nobody
+        QVERIFY(!created->result);
+    }
 }
 
 void TestBluezSinkPlatform::startChecksTheAdapterAndTrustsTheDevice_data()
