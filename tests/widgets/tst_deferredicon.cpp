@@ -1,5 +1,6 @@
 #include "widgets/deferredicon.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
@@ -14,10 +15,63 @@ private Q_SLOTS:
         const QIcon deferred = deferredIcon(path);
         QVERIFY(!deferred.isNull());
         QCOMPARE(deferred.availableSizes(), QIcon(path).availableSizes());
+        QCOMPARE(deferred.availableSizes(QIcon::Disabled), QIcon(path).availableSizes(QIcon::Disabled));
         QCOMPARE(deferred.actualSize(QSize(32, 32)), QSize(32, 32));
         const QImage drawn = deferred.pixmap(48, 48).toImage();
         QCOMPARE(drawn.size(), QSize(48, 48));
         QCOMPARE(drawn, QIcon(path).pixmap(48, 48).toImage());
+    }
+
+    // Each image is decoded on its own, yet every size and mode comes out as an icon of all
+    // the file's images gives it.
+    void drawsAsTheWholeFileWould_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QIcon::Mode>("mode");
+
+        const QString ico = QStringLiteral(":/icons/icon.ico");
+        const QString png = QStringLiteral(":/icons/fallback/dialog-information.png");
+        QTest::newRow("ico, a size it holds") << ico << QSize(24, 24) << QIcon::Normal;
+        QTest::newRow("ico, its largest") << ico << QSize(256, 256) << QIcon::Normal;
+        QTest::newRow("ico, between two sizes") << ico << QSize(40, 40) << QIcon::Normal;
+        QTest::newRow("ico, below the smallest") << ico << QSize(10, 10) << QIcon::Normal;
+        QTest::newRow("ico, above the largest") << ico << QSize(300, 300) << QIcon::Normal;
+        QTest::newRow("ico, not square") << ico << QSize(64, 20) << QIcon::Normal;
+        QTest::newRow("ico, disabled") << ico << QSize(32, 32) << QIcon::Disabled;
+        QTest::newRow("ico, selected, scaled") << ico << QSize(50, 50) << QIcon::Selected;
+        QTest::newRow("png, smaller") << png << QSize(16, 16) << QIcon::Normal;
+        QTest::newRow("png, disabled") << png << QSize(22, 22) << QIcon::Disabled;
+    }
+
+    void drawsAsTheWholeFileWould()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(QIcon::Mode, mode);
+
+        const QIcon whole(path);
+        const QIcon deferred = deferredIcon(path);
+        QCOMPARE(deferred.actualSize(size, mode), whole.actualSize(size, mode));
+        QCOMPARE(deferred.pixmap(size, mode).toImage(), whole.pixmap(size, mode).toImage());
+
+        QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+        QImage expected = painted;
+        for (auto [icon, target] : {std::pair{&deferred, &painted}, std::pair{&whole, &expected}}) {
+            target->fill(Qt::transparent);
+            QPainter painter(target);
+            icon->paint(&painter, target->rect(), Qt::AlignCenter, mode);
+        }
+        QCOMPARE(painted, expected);
+    }
+
+    // The sizes a window hands to the window system once are decoded for it and let go; the
+    // small ones drawn again and again are kept.
+    void keepsOnlyTheSmallSizes()
+    {
+        const QIcon deferred = deferredIcon(QStringLiteral(":/icons/icon.ico"));
+        QCOMPARE(deferred.pixmap(32, 32).cacheKey(), deferred.pixmap(32, 32).cacheKey());
+        QVERIFY(deferred.pixmap(256, 256).cacheKey() != deferred.pixmap(256, 256).cacheKey());
     }
 
     void aMissingFileDrawsNothing()
