@@ -3,6 +3,7 @@
 #include "app/calyra.h"
 #include "app/platformservices.h"
 #include "bluezmock.h"
+#include "support/eventloop.h"
 #include "support/logcapture.h"
 #include "support/messageboxcatcher.h"
 
@@ -15,6 +16,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -47,6 +49,8 @@ class TestBluezEndToEnd final : public QObject
 private Q_SLOTS:
     void connectAndDisconnectAPhone();
     void phoneEndingTheStreamShowsDisconnected();
+    void frozenBluezNeverFreezesTheWindow_data();
+    void frozenBluezNeverFreezesTheWindow();
     void missingAudioSinkIsShownInBluezWords();
     void savedSettingsApplyToDevicesKnownAtStart();
     void phoneConnectsByItself();
@@ -191,6 +195,50 @@ void TestBluezEndToEnd::phoneEndingTheStreamShowsDisconnected()
     // Nothing is left to disconnect on the phone's side.
     QTest::mousePress(w.disconnectButton, Qt::LeftButton);
     QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("ConnectProfile"));
+    QCOMPARE(w.catcher.titles(), QStringList());
+}
+
+void TestBluezEndToEnd::frozenBluezNeverFreezesTheWindow_data()
+{
+    QTest::addColumn<bool>("atConnect"); // false: at Disconnect
+    QTest::newRow("at Connect") << true;
+    QTest::newRow("at Disconnect") << false;
+}
+
+// BlueZ stops answering as the user presses Connect or Disconnect: the window goes on
+// answering and shows the step at once, and the step goes on when BlueZ answers again.
+void TestBluezEndToEnd::frozenBluezNeverFreezesTheWindow()
+{
+    QFETCH(bool, atConnect);
+    LogCapture log;
+    RealWindow w;
+    QVERIFY(w.ready(log));
+    if (!atConnect) {
+        QTest::mousePress(w.connectButton, Qt::LeftButton);
+        QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
+    }
+
+    const QString shown = atConnect ? QStringLiteral("Connecting...") : QStringLiteral("Disconnected!");
+    {
+        const BluezMock::Frozen frozen;
+        QElapsedTimer pressed;
+        pressed.start();
+        QTest::mousePress(atConnect ? w.connectButton : w.disconnectButton, Qt::LeftButton);
+        QVERIFY(pressed.elapsed() < 1000); // a call waiting on BlueZ would take seconds
+        QCOMPARE(w.status->text(), shown);
+        QVERIFY(eventLoopKeepsTurning(std::chrono::milliseconds(500)));
+        QCOMPARE(w.status->text(), shown);
+    }
+
+    BluezMock mock;
+    if (atConnect) {
+        QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
+    } else {
+        QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("DisconnectProfile"));
+        mock.sync();
+        QCOMPARE(w.status->text(), QStringLiteral("Disconnected!"));
+    }
+    QVERIFY(log.texts(QtWarningMsg).filter(QStringLiteral("Error")).isEmpty());
     QCOMPARE(w.catcher.titles(), QStringList());
 }
 

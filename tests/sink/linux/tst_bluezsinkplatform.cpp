@@ -1,11 +1,11 @@
 // The BlueZ backend against python3-dbusmock's BlueZ on a private system bus.
 #include "bluezmock.h"
 #include "sink/linux/bluezsinkplatform.h"
+#include "support/eventloop.h"
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -19,23 +19,6 @@ const QString CarKitAddress = QStringLiteral("11:22:33:44:55:02");
 const QString StrangerAddress = QStringLiteral("11:22:33:44:55:03");
 const QString LatePhoneAddress = QStringLiteral("11:22:33:44:55:04");
 const QString AudioSourceUuid = QStringLiteral("0000110a-0000-1000-8000-00805f9b34fb");
-
-// Whether a 10 ms timer keeps firing for the whole span: no call held the event loop up.
-bool loopTurns(std::chrono::milliseconds span)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longestGap = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
-        longestGap = qMax(longestGap, clock.elapsed() - last);
-        last = clock.elapsed();
-    });
-    tick.start(10);
-    QTest::qWait(int(span.count()));
-    return last > 0 && longestGap < 100;
-}
 
 struct Created
 {
@@ -299,8 +282,8 @@ void TestBluezSinkPlatform::listingAnsweredLateOrNever()
                                            created->result = result;
                                            created->connection = std::move(made);
                                        });
-        QVERIFY(asked.elapsed() < 100);
-        QVERIFY(loopTurns(std::chrono::milliseconds(300)));
+        QVERIFY(asked.elapsed() < 1000); // a call waiting on BlueZ would take seconds
+        QVERIFY(eventLoopKeepsTurning(std::chrono::milliseconds(300)));
         QVERIFY(!created->result);
         if (!platformStays) {
             platform->uninitializeApartment();
@@ -503,9 +486,9 @@ void TestBluezSinkPlatform::closeAnsweredLate()
         QElapsedTimer asked;
         asked.start();
         connection->closeAsync([closed](const SinkAsyncResult &result) { *closed = result; });
-        QVERIFY(asked.elapsed() < 100);
+        QVERIFY(asked.elapsed() < 1000); // a call waiting on BlueZ would take seconds
         connection.reset();
-        QVERIFY(loopTurns(std::chrono::milliseconds(300)));
+        QVERIFY(eventLoopKeepsTurning(std::chrono::milliseconds(300)));
         QVERIFY(!closed->has_value());
     }
     QTRY_VERIFY(closed->has_value());
