@@ -11,7 +11,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -63,6 +65,24 @@ bool isFence(QStringView line)
 {
     const QStringView trimmed = line.trimmed();
     return trimmed.startsWith(u"```") || trimmed.startsWith(u"~~~");
+}
+
+// Adds a later piece of the notes at the cursor, in blocks of its own. A fragment gives its first
+// block's format (a heading, a quote, a list item) only at the start of a document, so the piece
+// leads with an empty block and its first block follows a block break, which carries the format.
+void insertLaterPiece(QTextCursor &cursor, const QString &piece)
+{
+    NotesDocument part;
+    part.setMarkdown(piece, markdownFeatures);
+    if (part.isEmpty())
+        return;
+    QTextCursor start(&part);
+    if (!part.begin().text().isEmpty() || part.begin().blockFormat() != QTextBlockFormat()) {
+        start.insertBlock(start.blockFormat(), start.blockCharFormat());
+        start.movePosition(QTextCursor::Start);
+        start.setBlockFormat(QTextBlockFormat());
+    }
+    cursor.insertFragment(QTextDocumentFragment(&part));
 }
 
 bool hasScheme(const QUrl &url, std::initializer_list<QLatin1String> schemes)
@@ -256,9 +276,10 @@ void ReleaseNotesDialog::renderSomePieces()
         cursor.movePosition(QTextCursor::End);
         // One change, so the browser lays the piece out once.
         cursor.beginEditBlock();
-        if (!notes->isEmpty())
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        cursor.insertMarkdown(piece, markdownFeatures);
+        if (notes->isEmpty())
+            cursor.insertMarkdown(piece, markdownFeatures);
+        else
+            insertLaterPiece(cursor, piece);
         cursor.endEditBlock();
         renderedCharacters += piece.size();
     }

@@ -340,6 +340,14 @@ void TestReleaseNotesDialog::hostileNotes_data()
     for (int i = 0; i < 40; ++i)
         parts << QStringLiteral("Part %1").arg(i);
     QTest::newRow("long notes") << longNotes << parts << (1 << 30);
+    // Each part fills a piece, so every later piece starts with its heading.
+    QByteArray fullParts;
+    QStringList fullPartHeadings;
+    for (int i = 0; i < 10; ++i) {
+        fullParts += "## Part " + QByteArray::number(i) + "\n\n" + QByteArray("word ").repeated(196) + "\n\n";
+        fullPartHeadings << QStringLiteral("Part %1").arg(i);
+    }
+    QTest::newRow("a heading at each piece's start") << fullParts << fullPartHeadings << (1 << 30);
 }
 
 void TestReleaseNotesDialog::hostileNotes()
@@ -393,7 +401,8 @@ void TestReleaseNotesDialog::longNotesShowWhileTheyAreAdded()
 {
     QByteArray body;
     QStringList parts;
-    for (int i = 0; body.size() < 256 * 1024; ++i) {
+    // Large enough to take many slices on any machine, within the download limit.
+    for (int i = 0; body.size() < 960 * 1024; ++i) {
         body += "## Part " + QByteArray::number(i) + "\n\nSome *words* and a [link](https://example.org).\n\n- one\n- two\n\n";
         parts << QStringLiteral("Part %1").arg(i);
     }
