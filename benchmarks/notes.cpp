@@ -158,6 +158,11 @@ int main(int argc, char **argv)
         {"5,000 nested <table>", QByteArray("<table><tr><td>").repeated(5000)},
         {"[ x 100,000", QByteArray("[").repeated(100000)},
         {"> x 5,000", QByteArray("> ").repeated(5000) + "x\n"},
+        // The largest notes read at once, and lists kept in longer pieces.
+        {"random bytes, 4 KiB", randomBytes(4 * 1024)},
+        {"*_ x 2,048", QByteArray("*_").repeated(2048)},
+        {"list items, 1 MiB", QByteArray("1. *item* [x](y)\n\n   more\n\n").repeated(1024 * 1024 / 28)},
+        {"*_ in list items, 1 MiB", QByteArray("- x\n\n  " + QByteArray("*_").repeated(1000) + "\n\n").repeated(512)},
     };
     // Shown, then widened: the browser lays the notes out again for the new width.
     const QByteArray resized = plainNotes(1024 * 1024);

@@ -31,6 +31,12 @@ constexpr auto markdownFeatures = QTextDocument::MarkdownFeatures(
 // thousands of characters take long to lay out: the notes are read in pieces of at most this
 // many characters, cut where a block ends (outside code fences) when one fits.
 constexpr qsizetype pieceSize = 1000;
+// A block that goes on with a list or an indented part stays in the piece before it up to this
+// size: read apart, a list would start its numbering anew.
+constexpr qsizetype longestPiece = 4 * pieceSize;
+// Notes up to this size are read at once, as one Markdown text, so a link may name a reference
+// defined anywhere in them; larger, runs of emphasis marks would take the reader too long.
+constexpr qsizetype wholeNotesSize = 4 * 1024;
 // How long the window may be kept from its events while the notes are read and laid out.
 constexpr qint64 sliceMilliseconds = 40;
 
@@ -67,6 +73,32 @@ bool isFence(QStringView line)
     return trimmed.startsWith(u"```") || trimmed.startsWith(u"~~~");
 }
 
+// Whether a block goes on with what precedes it: an indented line (a list item's or a quote's
+// continuation, or code) or a list item.
+bool continuesPrevious(QStringView block)
+{
+    qsizetype start = 0;
+    while (start < block.size() && block.at(start) == QLatin1Char('\n'))
+        ++start;
+    const QStringView line = block.mid(start);
+    if (line.isEmpty())
+        return false;
+    if (line.front().isSpace())
+        return true;
+    // A list marker: a bullet, or up to nine digits and "." or ")", then a blank or the line's end.
+    qsizetype marker = 0;
+    while (marker < line.size() && marker < 9 && line.at(marker).isDigit())
+        ++marker;
+    if (marker > 0 && marker < line.size() && (line.at(marker) == QLatin1Char('.') || line.at(marker) == QLatin1Char(')')))
+        ++marker;
+    else if (marker == 0 && QStringView(u"-*+").contains(line.front()))
+        marker = 1;
+    else
+        return false;
+    return marker == line.size() || line.at(marker) == QLatin1Char(' ') || line.at(marker) == QLatin1Char('\t')
+        || line.at(marker) == QLatin1Char('\n');
+}
+
 // Adds a later piece of the notes at the cursor, in blocks of its own. A fragment gives its first
 // block's format (a heading, a quote, a list item) only at the start of a document, so the piece
 // leads with an empty block and its first block follows a block break, which carries the format.
@@ -99,7 +131,13 @@ bool hasScheme(const QUrl &url, std::initializer_list<QLatin1String> schemes)
 class ReleaseNotesDialog::NotesPieces final
 {
 public:
-    explicit NotesPieces(const QString &notes) : text(notes) {}
+    explicit NotesPieces(const QString &notes) : text(notes)
+    {
+        if (text.size() <= wholeNotesSize) {
+            ready << text;
+            position = text.size() + 1;
+        }
+    }
 
     bool atEnd() const { return ready.isEmpty() && position > text.size(); }
 
@@ -133,17 +171,18 @@ private:
 
     void flushBlock()
     {
-        if (!piece.isEmpty() && piece.size() + block.size() > pieceSize)
+        const qsizetype limit = continuesPrevious(block) ? longestPiece : pieceSize;
+        if (!piece.isEmpty() && piece.size() + block.size() > limit)
             cut(piece.size());
         piece += block;
         block.clear();
-        while (piece.size() > pieceSize) {
+        while (piece.size() > limit) {
             // An overlong block: cut at its last line end or space before the limit, else anywhere.
-            qsizetype at = piece.lastIndexOf(QLatin1Char('\n'), pieceSize - 1);
+            qsizetype at = piece.lastIndexOf(QLatin1Char('\n'), limit - 1);
             if (at <= 0)
-                at = piece.lastIndexOf(QLatin1Char(' '), pieceSize - 1);
+                at = piece.lastIndexOf(QLatin1Char(' '), limit - 1);
             if (at <= 0 || piece.at(at - 1).isHighSurrogate())
-                at = piece.at(pieceSize - 1).isHighSurrogate() ? pieceSize - 1 : pieceSize;
+                at = piece.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
             cut(at);
         }
     }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextList>
 
 #include <sys/stat.h>
 
@@ -61,13 +62,32 @@ bool notesComplete(ReleaseNotesDialog &dialog)
 }
 
 // The notes as Markdown read all at once, raw HTML as text.
-QString wholeNotes(const QByteArray &body)
+void readWhole(QTextDocument &document, const QByteArray &body)
 {
-    QTextDocument document;
     document.setMarkdown(QString::fromUtf8(body),
                          QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub
                                                          | QTextDocument::MarkdownNoHTML));
+}
+
+QString wholeNotes(const QByteArray &body)
+{
+    QTextDocument document;
+    readWhole(document, body);
     return document.toPlainText();
+}
+
+// What reading in pieces could change beyond the text: list numbers and link targets.
+QStringList numbersAndLinks(const QTextDocument *document)
+{
+    QStringList result;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.textList())
+            result << block.textList()->itemText(block);
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isAnchor())
+                result << fragment.fragment().charFormat().anchorHref();
+    }
+    return result;
 }
 } // namespace
 
@@ -93,6 +113,8 @@ private Q_SLOTS:
     void boundedDownload_data();
     void boundedDownload();
     void longNotesShowWhileTheyAreAdded();
+    void notesReadLikeOneText_data();
+    void notesReadLikeOneText();
 
 private:
     CannedHttpServer *server = nullptr;
@@ -424,6 +446,42 @@ void TestReleaseNotesDialog::longNotesShowWhileTheyAreAdded()
     // Nothing lost or changed by reading the notes in pieces.
     QCOMPARE(::headings(browser(dialog)->document()), parts);
     QCOMPARE(browser(dialog)->toPlainText(), wholeNotes(body));
+}
+
+void TestReleaseNotesDialog::notesReadLikeOneText_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    QByteArray paragraphs;
+    for (int i = 0; i < 40; ++i)
+        paragraphs += "A paragraph about change " + QByteArray::number(i) + ", long enough to fill a line or two.\n\n";
+    QByteArray looseList;
+    for (int i = 1; i <= 60; ++i)
+        looseList += QByteArray::number(i) + ". Item " + QByteArray::number(i) + " of the list, kept apart.\n\n";
+
+    QTest::newRow("numbered list longer than a piece") << "## Changes\n\n" + looseList;
+    QTest::newRow("link to a reference defined at the end")
+        << "See [the notes][notes].\n\n" + paragraphs + "[notes]: https://example.org/notes\n";
+    // Long notes are read in pieces; a list still stays in one.
+    QByteArray longNotes;
+    while (longNotes.size() < 40 * 1024)
+        longNotes += paragraphs;
+    QTest::newRow("numbered list in long notes") << longNotes + looseList + paragraphs + "- a\n  - b\n\n  more\n- c\n";
+}
+
+void TestReleaseNotesDialog::notesReadLikeOneText()
+{
+    QFETCH(QByteArray, body);
+
+    server->setResponse(notesPath, {200, body, "text/markdown", {}});
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
+    dialog.show();
+    QTRY_VERIFY(notesComplete(dialog));
+
+    QTextDocument whole;
+    readWhole(whole, body);
+    QCOMPARE(browser(dialog)->toPlainText(), whole.toPlainText());
+    QCOMPARE(numbersAndLinks(browser(dialog)->document()), numbersAndLinks(&whole));
 }
 
 QTEST_MAIN(TestReleaseNotesDialog)
