@@ -2,12 +2,15 @@
 
 #include "widgets/bundledimage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+
+#include <memory>
 
 namespace {
 
@@ -22,9 +25,15 @@ public:
     explicit DeferredIconEngine(const QString &path) : path(path) {}
 
     QIconEngine *clone() const override { return new DeferredIconEngine(path); }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return iconFor(size).actualSize(size, mode, state);
+        // From the headers: the best image's size, shrunk to fit as an icon of the whole file does.
+        const qsizetype index = bestImage(size);
+        if (index < 0)
+            return {};
+        const QSize best = imageSizes().at(index);
+        return best.width() > size.width() || best.height() > size.height() ? best.scaled(size, Qt::KeepAspectRatio)
+                                                                            : best;
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -48,17 +57,51 @@ public:
     }
 
 private:
-    // The sizes of the file's images, read from its headers without decoding any.
+    // The sizes of the file's images; reading them decodes the file.
     const QList<QSize> &imageSizes()
     {
-        if (!sizesRead) {
-            sizesRead = true;
-            const auto reader = bundledImageReader(path);
-            const int count = QFileInfo::exists(path) && reader->canRead() ? qMax(reader->imageCount(), 1) : 0;
-            for (int i = 0; i < count && (i == 0 || reader->jumpToImage(i)); ++i)
-                sizes.append(reader->size());
-        }
+        if (!read)
+            decode();
         return sizes;
+    }
+
+    // Every image of the file in one pass, as QIcon(path) takes them; reading them one by one
+    // would cost a reader each.
+    void decode()
+    {
+        read = true;
+        sizes.clear();
+        if (!QFileInfo::exists(path))
+            return;
+        const auto reader = bundledImageReader(path);
+        QImage image;
+        for (qsizetype index = 0; reader->read(&image); ++index) {
+            sizes.append(image.size());
+            if (image.width() <= largestKeptSide && image.height() <= largestKeptSide) {
+                if (!kept.contains(index))
+                    kept.insert(index, QPixmap::fromImage(image));
+            } else {
+                hold(index, QPixmap::fromImage(image));
+            }
+            if (!reader->jumpToNextImage())
+                break;
+        }
+    }
+
+    // Creating a window hands it every size, and the window system may be handed them twice in
+    // a row: a large image is held until the event loop turns, then let go.
+    void hold(qsizetype index, const QPixmap &pixmap)
+    {
+        if (held->isEmpty()) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [held = std::weak_ptr<Pixmaps>(held)] {
+                    if (const auto pixmaps = held.lock())
+                        pixmaps->clear();
+                },
+                Qt::QueuedConnection);
+        }
+        held->insert(index, pixmap);
     }
 
     // The image QIcon(path) would draw at this size: the smallest that covers it, else the largest.
@@ -82,16 +125,10 @@ private:
 
     QPixmap image(qsizetype index)
     {
-        QPixmap decoded = kept.value(index);
-        if (!decoded.isNull())
-            return decoded;
-        const auto reader = bundledImageReader(path);
-        if (index > 0 && !reader->jumpToImage(int(index)))
-            return {};
-        decoded = QPixmap::fromImage(reader->read());
-        if (decoded.width() <= largestKeptSide && decoded.height() <= largestKeptSide)
-            kept.insert(index, decoded);
-        return decoded;
+        if (!kept.contains(index) && !held->contains(index))
+            decode();
+        const QPixmap small = kept.value(index);
+        return small.isNull() ? held->value(index) : small;
     }
 
     // An icon of the one image QIcon(path) would use at this size, which then scales it and
@@ -106,9 +143,11 @@ private:
     }
 
     QString path;
-    bool sizesRead = false;
+    bool read = false;
     QList<QSize> sizes;
-    QHash<qsizetype, QPixmap> kept;
+    using Pixmaps = QHash<qsizetype, QPixmap>;
+    Pixmaps kept;
+    std::shared_ptr<Pixmaps> held = std::make_shared<Pixmaps>();
 };
 
 } // namespace

@@ -65,13 +65,17 @@ private Q_SLOTS:
         QCOMPARE(painted, expected);
     }
 
-    // The sizes a window hands to the window system once are decoded for it and let go; the
-    // small ones drawn again and again are kept.
+    // The sizes a window hands to the window system are decoded for it and let go once the
+    // event loop turns; the small ones drawn again and again are kept.
     void keepsOnlyTheSmallSizes()
     {
         const QIcon deferred = deferredIcon(QStringLiteral(":/icons/icon.ico"));
-        QCOMPARE(deferred.pixmap(32, 32).cacheKey(), deferred.pixmap(32, 32).cacheKey());
-        QVERIFY(deferred.pixmap(256, 256).cacheKey() != deferred.pixmap(256, 256).cacheKey());
+        const qint64 small = deferred.pixmap(32, 32).cacheKey();
+        const qint64 large = deferred.pixmap(256, 256).cacheKey();
+        QCOMPARE(deferred.pixmap(256, 256).cacheKey(), large);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(deferred.pixmap(32, 32).cacheKey(), small);
+        QVERIFY(deferred.pixmap(256, 256).cacheKey() != large);
     }
 
     void aMissingFileDrawsNothing()
