@@ -1,3 +1,4 @@
+#include "support/inkedges.h"
 #include "widgets/animatedbutton.h"
 #include "widgets/qtcompat.h"
 
@@ -269,21 +270,9 @@ void TestAnimatedButton::scaledGlyphEdgesKeepTheInk()
     button.resize(40, 40);
     button.setProgress(progress);
 
-    const QImage image = renderButton(button);
-    int edges = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor seen = image.pixelColor(x, y);
-            // Below that the 8-bit rounding of the opacity alone moves the colour further.
-            if (seen.alpha() < 32 || seen.alpha() == 255)
-                continue;
-            ++edges;
-            QVERIFY2(qAbs(seen.red() - ink.red()) <= 8 && qAbs(seen.green() - ink.green()) <= 8
-                         && qAbs(seen.blue() - ink.blue()) <= 8,
-                     qPrintable(QStringLiteral("%1 at %2,%3").arg(seen.name(QColor::HexArgb)).arg(x).arg(y)));
-        }
-    }
-    QVERIFY(edges > 0);
+    const InkEdges edges = inkEdges(renderButton(button), ink);
+    QVERIFY2(edges.offInk.isEmpty(), qPrintable(edges.offInk));
+    QVERIFY(edges.count > 0);
 }
 
 QTEST_MAIN(TestAnimatedButton)

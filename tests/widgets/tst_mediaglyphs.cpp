@@ -1,3 +1,4 @@
+#include "support/inkedges.h"
 #include "widgets/mediaglyphs.h"
 
 #include <QIcon>
@@ -42,20 +43,9 @@ void TestMediaGlyphs::iconEdgesKeepTheInk()
     for (int round = 0; round < 2; ++round) {
         const QImage image = icon.pixmap(QSize(31, 31)).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(31, 31));
-        int edges = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor seen = image.pixelColor(x, y);
-                // Below that the 8-bit rounding of the coverage alone moves the colour further.
-                if (seen.alpha() < 32 || seen.alpha() == 255)
-                    continue;
-                ++edges;
-                QVERIFY2(qAbs(seen.red() - ink.red()) <= 8 && qAbs(seen.green() - ink.green()) <= 8
-                             && qAbs(seen.blue() - ink.blue()) <= 8,
-                         qPrintable(QStringLiteral("%1 at %2,%3").arg(seen.name(QColor::HexArgb)).arg(x).arg(y)));
-            }
-        }
-        QVERIFY(edges > 0);
+        const InkEdges edges = inkEdges(image, ink);
+        QVERIFY2(edges.offInk.isEmpty(), qPrintable(edges.offInk));
+        QVERIFY(edges.count > 0);
     }
 }
 
