@@ -349,17 +349,25 @@ void BluetoothA2DPSink::enableSinkAsync(const std::wstring &deviceId)
     }
 }
 
+// Holds what the platform made for the device in place of the connection before, and follows
+// its phone; throws the platform's error. Whether a connection was made.
+bool BluetoothA2DPSink::adoptConnection(const QString &deviceId, const SinkAsyncResult &result,
+                                        std::shared_ptr<SinkConnection> created)
+{
+    result.check();
+    connection = std::move(created);
+    // The token belonged to the connection just replaced.
+    stateChangedToken = 0;
+    followPhone(connection ? deviceId : QString());
+    return connection != nullptr;
+}
+
 // The rest of enableSinkAsync, on the engine's thread once the platform has made the connection.
 void BluetoothA2DPSink::connectionCreated(const QString &deviceId, const SinkAsyncResult &result,
                                           std::shared_ptr<SinkConnection> created)
 {
     try {
-        result.check();
-        connection = std::move(created);
-        // The token belonged to the connection just replaced.
-        stateChangedToken = 0;
-        followPhone(connection ? deviceId : QString());
-        if (!connection) {
+        if (!adoptConnection(deviceId, result, std::move(created))) {
             post(handOff, [](BluetoothA2DPSink *engine) {
                 Q_EMIT engine->connectionError(QStringLiteral("Failed to create AudioPlaybackConnection"));
             });
@@ -486,11 +494,7 @@ bool BluetoothA2DPSink::connectionTaken(const QString &deviceId, const SinkAsync
                                         std::shared_ptr<SinkConnection> created)
 {
     try {
-        result.check();
-        connection = std::move(created);
-        stateChangedToken = 0;
-        followPhone(connection ? deviceId : QString());
-        if (!connection) {
+        if (!adoptConnection(deviceId, result, std::move(created))) {
             qWarning() << "Cannot follow the connection of device:" << deviceId;
             return false;
         }

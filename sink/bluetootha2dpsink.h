@@ -77,6 +77,8 @@ private:
                            std::shared_ptr<SinkConnection> created);
     bool connectionTaken(const QString &deviceId, const SinkAsyncResult &result,
                          std::shared_ptr<SinkConnection> created);
+    bool adoptConnection(const QString &deviceId, const SinkAsyncResult &result,
+                         std::shared_ptr<SinkConnection> created);
     void openConnectionAsync();
     void cleanup();
     void sendMediaKey(quint32 virtualKey);
