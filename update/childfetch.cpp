@@ -105,11 +105,12 @@ ChildFetch *ChildFetch::start(const QString &program, const QString &url, const 
 
 ChildFetch::~ChildFetch()
 {
-    // Only when the owner goes with a download under way: ended at once, so the wait for the
-    // killed process is short.
-    if (process->state() != QProcess::NotRunning) {
+    // Only when the owner goes with a download under way. The copy is killed and let go: a
+    // process stuck in the kernel can take long to end even so, and nothing here waits for it.
+    if (process->state() != QProcess::NotRunning && QCoreApplication::instance()) {
+        process->setParent(QCoreApplication::instance());
+        connect(process, &QProcess::finished, process, &QObject::deleteLater);
         process->kill();
-        process->waitForFinished();
     }
 }
 

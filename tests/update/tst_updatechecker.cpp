@@ -76,6 +76,7 @@ private Q_SLOTS:
     void boundedDownload();
     void childThatGivesNoAnswer_data();
     void childThatGivesNoAnswer();
+    void destroyedWhileTheCopyRuns();
 
 private:
     // The program the checker downloads through, from the run's global row.
@@ -485,6 +486,33 @@ void TestUpdateChecker::childThatGivesNoAnswer()
     // The copy that was cut off is ended and let go: no second outcome, nothing left of it.
     QTRY_COMPARE(checker.findChildren<QProcess *>().size(), 0);
     QCOMPARE(outcomes.size(), 1);
+}
+
+void TestUpdateChecker::destroyedWhileTheCopyRuns()
+{
+    if (fetchProgram().isEmpty())
+        QSKIP("downloading in the process starts no program");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("fetch"));
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nexec sleep 60\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+
+    LogCapture capture;
+    QList<Outcome> outcomes;
+    auto *checker = new UpdateChecker(manifestUrl, nullptr, DownloadLimits::manifest(), program);
+    recordOutcomes(*checker, capture, outcomes);
+    checker->checkForUpdates(QStringLiteral("1.2"));
+    QTRY_VERIFY(!checker->findChildren<QProcess *>().isEmpty()
+                && checker->findChildren<QProcess *>().first()->state() == QProcess::Running);
+
+    // The window goes while the copy runs: no outcome, and the copy is ended and let go.
+    delete checker;
+    QTRY_VERIFY(qApp->findChildren<QProcess *>(Qt::FindDirectChildrenOnly).isEmpty());
+    QVERIFY(outcomes.isEmpty());
 }
 
 QTEST_MAIN(TestUpdateChecker)
