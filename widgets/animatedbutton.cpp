@@ -1,5 +1,6 @@
 #include "widgets/animatedbutton.h"
 
+#include "widgets/bundledimage.h"
 #include "widgets/mediaglyphs.h"
 #include "widgets/qtcompat.h"
 
@@ -28,7 +29,7 @@ const QPixmap &AnimatedButton::glyphAt(Glyph &glyph, const QSize &pixelSize)
 {
     // Decoded at first paint and again only when the size changes.
     if (!glyph.path.isEmpty() && glyph.pixmap.size() != pixelSize && !pixelSize.isEmpty())
-        glyph.pixmap = decodeGlyph(glyph.path, pixelSize);
+        glyph.pixmap = decodeBundledImage(glyph.path, pixelSize);
     return glyph.pixmap;
 }
 

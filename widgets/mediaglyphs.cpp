@@ -30,7 +30,7 @@ public:
         const QSize actual = actualSize(size, mode, state);
         QPixmap normal = normals.value(actual);
         if (normal.isNull()) {
-            normal = decodeGlyph(path, actual);
+            normal = decodeBundledImage(path, actual);
             if (normal.isNull())
                 return normal;
             normals.insert(actual, normal);
@@ -81,17 +81,6 @@ QString mediaGlyphPath(MediaGlyph glyph, QtCompat::ColorScheme scheme)
         break;
     }
     return {};
-}
-
-QPixmap decodeGlyph(const QString &path, const QSize &pixelSize)
-{
-    // Converted in place: no second full-size copy. Scaled as a pixmap, in premultiplied
-    // colour: the image reader's own scaling mixes the artwork's transparent black into the
-    // edges, which darkens a white glyph's outline.
-    QPixmap pixmap = QPixmap::fromImage(bundledImageReader(path)->read());
-    if (!pixmap.isNull() && pixmap.size() != pixelSize)
-        pixmap = pixmap.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return pixmap;
 }
 
 QIcon mediaGlyphIcon(MediaGlyph glyph, QtCompat::ColorScheme scheme)

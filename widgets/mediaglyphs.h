@@ -3,8 +3,6 @@
 #include "widgets/qtcompat.h"
 
 #include <QIcon>
-#include <QPixmap>
-#include <QSize>
 #include <QString>
 
 // The media buttons' glyphs: which artwork each colour scheme draws, and the artwork decoded
@@ -16,9 +14,6 @@ enum class MediaGlyph { Play, Pause, Forward, Back };
 // The glyph's artwork for the scheme; empty where no glyph could be sure to show (neither
 // scheme), which leaves the button's face bare.
 QString mediaGlyphPath(MediaGlyph glyph, QtCompat::ColorScheme scheme);
-
-// The artwork at path decoded and scaled to pixelSize; null if it cannot be read.
-QPixmap decodeGlyph(const QString &path, const QSize &pixelSize);
 
 // An icon of the glyph that decodes it only at the sizes asked for, as a pixmap icon of the
 // whole artwork would give them; a null icon where mediaGlyphPath() is empty.
