@@ -3,6 +3,7 @@
 
 #include "sink/mediakeyinjector.h"
 #include "widgets/animatedbutton.h"
+#include "widgets/bundledimage.h"
 #include "widgets/qtcompat.h"
 
 #include <QImage>
@@ -90,7 +91,7 @@ void TestMediaControls::iconsByColourScheme()
             QVERIFY(button->icon().isNull());
             continue;
         }
-        QCOMPARE(iconImage(button->icon()), iconImage(QIcon(QPixmap(path))));
+        QCOMPARE(iconImage(button->icon()), decodeBundledImage(path, QSize(31, 31)).toImage());
     }
 
     // Without icons the buttons still send their keys.
