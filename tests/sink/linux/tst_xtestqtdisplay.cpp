@@ -61,14 +61,17 @@ int main(int argc, char **argv)
         _exit(127);
     }
     close(fds[1]);
-    char number[16] = {};
-    const ssize_t size = xvfb > 0 ? read(fds[0], number, sizeof number - 1) : -1;
+    // Xvfb writes the number and then a newline, and ends if the pipe is closed between the two.
+    QByteArray number;
+    char c = 0;
+    while (xvfb > 0 && !number.endsWith('\n') && number.size() < 16 && read(fds[0], &c, 1) == 1)
+        number.append(c);
     close(fds[0]);
-    if (size <= 0) {
+    if (number.trimmed().isEmpty()) {
         qCritical("Xvfb did not start (Debian package xvfb)");
         return 1;
     }
-    display = ':' + QByteArray(number, int(size)).trimmed();
+    display = ':' + number.trimmed();
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("DISPLAY");
     // The platform takes its display from the command line only.
