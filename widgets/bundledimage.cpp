@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -41,11 +42,18 @@ quint64 weightOf(const Span &span, int source, int targetLength)
 }
 
 // An indexed image scaled down to size by averaging each target pixel's area of the source in
-// premultiplied colour, as a smooth downscale does, one source row at a time. Sums are kept two
-// channels to an integer, in 32-bit lanes (alpha with red, green with blue), which holds them
-// while 255 times the source's area fits in a lane.
-QImage scaledDownIndexed(const QImage &source, const QSize &size)
+// premultiplied colour, as a smooth downscale does, one source row at a time; nothing for any
+// other image or a size not smaller both ways. Sums are kept two channels to an integer, in
+// 32-bit lanes (alpha with red, green with blue), which holds them while 255 times the
+// source's area fits in a lane.
+std::optional<QImage> scaledDownIndexed(const QImage &source, const QSize &size)
 {
+    const quint64 area = quint64(source.width()) * quint64(source.height());
+    if (source.format() != QImage::Format_Indexed8 || size.isEmpty() || size.width() >= source.width()
+        || size.height() >= source.height() || area * 255 > 0xffffffffu) {
+        return std::nullopt;
+    }
+
     // Each colour premultiplied: in pairs of 32-bit lanes for the pixels a target pixel covers
     // in part, and in four 16-bit lanes for those it covers wholly, which are summed up to 256
     // at a time with one addition each.
@@ -68,7 +76,6 @@ QImage scaledDownIndexed(const QImage &source, const QSize &size)
     const int height = size.height();
     const std::vector<Span> columns = spans(source.width(), width);
     const std::vector<Span> rows = spans(source.height(), height);
-    const quint64 area = quint64(source.width()) * quint64(source.height());
 
     // Per target column: alpha and red, then green and blue.
     std::vector<quint64> across(size_t(width) * 2);
@@ -105,11 +112,15 @@ QImage scaledDownIndexed(const QImage &source, const QSize &size)
     };
 
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    int rowRead = -1; // a source row across two target rows is read once
     for (int t = 0; t < height; ++t) {
         const Span &row = rows[size_t(t)];
         std::fill(sum.begin(), sum.end(), 0);
         for (int y = row.first; y <= row.last; ++y) {
-            readRow(y);
+            if (y != rowRead) {
+                readRow(y);
+                rowRead = y;
+            }
             const quint64 weight = weightOf(row, y, height);
             for (size_t i = 0; i < sum.size(); ++i)
                 sum[i] += across[i] * weight;
@@ -139,11 +150,8 @@ QPixmap decodeBundledImage(const QString &path, const QSize &pixelSize)
     // Scaled in premultiplied colour: the image reader's own scaling mixes the transparent
     // black around artwork into its edges, which darkens a white glyph's outline.
     QImage image = bundledImageReader(path)->read();
-    const quint64 area = quint64(image.width()) * quint64(image.height());
-    if (image.format() == QImage::Format_Indexed8 && pixelSize.width() < image.width()
-        && pixelSize.height() < image.height() && !pixelSize.isEmpty() && area * 255 <= 0xffffffffu) {
-        return QPixmap::fromImage(scaledDownIndexed(image, pixelSize));
-    }
+    if (std::optional<QImage> scaled = scaledDownIndexed(image, pixelSize))
+        return QPixmap::fromImage(std::move(*scaled));
     // Converted in place: no second full-size copy.
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     if (!pixmap.isNull() && pixmap.size() != pixelSize)
