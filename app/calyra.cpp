@@ -62,7 +62,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     connect(ui->actionCheckUpdate, &QAction::triggered, this, &Calyra::startManualUpdateCheck);
 
-    ui->dcLabel->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    ui->dcLabel->setStyleSheet(connectionStateStyleSheet(ConnectionState::Disconnected));
     ui->menuAdvanced->setToolTipsVisible(true);
 
     ui->playPause->setColorScheme(colorScheme);

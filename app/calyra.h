@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/connectionstatus.h"
 #include "app/platformservices.h"
 
 #include <QBluetoothAddress>
@@ -100,7 +101,8 @@ private:
     void onConnectionClosed();
     void onConnectionError(const QString &error);
     void onSinkStateChanged(const QString &state);
-    void setConnectionStatus(const QString &text, const QString &colour);
+    // The one way the state changes: the status label and its colour follow it.
+    void setConnectionState(ConnectionState state);
     void checkConnectedName(const QString &name, const QBluetoothAddress &address, bool checkAgain);
     void labelAudioSession(const QString &displayName, const QString &iconPath);
     // The name check and the stream labelling that follow every connection the window makes or
@@ -162,6 +164,7 @@ private:
     bool maximizeBluetoothCompatability = false;
     bool startMinimized = false;
     bool connectAutomatically = false;
+    ConnectionState connectionState = ConnectionState::Disconnected;
     QString connectedDeviceName;
     // The address of the entry recorded with connectedDeviceName: the tray ticks that entry only,
     // not every namesake. Null when the device had no entry.

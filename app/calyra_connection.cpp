@@ -1,9 +1,7 @@
 // Connection control: turns the picked entry into a sink request and shows its progress.
-// The text of dcLabel is the window's connection state; other code compares it as a whole.
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
-#include "app/connectionstatus.h"
 #include "app/reconnector.h"
 #include "app/shownname.h"
 #include "audio/audiosessionmanager.h"
@@ -26,7 +24,7 @@ void Calyra::connectSelectedDevice()
     const QString deviceId = deviceIdForEntry(entry);
     if (sink && !deviceId.isEmpty()) {
         qDebug() << "Using Windows device ID:" << deviceId;
-        setConnectionStatus(ConnectionStatus::Connecting, QStringLiteral("orange"));
+        setConnectionState(ConnectionState::Connecting);
         updateTrayContext();
 
         // The user's choice ends any reconnection.
@@ -74,7 +72,7 @@ void Calyra::disconnect()
     if (sink)
         sink->releaseConnection();
     // A reconnection may hold nothing to release.
-    if (wasReconnecting && ui->dcLabel->text() != ConnectionStatus::Disconnected)
+    if (wasReconnecting && connectionState != ConnectionState::Disconnected)
         onConnectionClosed();
     updateTrayContext();
 }
@@ -83,7 +81,7 @@ void Calyra::onSinkEnabled()
 {
     // An attempt stays "Reconnecting..." until it connects.
     if (!reconnector->isReconnecting())
-        setConnectionStatus(ConnectionStatus::SinkEnabled, QStringLiteral("orange"));
+        setConnectionState(ConnectionState::SinkEnabled);
     qDebug() << "A2DP Sink enabled, now open connection";
     QTimer::singleShot(services.delays.openAfterEnable, this, [this] {
         if (sink)
@@ -104,7 +102,7 @@ void Calyra::onConnectionOpened()
                                   QSystemTrayIcon::Information, 3000);
         }
     }
-    setConnectionStatus(ConnectionStatus::Connected, QStringLiteral("green"));
+    setConnectionState(ConnectionState::Connected);
     ui->connect->setEnabled(false);
     ui->disconnect->setEnabled(true);
 
@@ -124,7 +122,7 @@ void Calyra::onConnectionClosed()
     }
 
     streamingAnnounced = false;
-    setConnectionStatus(ConnectionStatus::Disconnected, QStringLiteral("red"));
+    setConnectionState(ConnectionState::Disconnected);
     ui->connect->setEnabled(true);
     ui->disconnect->setEnabled(false);
     qDebug() << "Audio streaming stopped";
@@ -155,7 +153,7 @@ void Calyra::onConnectionError(const QString &error)
     box.setTextFormat(Qt::PlainText);
     box.exec();
 
-    setConnectionStatus(ConnectionStatus::Error, QStringLiteral("red"));
+    setConnectionState(ConnectionState::Error);
     qWarning() << "Connection error:" << error;
 }
 
@@ -164,17 +162,18 @@ void Calyra::onSinkStateChanged(const QString &state)
     qDebug() << "Sink state:" << state;
 }
 
-void Calyra::setConnectionStatus(const QString &text, const QString &colour)
+void Calyra::setConnectionState(ConnectionState state)
 {
-    ui->dcLabel->setText(text);
-    ui->dcLabel->setStyleSheet(QStringLiteral("QLabel { color : %1; }").arg(colour));
+    connectionState = state;
+    ui->dcLabel->setText(connectionStateText(state));
+    ui->dcLabel->setStyleSheet(connectionStateStyleSheet(state));
     // The now-playing line shows only while connected.
     showPhonePlayer();
 }
 
 void Calyra::checkConnectedName(const QString &name, const QBluetoothAddress &address, bool checkAgain)
 {
-    if (ui->dcLabel->text() == ConnectionStatus::Connected) {
+    if (connectionState == ConnectionState::Connected) {
         connectedDeviceName = name;
         connectedDeviceAddress = address;
     } else if (checkAgain) {

@@ -4,7 +4,6 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
-#include "app/connectionstatus.h"
 #include "app/reconnector.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/sleepmonitor.h"
@@ -102,7 +101,7 @@ void Calyra::onReconnectionGaveUp()
 {
     if (sink)
         sink->releaseConnection();
-    if (ui->dcLabel->text() != ConnectionStatus::Disconnected)
+    if (connectionState != ConnectionState::Disconnected)
         onConnectionClosed();
     updateTrayContext();
 }
@@ -110,7 +109,7 @@ void Calyra::onReconnectionGaveUp()
 void Calyra::showReconnecting()
 {
     streamingAnnounced = false;
-    setConnectionStatus(ConnectionStatus::Reconnecting, QStringLiteral("orange"));
+    setConnectionState(ConnectionState::Reconnecting);
     // Connect picks a device anew, Disconnect ends the reconnection: both are the user's to press.
     ui->connect->setEnabled(true);
     ui->disconnect->setEnabled(true);

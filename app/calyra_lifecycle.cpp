@@ -1,7 +1,6 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
-#include "app/connectionstatus.h"
 #include "app/reconnector.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
@@ -24,7 +23,7 @@ Calyra::~Calyra()
         discoveryAgent = nullptr;
     }
     // With the engine gone this only tidies the tray menu, but it keeps the buttons' story consistent.
-    if (ui->dcLabel->text() == ConnectionStatus::Connected)
+    if (connectionState == ConnectionState::Connected)
         ui->disconnect->click();
     delete ui;
     ui = nullptr;

@@ -4,7 +4,6 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
-#include "app/connectionstatus.h"
 #include "app/shownname.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/phoneplayer.h"
@@ -93,7 +92,7 @@ void Calyra::onStreamPendingTooLong()
 void Calyra::showPhonePlayer()
 {
     const PhonePlayerState phone = sink ? sink->phonePlayer() : PhonePlayerState();
-    const bool connected = ui->dcLabel->text() == ConnectionStatus::Connected;
+    const bool connected = connectionState == ConnectionState::Connected;
 
     const QString line = connected ? nowPlayingText(phone.track) : QString();
     QLabel *label = ui->nowPlaying;

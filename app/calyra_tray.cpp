@@ -9,7 +9,6 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
-#include "app/connectionstatus.h"
 #include "app/shownname.h"
 
 #include <QAction>
@@ -63,8 +62,7 @@ void Calyra::updateTrayContext()
 
     retireTrayBuild();
 
-    const QString status = ui->dcLabel->text();
-    const bool connected = status == ConnectionStatus::Connected;
+    const bool connected = connectionState == ConnectionState::Connected;
 
     auto *connectMenu = new QMenu(tr("Connect"), trayMenu);
     auto *settingsMenu = new QMenu(tr("Settings"), trayMenu);
@@ -100,7 +98,7 @@ void Calyra::updateTrayContext()
     connectOnLaunchMenu->addActions(trayAutoConnectActions);
 
     auto *disconnectAction = new QAction(tr("Disconnect"), trayMenu);
-    disconnectAction->setEnabled(status != ConnectionStatus::Disconnected);
+    disconnectAction->setEnabled(connectionState != ConnectionState::Disconnected);
     // Through the button, which Qt does not click while it is disabled.
     connect(disconnectAction, &QAction::triggered, ui->disconnect, &QAbstractButton::click, Qt::QueuedConnection);
 
@@ -138,14 +136,20 @@ void Calyra::updateTrayContext()
 
     // A received name only ever follows the fixed first line, and Qt looks for markup in the
     // first line alone, so the tooltip always shows as plain text.
-    if (status == ConnectionStatus::Disconnected)
-        trayStatusToolTip = ConnectionStatus::Disconnected;
-    else if (connected)
-        trayStatusToolTip = QLatin1String("Connected to:\n") + shownDeviceName(connectedDeviceName);
-    else if (status == ConnectionStatus::Reconnecting)
-        trayStatusToolTip = status;
-    else
-        trayStatusToolTip = ConnectionStatus::Connecting;
+    switch (connectionState) {
+    case ConnectionState::Disconnected:
+    case ConnectionState::Reconnecting:
+        trayStatusToolTip = connectionStateText(connectionState);
+        break;
+    case ConnectionState::Connected:
+        trayStatusToolTip = tr("Connected to:") + QLatin1Char('\n') + shownDeviceName(connectedDeviceName);
+        break;
+    case ConnectionState::Connecting:
+    case ConnectionState::SinkEnabled:
+    case ConnectionState::Error:
+        trayStatusToolTip = connectionStateText(ConnectionState::Connecting);
+        break;
+    }
     applyTrayToolTip();
 
     trayIcon->setVisible(true);

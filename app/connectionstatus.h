@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QLatin1String>
+#include <QString>
 
-// The status label's texts. The label's text is also the window's connection state: the
-// window reads it back and compares it whole, so each text is spelled here only. The engine's
-// own state reports are other texts, only logged.
-namespace ConnectionStatus {
-inline constexpr QLatin1String Disconnected("Disconnected!");
-inline constexpr QLatin1String Connecting("Connecting...");
-inline constexpr QLatin1String SinkEnabled("Sink Enabled");
-inline constexpr QLatin1String Connected("Connected");
-inline constexpr QLatin1String Reconnecting("Reconnecting...");
-inline constexpr QLatin1String Error("Error");
-} // namespace ConnectionStatus
+// The window's connection state. The status label and the tray tooltip only show it; code
+// compares the state, never a shown text, so the texts can be translated.
+enum class ConnectionState { Disconnected, Connecting, SinkEnabled, Connected, Reconnecting, Error };
+
+// The status label's text for a state, translated (the form spells "Disconnected!" too, in the
+// same translation context).
+QString connectionStateText(ConnectionState state);
+// The status label's style sheet for a state: the state's colour.
+QString connectionStateStyleSheet(ConnectionState state);

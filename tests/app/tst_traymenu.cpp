@@ -137,26 +137,53 @@ void TestTrayMenu::emptyList()
 
 void TestTrayMenu::byStatus_data()
 {
+    QTest::addColumn<QString>("reach"); // how the window gets to the status
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("disconnectEnabled");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("disconnected") << "Disconnected!" << false << "Disconnected!";
-    QTest::newRow("connecting") << "Connecting..." << true << "Connecting...";
-    QTest::newRow("sink enabled") << "Sink Enabled" << true << "Connecting...";
-    QTest::newRow("error") << "Error" << true << "Connecting...";
-    QTest::newRow("connected, name not yet recorded") << "Connected" << true << "Connected to:\n";
+    QTest::newRow("disconnected") << "" << "Disconnected!" << false << "Disconnected!";
+    QTest::newRow("connecting") << "connect" << "Connecting..." << true << "Connecting...";
+    QTest::newRow("sink enabled") << "enable" << "Sink Enabled" << true << "Connecting...";
+    QTest::newRow("error") << "fail" << "Error" << true << "Connecting...";
+    QTest::newRow("connected, name not yet recorded") << "open" << "Connected" << true << "Connected to:\n";
+    QTest::newRow("reconnecting") << "lose" << "Reconnecting..." << true << "Reconnecting...";
 }
 
 void TestTrayMenu::byStatus()
 {
+    QFETCH(QString, reach);
     QFETCH(QString, status);
     QFETCH(bool, disconnectEnabled);
     QFETCH(QString, toolTip);
 
-    DeviceWindow w;
-    // The label's text is the window's connection state.
-    w.window->findChild<QLabel *>(QStringLiteral("dcLabel"))->setText(status);
+    WindowDelays delays = DeviceWindow::quickDelays();
+    delays.connectedNameCheck = std::chrono::minutes(1); // no name is recorded within the row
+    DeviceWindow w({}, delays);
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    w.platform->setStartCompletion(FakeCompletion::later());
+    w.platform->setOpenCompletion(FakeCompletion::later());
+    w.invoke("updateTrayContext");
+
+    // Each step goes one status further than the one before it; a row stops at its own.
+    const QStringList steps{"connect", "enable", "open", "lose"};
+    const qsizetype depth = steps.indexOf(reach == QLatin1String("fail") ? QStringLiteral("enable") : reach);
+    if (depth >= 0)
+        w.invoke("connectSelectedDevice");
+    if (depth >= 1) {
+        QVERIFY(w.platform->completeStart());
+        QTRY_COMPARE(w.platform->connection()->pendingOpens(), 1);
+    }
+    if (depth >= 2)
+        QVERIFY(w.platform->completeOpen());
+    // The attempts stay pending: the window keeps reconnecting.
+    if (depth >= 3)
+        w.platform->connection()->raiseClosed(SinkConnection::CloseReason::LinkLost);
+    if (reach == QLatin1String("fail"))
+        QVERIFY(w.platform->completeOpen(FakeCompletion::failed(qint32(0x80004005), QStringLiteral("Refused"))));
+    QTRY_COMPARE(w.status(), status);
+
     w.invoke("updateTrayContext");
     QCOMPARE(entry(w.trayMenu(), "Disconnect")->isEnabled(), disconnectEnabled);
     QCOMPARE(w.trayIcon()->toolTip(), toolTip);
