@@ -101,7 +101,7 @@ private:
     void onConnectionClosed();
     void onConnectionError(const QString &error);
     void onSinkStateChanged(const QString &state);
-    // The one way the state changes: the status label and its colour follow it.
+    // The one way the state changes: the status label, its colour and the tray tooltip follow it.
     void setConnectionState(ConnectionState state);
     void checkConnectedName(const QString &name, const QBluetoothAddress &address, bool checkAgain);
     void labelAudioSession(const QString &displayName, const QString &iconPath);
@@ -140,11 +140,13 @@ private:
     void onPhonePlayerChanged();
     void onStreamPendingTooLong();
     // The now-playing line, the stream details in the tooltips and the tray tooltip, from what
-    // the engine last reported and the status label.
+    // the engine last reported and the connection state.
     void showPhonePlayer();
     void setInfoFilterTip(const QString &text);
-    // The tray tooltip: the text of the last tray rebuild, then the now-playing line.
+    // The tray tooltip, from the connection state and the recorded name, then the now-playing
+    // line; set whenever one of them changes.
     void applyTrayToolTip();
+    QString trayStatusText() const;
 
     // updates (calyra_update.cpp)
     void startManualUpdateCheck();
@@ -194,7 +196,6 @@ private:
     QList<QObject *> trayBuildObjects;
     // The info button's own tooltip (the device filter); the stream details follow it.
     QString infoFilterTip;
-    QString trayStatusToolTip;
     // "Title — Artist" while a connected phone reports one, else empty.
     QString nowPlayingLine;
     // Runs while the stream is pending; a stream still pending when it fires has no taker.

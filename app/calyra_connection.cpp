@@ -169,6 +169,7 @@ void Calyra::setConnectionState(ConnectionState state)
     ui->dcLabel->setStyleSheet(connectionStateStyleSheet(state));
     // The now-playing line shows only while connected.
     showPhonePlayer();
+    applyTrayToolTip();
 }
 
 void Calyra::checkConnectedName(const QString &name, const QBluetoothAddress &address, bool checkAgain)

@@ -120,9 +120,12 @@ void Calyra::setInfoFilterTip(const QString &text)
 
 void Calyra::applyTrayToolTip()
 {
-    if (!trayIcon || trayStatusToolTip.isEmpty())
+    if (!trayIcon)
         return;
     // The phone's title only ever follows the fixed first line.
-    trayIcon->setToolTip(nowPlayingLine.isEmpty() ? trayStatusToolTip
-                                                  : trayStatusToolTip + QLatin1Char('\n') + nowPlayingLine);
+    const QString status = trayStatusText();
+    const QString toolTip = nowPlayingLine.isEmpty() ? status : status + QLatin1Char('\n') + nowPlayingLine;
+    // Set only when it changes: the tray passes each change on to the desktop.
+    if (trayIcon->toolTip() != toolTip)
+        trayIcon->setToolTip(toolTip);
 }

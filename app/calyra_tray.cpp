@@ -134,25 +134,27 @@ void Calyra::updateTrayContext()
 
     trayIcon->setContextMenu(trayMenu);
 
-    // A received name only ever follows the fixed first line, and Qt looks for markup in the
-    // first line alone, so the tooltip always shows as plain text.
-    switch (connectionState) {
-    case ConnectionState::Disconnected:
-    case ConnectionState::Reconnecting:
-        trayStatusToolTip = connectionStateText(connectionState);
-        break;
-    case ConnectionState::Connected:
-        trayStatusToolTip = tr("Connected to:") + QLatin1Char('\n') + shownDeviceName(connectedDeviceName);
-        break;
-    case ConnectionState::Connecting:
-    case ConnectionState::SinkEnabled:
-    case ConnectionState::Error:
-        trayStatusToolTip = connectionStateText(ConnectionState::Connecting);
-        break;
-    }
     applyTrayToolTip();
 
     trayIcon->setVisible(true);
+}
+
+QString Calyra::trayStatusText() const
+{
+    switch (connectionState) {
+    case ConnectionState::Disconnected:
+    case ConnectionState::Reconnecting:
+        return connectionStateText(connectionState);
+    case ConnectionState::Connected:
+        // A received name only ever follows the fixed first line, and Qt looks for markup in
+        // the first line alone, so the tooltip always shows as plain text.
+        return tr("Connected to:") + QLatin1Char('\n') + shownDeviceName(connectedDeviceName);
+    case ConnectionState::Connecting:
+    case ConnectionState::SinkEnabled:
+    case ConnectionState::Error:
+        break;
+    }
+    return connectionStateText(ConnectionState::Connecting);
 }
 
 void Calyra::updateAutoConnectMenu()

@@ -148,6 +148,7 @@ void TestTrayMenu::byStatus_data()
     QTest::newRow("error") << "fail" << "Error" << true << "Connecting...";
     QTest::newRow("connected, name not yet recorded") << "open" << "Connected" << true << "Connected to:\n";
     QTest::newRow("reconnecting") << "lose" << "Reconnecting..." << true << "Reconnecting...";
+    QTest::newRow("the phone opened its stream") << "phone" << "Connected" << true << "Connected to:\n";
 }
 
 void TestTrayMenu::byStatus()
@@ -182,7 +183,13 @@ void TestTrayMenu::byStatus()
         w.platform->connection()->raiseClosed(SinkConnection::CloseReason::LinkLost);
     if (reach == QLatin1String("fail"))
         QVERIFY(w.platform->completeOpen(FakeCompletion::failed(qint32(0x80004005), QStringLiteral("Refused"))));
+    if (reach == QLatin1String("phone")) {
+        w.platform->setStreamOpen("dev-1");
+        w.platform->watcher()->raiseStreamOpened("dev-1", "Pixel");
+    }
     QTRY_COMPARE(w.status(), status);
+    // The tooltip follows the status itself, not only the next rebuild.
+    QCOMPARE(w.trayIcon()->toolTip(), toolTip);
 
     w.invoke("updateTrayContext");
     QCOMPARE(entry(w.trayMenu(), "Disconnect")->isEnabled(), disconnectEnabled);
