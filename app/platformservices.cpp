@@ -14,7 +14,9 @@ PlatformServices PlatformServices::defaults()
 {
     PlatformServices services;
     services.makeSink = [](QObject *parent) { return new BluetoothA2DPSink(parent); };
-    services.makeAudioSessionManager = [](QObject *parent) { return new AudioSessionManager(parent); };
+    services.makeAudioSessionManager = [](QObject *parent) {
+        return new AudioSessionManager(QString::fromLatin1(Identity::iconName), parent);
+    };
     services.makeSleepMonitor = [](QObject *parent) { return createDefaultSleepMonitor(parent); };
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return services;

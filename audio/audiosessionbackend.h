@@ -91,5 +91,6 @@ public:
     virtual void interrupt() {}
 };
 
-// The backend this build ships with (the one place that chooses is the build).
-std::unique_ptr<AudioSessionBackend> createDefaultAudioSessionBackend();
+// The backend this build ships with (the one place that chooses is the build), for an
+// application whose icon the icon theme holds under applicationIconName.
+std::unique_ptr<AudioSessionBackend> createDefaultAudioSessionBackend(const QString &applicationIconName);

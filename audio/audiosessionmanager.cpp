@@ -151,8 +151,8 @@ struct AudioSessionManager::Shared
     AudioSessionManager *owner = nullptr;
 };
 
-AudioSessionManager::AudioSessionManager(QObject *parent)
-    : AudioSessionManager(createDefaultAudioSessionBackend(), parent)
+AudioSessionManager::AudioSessionManager(const QString &applicationIconName, QObject *parent)
+    : AudioSessionManager(createDefaultAudioSessionBackend(applicationIconName), parent)
 {
 }
 

@@ -18,7 +18,9 @@ class AudioSessionManager final : public QObject
     Q_OBJECT
 
 public:
-    explicit AudioSessionManager(QObject *parent = nullptr);
+    // On this build's backend, for an application whose icon the icon theme holds under
+    // applicationIconName (what the mixer shows for a stream labelled with our executable).
+    explicit AudioSessionManager(const QString &applicationIconName, QObject *parent = nullptr);
     AudioSessionManager(std::unique_ptr<AudioSessionBackend> backend, QObject *parent = nullptr);
     // Does not wait for a running search: it is interrupted and ends on its own.
     ~AudioSessionManager() override;

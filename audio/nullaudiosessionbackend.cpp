@@ -16,7 +16,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<AudioSessionBackend> createDefaultAudioSessionBackend()
+std::unique_ptr<AudioSessionBackend> createDefaultAudioSessionBackend(const QString &)
 {
     return std::make_unique<NullAudioSessionBackend>();
 }

@@ -13,6 +13,7 @@ namespace {
 // What every object of one backend needs for its exchanges with the server.
 struct PulseExchange
 {
+    QString applicationIconName;
     PulseAudioSessionBackend::OwnedStreamLookup ownedStream;
     std::chrono::milliseconds budget;
     std::shared_ptr<PulseInterruption> interruption;
@@ -71,7 +72,7 @@ public:
     AudioResult setIconPath(const QString &iconPath) override
     {
         return exchange->ownedStream(entry.flow, entry.clientIndex, entry.streamIndex, PA_PROP_APPLICATION_ICON_NAME,
-                                     PulseAudioSessionBackend::iconNameForPath(iconPath));
+                                     PulseAudioSessionBackend::iconNameForPath(iconPath, exchange->applicationIconName));
     }
 
 private:
@@ -291,8 +292,10 @@ private:
 
 } // namespace
 
-PulseAudioSessionBackend::PulseAudioSessionBackend(OwnedStreamLookup ownedStream, std::chrono::milliseconds budget)
-    : ownedStream(ownedStream ? std::move(ownedStream) : OwnedStreamLookup(refuseRelabel)),
+PulseAudioSessionBackend::PulseAudioSessionBackend(const QString &applicationIconName, OwnedStreamLookup ownedStream,
+                                                   std::chrono::milliseconds budget)
+    : applicationIconName(applicationIconName),
+      ownedStream(ownedStream ? std::move(ownedStream) : OwnedStreamLookup(refuseRelabel)),
       budget(budget),
       interruption(std::make_shared<PulseInterruption>())
 {
@@ -307,7 +310,7 @@ AudioResult PulseAudioSessionBackend::refuseRelabel(AudioDataFlow, quint32, quin
     return PA_ERR_ACCESS;
 }
 
-QString PulseAudioSessionBackend::iconNameForPath(const QString &iconPath)
+QString PulseAudioSessionBackend::iconNameForPath(const QString &iconPath, const QString &applicationIconName)
 {
     if (iconPath.isEmpty() || !iconPath.contains(QLatin1Char('/')))
         return iconPath;
@@ -315,7 +318,7 @@ QString PulseAudioSessionBackend::iconNameForPath(const QString &iconPath)
     const QFileInfo self(QCoreApplication::applicationFilePath());
     const bool isSelf = file == self
         || (!file.canonicalFilePath().isEmpty() && file.canonicalFilePath() == self.canonicalFilePath());
-    return isSelf ? QString::fromLatin1(applicationIconName) : file.completeBaseName();
+    return isSelf ? applicationIconName : file.completeBaseName();
 }
 
 AudioResult PulseAudioSessionBackend::initializeApartment()
@@ -328,7 +331,7 @@ void PulseAudioSessionBackend::uninitializeApartment() {}
 AudioResult PulseAudioSessionBackend::createDeviceEnumerator(std::unique_ptr<AudioDeviceEnumerator> &enumerator)
 {
     enumerator = std::make_unique<PulseDeviceEnumerator>(
-        std::make_shared<const PulseExchange>(PulseExchange{ownedStream, budget, interruption}));
+        std::make_shared<const PulseExchange>(PulseExchange{applicationIconName, ownedStream, budget, interruption}));
     return AudioResultCode::Ok;
 }
 
@@ -337,7 +340,7 @@ void PulseAudioSessionBackend::interrupt()
     interruption->interrupt();
 }
 
-std::unique_ptr<AudioSessionBackend> createDefaultAudioSessionBackend()
+std::unique_ptr<AudioSessionBackend> createDefaultAudioSessionBackend(const QString &applicationIconName)
 {
-    return std::make_unique<PulseAudioSessionBackend>();
+    return std::make_unique<PulseAudioSessionBackend>(applicationIconName);
 }

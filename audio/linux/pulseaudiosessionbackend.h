@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/identity.h"
 #include "audio/audiosessionbackend.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <chrono>
 #include <functional>
@@ -18,8 +18,6 @@ class PulseInterruption;
 class PulseAudioSessionBackend final : public AudioSessionBackend
 {
 public:
-    // The name the application's icon is installed under in the icon theme.
-    static constexpr const char *applicationIconName = Identity::iconName;
     // How long one exchange with the server (connecting included) may take unless told
     // otherwise: a label that comes seconds late is of no use.
     static constexpr std::chrono::milliseconds exchangeBudget{1000};
@@ -33,13 +31,15 @@ public:
     static AudioResult refuseRelabel(AudioDataFlow flow, quint32 clientIndex, quint32 streamIndex,
                                      const QByteArray &key, const QString &value);
 
-    explicit PulseAudioSessionBackend(OwnedStreamLookup ownedStream = refuseRelabel,
+    // applicationIconName: the name the application's icon is installed under in the icon
+    // theme, which mixers show for a stream labelled with our own executable.
+    explicit PulseAudioSessionBackend(const QString &applicationIconName, OwnedStreamLookup ownedStream = refuseRelabel,
                                       std::chrono::milliseconds budget = exchangeBudget);
     ~PulseAudioSessionBackend() override;
 
     // Mixers show a themed icon name, not a file: our executable maps to the application's
-    // icon, any other file to its base name, and a bare name stays as it is.
-    static QString iconNameForPath(const QString &iconPath);
+    // icon name, any other file to its base name, and a bare name stays as it is.
+    static QString iconNameForPath(const QString &iconPath, const QString &applicationIconName);
 
     AudioResult initializeApartment() override;
     void uninitializeApartment() override;
@@ -47,6 +47,7 @@ public:
     void interrupt() override;
 
 private:
+    QString applicationIconName;
     OwnedStreamLookup ownedStream;
     std::chrono::milliseconds budget;
     std::shared_ptr<PulseInterruption> interruption;

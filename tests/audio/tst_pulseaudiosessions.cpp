@@ -1,4 +1,3 @@
-#include "app/identity.h"
 #include "audio/audiosessionmanager.h"
 #include "audio/linux/pulseaudiosessionbackend.h"
 #include "pulseownedstream.h"
@@ -19,6 +18,8 @@
 namespace {
 
 const QString label = QStringLiteral("Calyra (Pixel 7)");
+// The icon name the application hands the backend; the mixer must show it for our executable.
+const QString applicationIcon = QStringLiteral("app.example.SpeakerIcon");
 
 QString sessionLine(int index, qint64 pid, const QString &name)
 {
@@ -113,7 +114,7 @@ void TestPulseAudioSessions::listsStreamsWithOwnersAndNames()
     pacats.push_back(server->startPacat(true, QString(), {QStringLiteral("--client-name=Radio")}));
     waitForStream(true, *pacats.back());
 
-    AudioSessionManager manager;
+    AudioSessionManager manager(applicationIcon);
     LogCapture capture;
     QCOMPARE(labelAndWait(manager), notLabelled);
     QCOMPARE(capture.texts(), QStringList({
@@ -151,7 +152,7 @@ void TestPulseAudioSessions::relabelsItsOwnStream()
     QCOMPARE(server->streamProperty(playback, ours->index(), "media.name"), QStringLiteral("Chime"));
 
     // The application itself refuses every relabel; here the backend finds our stream.
-    AudioSessionManager manager(std::make_unique<PulseAudioSessionBackend>(&PulseOwnedStream::updateOwned));
+    AudioSessionManager manager(std::make_unique<PulseAudioSessionBackend>(applicationIcon, &PulseOwnedStream::updateOwned));
     LogCapture capture;
     QCOMPARE(labelAndWait(manager), labelled);
     const QStringList log = capture.texts();
@@ -170,8 +171,7 @@ void TestPulseAudioSessions::relabelsItsOwnStream()
 
     // What the mixer reads back from the server.
     QCOMPARE(server->streamProperty(playback, ours->index(), "media.name"), label);
-    QCOMPARE(server->streamProperty(playback, ours->index(), "application.icon_name"),
-             QString::fromLatin1(Identity::iconName));
+    QCOMPARE(server->streamProperty(playback, ours->index(), "application.icon_name"), applicationIcon);
     const qint64 other = server->streamOfProcess(playback, pacats.back()->processId());
     QCOMPARE(server->streamProperty(playback, quint32(other), "media.name"), QStringLiteral("Music player"));
 
@@ -188,7 +188,7 @@ void TestPulseAudioSessions::refusesAnotherProcessesStream()
     waitForStream(true, *pacats.back());
     const qint64 index = server->streamOfProcess(true, pacats.back()->processId());
 
-    AudioSessionManager manager;
+    AudioSessionManager manager(applicationIcon);
     LogCapture capture;
     QCOMPARE(labelAndWait(manager), notLabelled);
     const QStringList log = capture.texts();
@@ -231,7 +231,7 @@ void TestPulseAudioSessions::unreachableServerEndsTheSearch()
     double elapsed = 0;
     QStringList log;
     {
-        AudioSessionManager manager;
+        AudioSessionManager manager(applicationIcon);
         LogCapture capture;
         QElapsedTimer clock;
         clock.start();
@@ -266,7 +266,7 @@ void TestPulseAudioSessions::stoppedServerHoldsOnlyTheWorker()
     LogCapture capture;
     {
         AudioSessionManager manager(
-            std::make_unique<PulseAudioSessionBackend>(&PulseAudioSessionBackend::refuseRelabel, budget));
+            std::make_unique<PulseAudioSessionBackend>(applicationIcon, &PulseAudioSessionBackend::refuseRelabel, budget));
         QSignalSpy finished(&manager, &AudioSessionManager::sessionPropertiesFinished);
         manager.setSessionProperties(label, QCoreApplication::applicationFilePath());
         QTRY_VERIFY(capture.texts().contains("Searching CAPTURE devices..."));
@@ -288,10 +288,10 @@ void TestPulseAudioSessions::iconName_data()
 {
     QTest::addColumn<QString>("iconPath");
     QTest::addColumn<QString>("iconName");
-    QTest::newRow("this executable") << QCoreApplication::applicationFilePath() << Identity::iconName;
+    QTest::newRow("this executable") << QCoreApplication::applicationFilePath() << applicationIcon;
     QTest::newRow("this executable, indirect")
         << QCoreApplication::applicationDirPath() + "/../audio/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName()
-        << Identity::iconName;
+        << applicationIcon;
     QTest::newRow("another file") << "/usr/share/icons/hicolor/48x48/apps/org.example.Player.png" << "org.example.Player";
     QTest::newRow("already a name") << "audio-card" << "audio-card";
     QTest::newRow("nothing") << QString() << QString();
@@ -301,7 +301,7 @@ void TestPulseAudioSessions::iconName()
 {
     QFETCH(QString, iconPath);
     QFETCH(QString, iconName);
-    QCOMPARE(PulseAudioSessionBackend::iconNameForPath(iconPath), iconName);
+    QCOMPARE(PulseAudioSessionBackend::iconNameForPath(iconPath, applicationIcon), iconName);
 }
 
 QTEST_GUILESS_MAIN(TestPulseAudioSessions)

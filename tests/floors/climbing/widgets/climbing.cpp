@@ -1,0 +1,3 @@
+#include "widgets/climbing.h"
+
+#  include <../app/calyra.h>
