@@ -23,6 +23,7 @@ QT_END_NAMESPACE
 
 class AudioSessionManager;
 class BluetoothA2DPSink;
+struct SinkFailure;
 class Reconnector;
 class SleepMonitor;
 class StartupHelp;
@@ -99,7 +100,7 @@ private:
     void onSinkEnabled();
     void onConnectionOpened();
     void onConnectionClosed();
-    void onConnectionError(const QString &error);
+    void onConnectionError(const QString &error, const SinkFailure &failure);
     void onSinkStateChanged(const QString &state);
     // The one way the state changes: the status label, its colour and the tray tooltip follow it.
     void setConnectionState(ConnectionState state);
@@ -113,7 +114,6 @@ private:
     void setUpFollowing();
     void onDeviceStreamOpened(const QString &deviceId, const QString &deviceName);
     void onLinkLost();
-    void onOpenRefused(const QString &reason, bool underWay);
     void onDevicePicked(int index);
     void attemptReconnection(const QString &deviceId);
     void onReconnectionGaveUp();
@@ -179,7 +179,6 @@ private:
     QMap<QString, QString> a2dpDevices;
     // Every device the watcher reported, by id: a2dpDevices keeps only the last id of a name.
     QMap<QString, QString> a2dpDeviceNames;
-    bool streamingAnnounced = false;
     bool windowShown = false;
     UpdateChecker *updateChecker = nullptr;
     UpdateNotificationBar *updateNotificationBar = nullptr;
@@ -189,9 +188,6 @@ private:
     int connectOnLaunchHoverCount = 0;
     Reconnector *reconnector = nullptr;
     SleepMonitor *sleepMonitor = nullptr;
-    // The platform's reason for the open refused last, for the reconnection attempt's log.
-    QString lastRefusal;
-    bool lastRefusalUnderWay = false;
     // Submenus, fixed entries and separators of the current tray build (the device entries are in the lists above).
     QList<QObject *> trayBuildObjects;
     // The info button's own tooltip (the device filter); the stream details follow it.

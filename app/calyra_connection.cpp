@@ -94,13 +94,11 @@ void Calyra::onConnectionOpened()
     const bool restored = reconnector->isReconnecting();
     reconnector->opened();
 
-    if (!streamingAnnounced) {
-        streamingAnnounced = true;
-        qDebug() << "Audio streaming active!";
-        if (trayIcon) {
-            trayIcon->showMessage(tr("Audio Streaming"), tr("Your phone is now streaming audio to this PC"),
-                                  QSystemTrayIcon::Information, 3000);
-        }
+    // The engine reports each connection's open once.
+    qDebug() << "Audio streaming active!";
+    if (trayIcon) {
+        trayIcon->showMessage(tr("Audio Streaming"), tr("Your phone is now streaming audio to this PC"),
+                              QSystemTrayIcon::Information, 3000);
     }
     setConnectionState(ConnectionState::Connected);
     ui->connect->setEnabled(false);
@@ -121,29 +119,23 @@ void Calyra::onConnectionClosed()
         return;
     }
 
-    streamingAnnounced = false;
     setConnectionState(ConnectionState::Disconnected);
     ui->connect->setEnabled(true);
     ui->disconnect->setEnabled(false);
     qDebug() << "Audio streaming stopped";
 }
 
-void Calyra::onConnectionError(const QString &error)
+void Calyra::onConnectionError(const QString &error, const SinkFailure &failure)
 {
     // A failed attempt is no news worth a box: a phone out of range fails every minute.
     if (reconnector->isReconnecting()) {
-        const QString reason = lastRefusal.isEmpty() ? error : error + QLatin1String(": ") + lastRefusal;
-        const bool underWay = lastRefusalUnderWay;
-        lastRefusal.clear();
-        lastRefusalUnderWay = false;
+        const QString reason = failure.reason.isEmpty() ? error : error + QLatin1String(": ") + failure.reason;
         if (reconnector->isAttempting())
-            reconnector->attemptFailed(reason, underWay);
+            reconnector->attemptFailed(reason, failure.underWay);
         else
             qWarning() << "Connection error while reconnecting:" << reason;
         return;
     }
-    lastRefusal.clear();
-    lastRefusalUnderWay = false;
     // Opening failed: nothing to follow (an error on an open connection leaves it followed).
     if (reconnector->state() == Reconnector::State::Opening)
         reconnector->stop();

@@ -18,7 +18,6 @@ void Calyra::setUpFollowing()
 
     connect(sink, &BluetoothA2DPSink::deviceStreamOpened, this, &Calyra::onDeviceStreamOpened);
     connect(sink, &BluetoothA2DPSink::linkLost, this, &Calyra::onLinkLost);
-    connect(sink, &BluetoothA2DPSink::openRefused, this, &Calyra::onOpenRefused);
     connect(sink, &BluetoothA2DPSink::adapterChanged, reconnector, &Reconnector::adapterChanged);
 
     // Only a user's pick counts as choosing another device; a refreshed list does not.
@@ -73,12 +72,6 @@ void Calyra::onLinkLost()
     reconnector->closed(true);
 }
 
-void Calyra::onOpenRefused(const QString &reason, bool underWay)
-{
-    lastRefusal = reason;
-    lastRefusalUnderWay = underWay;
-}
-
 void Calyra::onDevicePicked(int index)
 {
     if (!reconnector->isReconnecting())
@@ -91,8 +84,6 @@ void Calyra::attemptReconnection(const QString &deviceId)
 {
     if (!sink)
         return;
-    lastRefusal.clear();
-    lastRefusalUnderWay = false;
     // The normal path; its errors come back as the attempt's outcome, never as a box.
     sink->enableSink(deviceId);
 }
@@ -108,7 +99,6 @@ void Calyra::onReconnectionGaveUp()
 
 void Calyra::showReconnecting()
 {
-    streamingAnnounced = false;
     setConnectionState(ConnectionState::Reconnecting);
     // Connect picks a device anew, Disconnect ends the reconnection: both are the user's to press.
     ui->connect->setEnabled(true);

@@ -157,6 +157,7 @@ void BluetoothA2DPSink::dropConnection(const char *failureContext)
     if (connection->state() == SinkConnection::Opened)
         closeLater(*connection, failureContext);
     connection.reset();
+    openReported = false;
     followPhone({});
 }
 
@@ -180,18 +181,27 @@ void BluetoothA2DPSink::postState(const std::shared_ptr<HandOff> &handOff, const
         QString text;
         if (state == SinkConnection::Closed) {
             text = QStringLiteral("Closed");
+            engine->openReported = false;
             if (lost)
                 Q_EMIT engine->linkLost();
             Q_EMIT engine->connectionClosed();
         } else if (state == SinkConnection::Opened) {
             text = QStringLiteral("Opened");
-            Q_EMIT engine->connectionOpened();
+            engine->reportOpened();
         } else {
             text = QStringLiteral("Unknown");
         }
         qDebug() << "Connection state changed:" << text;
         Q_EMIT engine->stateChanged(text);
     });
+}
+
+void BluetoothA2DPSink::reportOpened()
+{
+    if (openReported)
+        return;
+    openReported = true;
+    Q_EMIT connectionOpened();
 }
 
 void BluetoothA2DPSink::followConnectionState()
@@ -356,6 +366,7 @@ bool BluetoothA2DPSink::adoptConnection(const QString &deviceId, const SinkAsync
 {
     result.check();
     connection = std::move(created);
+    openReported = false;
     // The token belonged to the connection just replaced.
     stateChangedToken = 0;
     followPhone(connection ? deviceId : QString());
@@ -426,18 +437,15 @@ void BluetoothA2DPSink::openConnectionAsync()
                 if (status == SinkConnection::Success) {
                     qDebug() << "Audio connection opened successfully";
                     post(handOff, [](BluetoothA2DPSink *engine) {
-                        Q_EMIT engine->connectionOpened();
+                        engine->reportOpened();
                         Q_EMIT engine->stateChanged(QStringLiteral("Connected - Audio Streaming"));
                     });
                 } else {
                     const QString error = QStringLiteral("Failed to open connection: ") + openFailureText(status);
                     qWarning() << error;
-                    const QString reason = result.message;
-                    const bool underWay = result.code == SinkResult::Busy;
-                    post(handOff, [error, reason, underWay](BluetoothA2DPSink *engine) {
-                        Q_EMIT engine->openRefused(reason, underWay);
-                        Q_EMIT engine->connectionError(error);
-                    });
+                    const SinkFailure failure{result.message, result.code == SinkResult::Busy};
+                    post(handOff,
+                         [error, failure](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(error, failure); });
                 }
             } catch (const SinkPlatformError &error) {
                 reportError(handOff, error);

@@ -9,6 +9,16 @@
 #include <memory>
 #include <string>
 
+// What the engine knows of a failure beyond connectionError's text.
+struct SinkFailure
+{
+    // The platform's own reason for an open it refused; empty when it gave none.
+    QString reason;
+    // The platform refused the open because it is already opening it: no failure of the attempt.
+    bool underWay = false;
+};
+Q_DECLARE_METATYPE(SinkFailure)
+
 class SinkPlatform;
 class SinkDeviceWatcher;
 class SinkConnection;
@@ -56,9 +66,12 @@ Q_SIGNALS:
     void deviceDiscovered(QString deviceId, QString deviceName);
     void discoveryCompleted();
     void sinkEnabled();
+    // Once per connection: a second report of the same open (the open's completion and the
+    // platform's state change both tell it) is not passed on.
     void connectionOpened();
     void connectionClosed();
-    void connectionError(QString error);
+    // Once per failure; failure carries the platform's reason for a refused open.
+    void connectionError(QString error, SinkFailure failure = {});
     void stateChanged(QString state);
     // A listed device's stream opened without this engine asking (the phone connected by itself).
     void deviceStreamOpened(QString deviceId, QString deviceName);
@@ -66,9 +79,6 @@ Q_SIGNALS:
     void adapterChanged(bool usable);
     // Emitted right before connectionClosed when the connection closed because its link went.
     void linkLost();
-    // Emitted right before the connectionError of a refused open, with the platform's reason;
-    // underWay: the platform is already opening it (the refusal is no failure of the attempt).
-    void openRefused(QString reason, bool underWay);
     void phonePlayerChanged();
 
 private:
@@ -106,12 +116,16 @@ private:
     // Subscribes the held connection to the handler that reports its state changes.
     void followConnectionState();
     static void postState(const std::shared_ptr<HandOff> &handOff, const SinkConnection &connection);
+    // Emits connectionOpened unless the held connection's open was reported already.
+    void reportOpened();
 
     std::unique_ptr<SinkPlatform> platform;
     std::unique_ptr<MediaKeyInjector> keys;
     std::unique_ptr<PhonePlayer> player;
     PhonePlayerState playerState;
     quint64 followGeneration = 0;
+    // The held connection's open has been reported; cleared when it closes or is let go.
+    bool openReported = false;
 
     std::shared_ptr<SinkConnection> connection;
     std::shared_ptr<SinkDeviceWatcher> deviceWatcher;

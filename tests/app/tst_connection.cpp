@@ -86,9 +86,9 @@ void TestConnection::wholeConnection()
     QVERIFY(!connect->isEnabled());
     QVERIFY(disconnect->isEnabled());
 
-    // A second report for the same connection announces nothing new.
-    auto *sink = w.window->findChild<BluetoothA2DPSink *>();
-    Q_EMIT sink->connectionOpened();
+    // The platform's own report of the same open announces nothing new.
+    w.platform->connection()->raiseStateChanged(SinkConnection::Opened);
+    QTRY_VERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Sink state: \"Opened\"")));
     QCOMPARE(w.status(), QStringLiteral("Connected"));
     QCOMPARE(count(log.texts(QtDebugMsg), QStringLiteral("Audio streaming active!")), 1);
 
@@ -239,9 +239,9 @@ void TestConnection::errorAfterOpenLeavesButtons()
     QVERIFY(w.button("disconnect")->isEnabled());
     QVERIFY(log.texts(QtWarningMsg).contains(QStringLiteral("Connection error: \"Stream lost\"")));
 
-    // Still the same connection: no second announcement.
-    Q_EMIT sink->connectionOpened();
-    QCOMPARE(w.status(), QStringLiteral("Connected"));
+    // Still the same connection: the platform's report of it announces nothing.
+    w.platform->connection()->raiseStateChanged(SinkConnection::Opened);
+    QTRY_VERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Sink state: \"Opened\"")));
     QCOMPARE(count(log.texts(QtDebugMsg), QStringLiteral("Audio streaming active!")), 1);
 }
 

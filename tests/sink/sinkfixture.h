@@ -37,8 +37,14 @@ public:
                 [record] { record(QStringLiteral("connectionOpened")); }, direct);
         connect(sink, &BluetoothA2DPSink::connectionClosed, this,
                 [record] { record(QStringLiteral("connectionClosed")); }, direct);
+        // A refused open's reason and whether it was under way follow the text, when there are any.
         connect(sink, &BluetoothA2DPSink::connectionError, this,
-                [record](const QString &error) { record(QStringLiteral("connectionError(%1)").arg(error)); },
+                [record](const QString &error, const SinkFailure &failure) {
+                    record(failure.reason.isEmpty() && !failure.underWay
+                               ? QStringLiteral("connectionError(%1)").arg(error)
+                               : QStringLiteral("connectionError(%1; %2, %3)")
+                                     .arg(error, failure.reason, boolText(failure.underWay)));
+                },
                 direct);
         connect(sink, &BluetoothA2DPSink::stateChanged, this,
                 [record](const QString &state) { record(QStringLiteral("stateChanged(%1)").arg(state)); }, direct);
@@ -50,11 +56,6 @@ public:
         connect(sink, &BluetoothA2DPSink::adapterChanged, this,
                 [record](bool usable) { record(QStringLiteral("adapterChanged(%1)").arg(boolText(usable))); }, direct);
         connect(sink, &BluetoothA2DPSink::linkLost, this, [record] { record(QStringLiteral("linkLost")); }, direct);
-        connect(sink, &BluetoothA2DPSink::openRefused, this,
-                [record](const QString &reason, bool underWay) {
-                    record(QStringLiteral("openRefused(%1, %2)").arg(reason, boolText(underWay)));
-                },
-                direct);
         connect(sink, &BluetoothA2DPSink::phonePlayerChanged, this,
                 [record] { record(QStringLiteral("phonePlayerChanged")); }, direct);
     }

@@ -193,8 +193,10 @@ void TestSinkEngine::openStatus_data()
         const QString error = "Failed to open connection: " + text;
         QTest::addRow("%d %s %s", status, qPrintable(text), qPrintable(reason))
             << FakeCompletion::refused(status, reason, code, FakeDelivery::WorkerThread)
-            << QStringList{QStringLiteral("openRefused(%1, %2)").arg(reason, SinkSignalLog::boolText(code == SinkResult::Busy)),
-                           "connectionError(" + error + ")"}
+            << QStringList{reason.isEmpty() && code != SinkResult::Busy
+                               ? "connectionError(" + error + ")"
+                               : QStringLiteral("connectionError(%1; %2, %3)")
+                                     .arg(error, reason, SinkSignalLog::boolText(code == SinkResult::Busy))}
             << QStringList{'"' + error + '"'};
     };
     refused(1, "Request timed out");
@@ -308,7 +310,7 @@ void TestSinkEngine::nothingBeforeReturn_data()
         << QStringList{"connectionError(The operation was canceled by the user.)"};
     QTest::newRow("refused at once")
         << FakeCompletion::succeeded(SinkConnection::DeniedBySystem) << enabled
-        << QStringList{"openRefused(, false)", "connectionError(Failed to open connection: Denied by system)"};
+        << QStringList{"connectionError(Failed to open connection: Denied by system)"};
 }
 
 void TestSinkEngine::nothingBeforeReturn()
@@ -388,7 +390,8 @@ void TestSinkEngine::stateChange()
     QVERIFY(f.sink->openConnection());
 }
 
-// The open result and the platform's own state change both say "open"; receivers get both.
+// The open result and the platform's own state change both say "open"; receivers hear it once
+// per open, and again after a close.
 void TestSinkEngine::openReportedTwice()
 {
     SinkFixture f;
@@ -400,9 +403,17 @@ void TestSinkEngine::openReportedTwice()
     f.forget();
 
     QVERIFY(f.sink->openConnection());
-    QTRY_COMPARE(f.signalEntries().size(), 4);
-    QCOMPARE(f.signalEntries(), (QStringList{"connectionOpened", "stateChanged(Opened)", "connectionOpened",
+    QTRY_COMPARE(f.signalEntries().size(), 3);
+    QCOMPARE(f.signalEntries(), (QStringList{"connectionOpened", "stateChanged(Opened)",
                                              "stateChanged(Connected - Audio Streaming)"}));
+
+    f.forget();
+    auto connection = f.platform->connection();
+    connection->raiseStateChanged(SinkConnection::Closed, FakeDelivery::WorkerThread);
+    connection->raiseStateChanged(SinkConnection::Opened, FakeDelivery::WorkerThread);
+    QTRY_COMPARE(f.signalEntries().size(), 4);
+    QCOMPARE(f.signalEntries(),
+             (QStringList{"connectionClosed", "stateChanged(Closed)", "connectionOpened", "stateChanged(Opened)"}));
 }
 
 void TestSinkEngine::creationCompletesLater_data()
