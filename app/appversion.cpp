@@ -1,6 +1,7 @@
 #include "app/appversion.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -16,8 +17,8 @@ QString versionText()
     return QString::fromStdString(text.str());
 }
 
-bool installTranslator(QCoreApplication &app, QTranslator &translator, const QStringList &uiLanguages,
-                       QStringList *attempted)
+bool installTranslator(QCoreApplication &app, QTranslator &translator, QTranslator &qtTranslator,
+                       const QStringList &uiLanguages, QStringList *attempted)
 {
     for (const QString &language : uiLanguages) {
         const QString catalogue = QStringLiteral(":/i18n/Calyra_") + QLocale(language).name();
@@ -25,6 +26,11 @@ bool installTranslator(QCoreApplication &app, QTranslator &translator, const QSt
             attempted->append(catalogue);
         // QTranslator adds ".qm" and tries ever shorter names (Calyra_de_DE, Calyra_de, ...).
         if (translator.load(catalogue)) {
+            // Qt's catalogue of the language found, not of the first one asked for: a user of
+            // Swedish, then German, reads German in Qt's buttons too.
+            if (qtTranslator.load(QLocale(translator.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                app.installTranslator(&qtTranslator);
             app.installTranslator(&translator);
             return true;
         }

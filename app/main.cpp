@@ -29,7 +29,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(Identity::iconName), deferredIcon(QStringLiteral(":/icons/icon.ico"))));
 
     QTranslator translator;
-    installTranslator(app, translator, QLocale::system().uiLanguages());
+    QTranslator qtTranslator;
+    installTranslator(app, translator, qtTranslator, QLocale::system().uiLanguages());
 
     PlatformServices services;
     // The update check downloads through a short-lived copy of this program: the network and

@@ -3,6 +3,7 @@
 #include "app/appversion.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTranslator>
 #include <QtTest>
 
@@ -26,32 +27,45 @@ void TestAppVersion::translatorSearch_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QStringList>("tried");
-    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("qtCatalogue");
 
-    QTest::newRow("German, then English: English is installed, nothing after is tried")
-        << QStringList{"de-DE", "en-US", "fr-FR"}
-        << QStringList{":/i18n/Calyra_de_DE", ":/i18n/Calyra_en_US"} << true;
+    QTest::newRow("Swedish, then English: English is installed, nothing after is tried")
+        << QStringList{"sv-SE", "en-US", "de-DE"} << QStringList{":/i18n/Calyra_sv_SE", ":/i18n/Calyra_en_US"}
+        << ":/i18n/Calyra_en_US.qm" << "qtbase_en.qm";
     QTest::newRow("bare language tag takes its default territory")
-        << QStringList{"en"} << QStringList{":/i18n/Calyra_en_US"} << true;
+        << QStringList{"en"} << QStringList{":/i18n/Calyra_en_US"} << ":/i18n/Calyra_en_US.qm" << "qtbase_en.qm";
+    QTest::newRow("a territory without its own catalogue takes the language's")
+        << QStringList{"de-AT", "en-US"} << QStringList{":/i18n/Calyra_de_AT"} << ":/i18n/Calyra_de.qm"
+        << "qtbase_de.qm";
+    QTest::newRow("Qt's catalogue follows the language found, not the first one asked for")
+        << QStringList{"sv-SE", "pt-BR"} << QStringList{":/i18n/Calyra_sv_SE", ":/i18n/Calyra_pt_BR"}
+        << ":/i18n/Calyra_pt_BR.qm" << "qtbase_pt_BR.qm";
     QTest::newRow("no catalogue matches")
-        << QStringList{"de-DE", "fr-FR"} << QStringList{":/i18n/Calyra_de_DE", ":/i18n/Calyra_fr_FR"} << false;
-    QTest::newRow("no languages") << QStringList() << QStringList() << false;
+        << QStringList{"sv-SE", "fi-FI"} << QStringList{":/i18n/Calyra_sv_SE", ":/i18n/Calyra_fi_FI"} << QString()
+        << QString();
+    QTest::newRow("no languages") << QStringList() << QStringList() << QString() << QString();
 }
 
 void TestAppVersion::translatorSearch()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QStringList, tried);
-    QFETCH(bool, installed);
+    QFETCH(QString, catalogue);
+    QFETCH(QString, qtCatalogue);
 
     QTranslator translator;
+    QTranslator qtTranslator;
     QStringList attempted;
-    QCOMPARE(installTranslator(*QCoreApplication::instance(), translator, uiLanguages, &attempted), installed);
+    const bool installed = !catalogue.isEmpty();
+    QCOMPARE(installTranslator(*QCoreApplication::instance(), translator, qtTranslator, uiLanguages, &attempted),
+             installed);
     QCOMPARE(attempted, tried);
     // removeTranslator() succeeds only for an installed translator.
     QCOMPARE(QCoreApplication::removeTranslator(&translator), installed);
-    if (installed)
-        QCOMPARE(translator.filePath(), QStringLiteral(":/i18n/Calyra_en_US.qm"));
+    QCOMPARE(QCoreApplication::removeTranslator(&qtTranslator), installed);
+    QCOMPARE(translator.filePath(), catalogue);
+    QCOMPARE(QFileInfo(qtTranslator.filePath()).fileName(), qtCatalogue);
 }
 
 QTEST_GUILESS_MAIN(TestAppVersion)
