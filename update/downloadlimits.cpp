@@ -1,5 +1,6 @@
 #include "update/downloadlimits.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QVariant>
@@ -12,13 +13,20 @@ constexpr qint64 manifestBytes = 64 * 1024;
 constexpr qint64 releaseNotesBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds transferTimeout = 30s;
 
-const char failureProperty[] = "calyraDownloadFailure";
+// Each reason is logged in English and shown in the user's language.
+const char limitsContext[] = "DownloadLimits";
+const char tooLargeText[] = QT_TRANSLATE_NOOP("DownloadLimits", "Download larger than %1 bytes");
+const char timedOutText[] = QT_TRANSLATE_NOOP("DownloadLimits", "Download took longer than %1 ms");
 
-void stop(QNetworkReply *reply, const QString &reason)
+const char failureProperty[] = "calyraDownloadFailure";
+const char shownFailureProperty[] = "calyraShownDownloadFailure";
+
+void stop(QNetworkReply *reply, const QString &reason, const QString &shownReason)
 {
     if (!reply->isRunning())
         return;
     reply->setProperty(failureProperty, reason);
+    reply->setProperty(shownFailureProperty, shownReason);
     reply->abort();
 }
 } // namespace
@@ -35,42 +43,61 @@ DownloadLimits DownloadLimits::releaseNotes()
 
 QString DownloadLimits::tooLargeError() const
 {
-    return QStringLiteral("Download larger than %1 bytes").arg(maximumBytes);
+    return QString::fromLatin1(tooLargeText).arg(maximumBytes);
 }
 
 QString DownloadLimits::timedOutError() const
 {
-    return QStringLiteral("Download took longer than %1 ms").arg(timeout.count());
+    return QString::fromLatin1(timedOutText).arg(timeout.count());
+}
+
+QString DownloadLimits::shownTooLargeError() const
+{
+    return QCoreApplication::translate(limitsContext, tooLargeText).arg(maximumBytes);
+}
+
+QString DownloadLimits::shownTimedOutError() const
+{
+    return QCoreApplication::translate(limitsContext, timedOutText).arg(timeout.count());
 }
 
 void DownloadGuard::watch(QNetworkReply *reply, const DownloadLimits &limits)
 {
     const qint64 maximum = limits.maximumBytes;
     const QString tooLarge = limits.tooLargeError();
+    const QString shownTooLarge = limits.shownTooLargeError();
     // The announced size stops it before the body arrives; the buffered size also counts what
     // decompression made of it. Progress reports come throttled, so each of the three is watched.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maximum, tooLarge](qint64 received, qint64 total) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maximum, tooLarge, shownTooLarge](qint64 received, qint64 total) {
         if (received > maximum || total > maximum || reply->bytesAvailable() > maximum)
-            stop(reply, tooLarge);
+            stop(reply, tooLarge, shownTooLarge);
     });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maximum, tooLarge] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maximum, tooLarge, shownTooLarge] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maximum)
-            stop(reply, tooLarge);
+            stop(reply, tooLarge, shownTooLarge);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maximum, tooLarge] {
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maximum, tooLarge, shownTooLarge] {
         if (reply->bytesAvailable() > maximum)
-            stop(reply, tooLarge);
+            stop(reply, tooLarge, shownTooLarge);
     });
 
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     const QString timedOut = limits.timedOutError();
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] { stop(reply, timedOut); });
+    const QString shownTimedOut = limits.shownTimedOutError();
+    QObject::connect(timer, &QTimer::timeout, reply,
+                     [reply, timedOut, shownTimedOut] { stop(reply, timedOut, shownTimedOut); });
     timer->start(limits.timeout);
 }
 
 QString DownloadGuard::errorString(const QNetworkReply *reply)
 {
     const QString reason = reply->property(failureProperty).toString();
+    return reason.isEmpty() ? reply->errorString() : reason;
+}
+
+QString DownloadGuard::shownErrorString(const QNetworkReply *reply)
+{
+    const QString reason = reply->property(shownFailureProperty).toString();
     return reason.isEmpty() ? reply->errorString() : reason;
 }

@@ -18,9 +18,12 @@ struct DownloadLimits
     static DownloadLimits manifest();
     static DownloadLimits releaseNotes();
 
-    // Why a download past these limits failed.
+    // Why a download past these limits failed, in English for the log.
     QString tooLargeError() const;
     QString timedOutError() const;
+    // The same in the user's language, to show.
+    QString shownTooLargeError() const;
+    QString shownTimedOutError() const;
 };
 
 namespace DownloadGuard {
@@ -29,4 +32,6 @@ namespace DownloadGuard {
 void watch(QNetworkReply *reply, const DownloadLimits &limits);
 // Why a finished reply failed: the guard's reason when it stopped the reply, else the network layer's.
 QString errorString(const QNetworkReply *reply);
+// The same in the user's language, to show (the network layer's text is Qt's, translated by Qt).
+QString shownErrorString(const QNetworkReply *reply);
 } // namespace DownloadGuard

@@ -218,7 +218,7 @@ ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &re
     // and the browser itself never follows one.
     textBrowser->setOpenExternalLinks(false);
     textBrowser->setOpenLinks(false);
-    textBrowser->setHtml(QStringLiteral("<p><i>Loading release notes...</i></p>"));
+    textBrowser->setHtml(QStringLiteral("<p><i>") + tr("Loading release notes...") + QStringLiteral("</i></p>"));
 
     updateButton = new QPushButton(tr("Update Now"), this);
     updateButton->setDefault(true);
@@ -258,10 +258,12 @@ ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &re
     // Only a web address is fetched: the network layer would also read local files and data: URLs.
     const QUrl url(releaseNotesUrl, QUrl::TolerantMode);
     if (!url.isValid() || !hasScheme(url, {QLatin1String("http"), QLatin1String("https")})) {
-        const QString error =
-            QCoreApplication::translate("QNetworkReply", "Protocol \"%1\" is unknown").arg(url.scheme());
+        // The network layer's own words for a refused scheme, logged in English and shown in Qt's translation.
+        static const char unknownProtocol[] = QT_TRANSLATE_NOOP("QNetworkReply", "Protocol \"%1\" is unknown");
+        const QString error = QString::fromLatin1(unknownProtocol).arg(url.scheme());
+        const QString shownError = QCoreApplication::translate("QNetworkReply", unknownProtocol).arg(url.scheme());
         // Fail later, as a refused download would, so the placeholder shows first.
-        QTimer::singleShot(0, this, [this, error] { showDownloadError(error); });
+        QTimer::singleShot(0, this, [this, error, shownError] { showDownloadError(error, shownError); });
         return;
     }
 
@@ -285,8 +287,9 @@ void ReleaseNotesDialog::onReleaseNotesDownloaded()
 
     if (reply->error() != QNetworkReply::NoError) {
         const QString error = DownloadGuard::errorString(reply);
+        const QString shownError = DownloadGuard::shownErrorString(reply);
         reply->deleteLater();
-        showDownloadError(error);
+        showDownloadError(error, shownError);
         return;
     }
 
@@ -343,10 +346,10 @@ void ReleaseNotesDialog::openLink(const QUrl &url)
         linkOpener(url);
 }
 
-void ReleaseNotesDialog::showDownloadError(const QString &error)
+void ReleaseNotesDialog::showDownloadError(const QString &error, const QString &shownError)
 {
     qWarning() << "Failed to download release notes:" << error;
     // The error text quotes the server; it is shown as text, not markup.
-    textBrowser->setHtml(QStringLiteral("<p><b>Failed to load release notes.</b></p><p>Error: ")
-                         + error.toHtmlEscaped() + QStringLiteral("</p>"));
+    textBrowser->setHtml(QStringLiteral("<p><b>") + tr("Failed to load release notes.") + QStringLiteral("</b></p><p>")
+                         + tr("Error: %1").arg(shownError).toHtmlEscaped() + QStringLiteral("</p>"));
 }

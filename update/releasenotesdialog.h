@@ -42,7 +42,8 @@ private Q_SLOTS:
 
 private:
     void openLink(const QUrl &url);
-    void showDownloadError(const QString &error);
+    // error for the log, in English; shownError for the user.
+    void showDownloadError(const QString &error, const QString &shownError);
     void renderSomePieces();
 
     QTextBrowser *textBrowser = nullptr;

@@ -49,6 +49,8 @@ UpdateNotificationBar::UpdateNotificationBar(QtCompat::ColorScheme scheme, QWidg
     detailsButton->setCursor(Qt::PointingHandCursor);
     closeButton->setFlat(true);
     closeButton->setFixedSize(20, 20);
+    // The cross says nothing to a screen reader.
+    closeButton->setAccessibleName(tr("Close"));
     closeButton->setCursor(Qt::PointingHandCursor);
 
     auto *layout = new QHBoxLayout(this);
