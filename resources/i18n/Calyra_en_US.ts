@@ -1,4 +1,372 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -13,7 +13,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Architecture)" == "$architecture" ]] || fail "architecture $(field Architecture)"
 [[ "$(field Section)" == sound ]] || fail "section $(field Section)"
 [[ -n "$(field Maintainer)" ]] || fail "no maintainer"
-[[ "$(field Recommends)" == "bluez, pipewire-pulse | pulseaudio" ]] || fail "recommends $(field Recommends)"
+[[ "$(field Recommends)" == "bluez, pipewire-pulse | pulseaudio, qt6-translations-l10n" ]] || fail "recommends $(field Recommends)"
 # Computed from the linked libraries, so the Qt modules the executable uses appear.
 depends=$(field Depends)
 for library in libqt6widgets6 libqt6bluetooth6 libqt6dbus6 libqt6network6 libc6; do

@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation>Calyra</translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation>Verfügbare Geräte</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation>Getrennt!</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>Geräteliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation>Wird auf dem Telefon abgespielt</translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation>Beim Start automatisch ver&amp;binden</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation>&amp;Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation>Bei &amp;Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation>Programm&amp;version</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation>Bluetooth-Kompatibilität &amp;maximieren</translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation>Einschalten, wenn Ihr Gerät nicht angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation>uuid</translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation>Platzhalter!</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation>Programmversion</translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation>Version %1	</translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation>Fehler: FileReadError</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation>Die Konfigurationsdatei „init.config“ konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation>Die Konfigurationsdatei „init.config“ konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation>Fehler: NoBoolBluetoothError</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation>Fehler: NoBoolConnectError</translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation>Fehler: NoStartupMinimizedError</translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation>Fehler: NoDeviceError</translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation>Fehler: Konfigurationsdatei beschädigt</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Löschen Sie die Datei „init.config“ und starten Sie das Programm neu. 
+Ihre Einstellungen werden dabei zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation>Die Konfigurationsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation>Aus Kompatibilitätsgründen werden alle Geräte angezeigt.
+Nicht alle diese Geräte werden sicher unterstützt.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation>Aus Kompatibilitätsgründen werden alle Geräte angezeigt.
+Nicht alle diese Geräte unterstützen sicher A2DP.</translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation>Es werden nur Telefone angezeigt.
+Mit Erweitert → Bluetooth-Kompatibilität maximieren werden mehr Geräte angezeigt.</translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation>PoweredOffError: Stellen Sie sicher, dass Bluetooth eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation>Unbekannt: Bitte melden Sie einen Fehler mit dieser Angabe: %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation>Bluetooth-Fehler</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation>Gerät nicht gefunden. Bitte stellen Sie sicher, dass das Gerät A2DP unterstützt, und aktualisieren Sie die Geräteliste.</translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation>Audioübertragung</translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation>Ihr Telefon überträgt jetzt Audio an diesen PC</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation>Beim Start verbinden</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation>Verbunden, im Leerlauf: Das Telefon sendet kein Audio</translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation>Audio wird übertragen</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation>Warten auf den Sound-Server: Das Telefon sendet Audio, aber kein Sound-Server nimmt es an. Prüfen Sie, ob PipeWire oder PulseAudio mit Bluetooth-Unterstützung läuft.</translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation>Audiostream wird gestartet</translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation>Codec: %1</translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation>Stream: %1</translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation>Aktueller Titel:</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Aktualisierungsfehler</translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation>Das Wartungswerkzeug wurde nicht gefunden. Bitte installieren Sie die Anwendung neu.</translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation>Das Wartungswerkzeug konnte nicht gestartet werden. Bitte installieren Sie die Anwendung neu.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation>Das Wartungswerkzeug aktualisiert jetzt Calyra.
+Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation>Keine Aktualisierung verfügbar!</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Wird verbunden …</translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation>Empfänger bereit</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Neu verbinden …</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>Verbunden mit:</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation>Download größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation>Download dauerte länger als %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>Das Protokoll &quot;%1&quot; ist unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation>Calyra %1 – Versionshinweise</translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation>Versionshinweise werden geladen …</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation>Versionshinweise werden angezeigt</translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation>Die Versionshinweise konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation>Neue Version (%1) verfügbar! Aktualisieren?</translation>
+    </message>
+</context>
+</TS>

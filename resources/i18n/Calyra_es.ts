@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation>Calyra</translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation>Dispositivos disponibles</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation>¡Desconectado!</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>Actualizar la lista de dispositivos</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproducir/Pausar</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation>Reproduciendo en el teléfono</translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation>&amp;Inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation>&amp;Conectar automáticamente al iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avanzado</translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation>Iniciar &amp;minimizado</translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation>Abrir al iniciar &amp;sesión</translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation>&amp;Versión del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation>&amp;Maximizar la compatibilidad Bluetooth</translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation>Actívelo si su dispositivo no aparece.</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation>uuid</translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation>¡Marcador de posición!</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation>Versión del programa</translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation>Versión %1	</translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation>Error: FileReadError</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation>No se pudo abrir el archivo de configuración «init.config»</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation>No se pudo leer el archivo de configuración «init.config»</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation>Error: NoBoolBluetoothError</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation>Error: NoBoolConnectError</translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation>Error: NoStartupMinimizedError</translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation>Error: NoDeviceError</translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation>Error: archivo de configuración dañado</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Pruebe a eliminar el archivo «init.config» y reiniciar el programa. 
+Se borrará su configuración.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation>No se pudo guardar el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation>Se muestran todos los dispositivos por compatibilidad.
+No se garantiza que todos sean compatibles.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation>Se muestran todos los dispositivos por compatibilidad.
+No se garantiza que todos admitan A2DP.</translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation>Solo se muestran teléfonos.
+Use Avanzado → Maximizar la compatibilidad Bluetooth para ver más dispositivos.</translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation>PoweredOffError: Asegúrese de que el Bluetooth está activado.</translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation>Desconocido: abra un informe de error con este dato: %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation>Error de Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation>No se encontró el dispositivo. Asegúrese de que admite A2DP y pruebe a actualizar la lista de dispositivos.</translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation>Transmisión de audio</translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation>Su teléfono ya transmite audio a este PC</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation>Conectar al iniciar</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>Iniciar minimizado</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation>Conectado, inactivo: el teléfono no envía audio</translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation>Audio en curso</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation>Esperando al servidor de sonido: el teléfono envía audio, pero ningún servidor de sonido lo recibe. Compruebe que PipeWire o PulseAudio con soporte de Bluetooth está en ejecución.</translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation>Iniciando la transmisión de audio</translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation>Códec: %1</translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation>Transmisión: %1</translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation>Reproduciendo:</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Error de actualización</translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation>No se encontró la herramienta de mantenimiento. Vuelva a instalar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation>No se pudo iniciar la herramienta de mantenimiento. Vuelva a instalar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation>La herramienta de mantenimiento actualizará ahora Calyra.
+La aplicación guardará la configuración y se cerrará.</translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation>Actualizador</translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation>¡No hay actualizaciones disponibles!</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation>Receptor activo</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando…</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>Conectado a:</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation>Descarga de más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation>La descarga tardó más de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>Protocolo %1 desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation>Calyra %1 - Notas de la versión</translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation>Cargando las notas de la versión…</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation>Mostrando las notas de la versión</translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation>No se pudieron cargar las notas de la versión.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation>¡Nueva versión (%1) disponible! ¿Actualizar?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation>Calyra</translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation>Appareils disponibles</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation>Déconnecté&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>Actualiser la liste des appareils</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Informations sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Lecture/Pause</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Piste suivante</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Piste précédente</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation>En cours de lecture sur le téléphone</translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation>&amp;Démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation>&amp;Connecter automatiquement au démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avancé</translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation>Démarrer &amp;réduit</translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation>Lancer à l&apos;&amp;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation>&amp;Version du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation>&amp;Maximiser la compatibilité Bluetooth</translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation>Activez cette option si votre appareil n&apos;apparaît pas.</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation>uuid</translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation>Espace réservé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation>Version du programme</translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation>Version %1	</translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation>Erreur&#xa0;: FileReadError</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation>Impossible d&apos;ouvrir le fichier de configuration «&#xa0;init.config&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation>Impossible de lire le fichier de configuration «&#xa0;init.config&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation>Erreur&#xa0;: NoBoolBluetoothError</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation>Erreur&#xa0;: NoBoolConnectError</translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation>Erreur&#xa0;: NoStartupMinimizedError</translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation>Erreur&#xa0;: NoDeviceError</translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation>Erreur&#xa0;: fichier de configuration endommagé</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Essayez de supprimer le fichier «&#xa0;init.config&#xa0;» et de redémarrer le programme. 
+Vos réglages seront effacés.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation>Impossible d&apos;enregistrer le fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation>Tous les appareils sont affichés par souci de compatibilité.
+Certains d&apos;entre eux ne sont peut-être pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation>Tous les appareils sont affichés par souci de compatibilité.
+Certains d&apos;entre eux ne prennent peut-être pas en charge A2DP.</translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation>Seuls les téléphones sont affichés.
+Utilisez Avancé → Maximiser la compatibilité Bluetooth pour afficher plus d&apos;appareils.</translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation>PoweredOffError&#xa0;: vérifiez que le Bluetooth est activé.</translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation>Inconnu&#xa0;: ouvrez un rapport de bogue avec cette information&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation>Erreur Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation>Appareil introuvable. Vérifiez que l&apos;appareil prend en charge A2DP et essayez d&apos;actualiser la liste des appareils.</translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation>Diffusion audio</translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation>Votre téléphone diffuse maintenant l&apos;audio sur ce PC</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation>Connecter au démarrage</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>Démarrer réduit</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Lancer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation>Connecté, inactif&#xa0;: le téléphone n&apos;envoie pas d&apos;audio</translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation>Audio en cours</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation>En attente du serveur de son&#xa0;: le téléphone envoie de l&apos;audio, mais aucun serveur de son ne le reçoit. Vérifiez que PipeWire ou PulseAudio avec la prise en charge du Bluetooth est en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation>Démarrage du flux audio</translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation>Codec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation>Flux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation>En cours de lecture&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Erreur de mise à jour</translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation>Outil de maintenance introuvable. Veuillez réinstaller l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation>Impossible de lancer l&apos;outil de maintenance. Veuillez réinstaller l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation>L&apos;outil de maintenance va maintenant mettre à jour Calyra.
+L&apos;application va enregistrer ses réglages et se fermer.</translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation>Aucune mise à jour disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation>Récepteur activé</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconnexion…</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>Connecté à&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation>Téléchargement de plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation>Le téléchargement a pris plus de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>Le protocole &quot;%1&quot; est inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation>Calyra %1 - Notes de version</translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation>Chargement des notes de version…</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation>Affichage des notes de version</translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation>Impossible de charger les notes de version.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation>Nouvelle version (%1) disponible&#xa0;! Mettre à jour&#xa0;?</translation>
+    </message>
+</context>
+</TS>

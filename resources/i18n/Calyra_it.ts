@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation>Calyra</translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation>Dispositivi disponibili</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation>Disconnesso!</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>Aggiorna l&apos;elenco dei dispositivi</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controlli</translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation>In riproduzione sul telefono</translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation>A&amp;vvio</translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation>&amp;Connetti automaticamente all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avanzate</translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation>Avvia &amp;ridotto a icona</translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation>Avvia all&apos;&amp;accesso</translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation>&amp;Versione del programma</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation>&amp;Massimizza la compatibilità Bluetooth</translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation>Attivare se il dispositivo non compare.</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation>uuid</translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation>Segnaposto!</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation>Versione del programma</translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation>Versione %1	</translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation>Errore: FileReadError</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation>Impossibile aprire il file di configurazione «init.config»</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation>Impossibile leggere il file di configurazione «init.config»</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation>Errore: NoBoolBluetoothError</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation>Errore: NoBoolConnectError</translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation>Errore: NoStartupMinimizedError</translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation>Errore: NoDeviceError</translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation>Errore: file di configurazione danneggiato</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Provare a eliminare il file «init.config» e a riavviare il programma. 
+Le impostazioni verranno cancellate.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation>Impossibile salvare il file di configurazione.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation>Vengono mostrati tutti i dispositivi per compatibilità.
+Non è garantito che siano tutti supportati.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation>Vengono mostrati tutti i dispositivi per compatibilità.
+Non è garantito che supportino tutti A2DP.</translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation>Vengono mostrati solo i telefoni.
+Usare Avanzate → Massimizza la compatibilità Bluetooth per mostrare più dispositivi.</translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation>PoweredOffError: verificare che il Bluetooth sia attivo.</translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation>Sconosciuto: aprire una segnalazione di bug con questa informazione: %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation>Errore Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Errore di connessione</translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation>Dispositivo non trovato. Verificare che il dispositivo supporti A2DP e provare ad aggiornare l&apos;elenco dei dispositivi.</translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation>Streaming audio</translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation>Il telefono sta trasmettendo l&apos;audio a questo PC</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation>Connetti all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>Avvia ridotto a icona</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Avvia all&apos;accesso</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation>Connesso, inattivo: il telefono non invia audio</translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation>Audio in corso</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation>In attesa del server audio: il telefono invia audio, ma nessun server audio lo riceve. Verificare che PipeWire o PulseAudio con supporto Bluetooth sia in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation>Avvio del flusso audio</translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation>Codec: %1</translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation>Flusso: %1</translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation>In riproduzione:</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Errore di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation>Strumento di manutenzione non trovato. Reinstallare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation>Impossibile avviare lo strumento di manutenzione. Reinstallare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation>Lo strumento di manutenzione aggiornerà ora Calyra.
+L&apos;applicazione salverà le impostazioni e si chiuderà.</translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation>Nessun aggiornamento disponibile!</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connessione…</translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation>Ricezione attiva</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Riconnessione…</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>Connesso a:</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation>Download superiore a %1 byte</translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation>Il download ha richiesto più di %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>Il protocollo &quot;%1&quot; è sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation>Calyra %1 - Note di rilascio</translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation>Caricamento delle note di rilascio…</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation>Visualizzazione delle note di rilascio</translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation>Impossibile caricare le note di rilascio.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation>È disponibile una nuova versione (%1)! Aggiornare?</translation>
+    </message>
+</context>
+</TS>

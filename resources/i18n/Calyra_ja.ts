@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation>Calyra</translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation>利用可能なデバイス</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>デバイス一覧を更新</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation>スマートフォンで再生中</translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation>起動(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation>起動時に自動接続(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>詳細(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation>最小化して起動(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation>ログイン時に起動(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation>バージョン情報(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation>Bluetooth の互換性を最大化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation>デバイスが表示されない場合に有効にします。</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation>uuid</translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation>プレースホルダー</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation>バージョン %1	</translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation>エラー: FileReadError</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation>設定ファイル「init.config」を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation>設定ファイル「init.config」を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation>エラー: NoBoolBluetoothError</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation>エラー: NoBoolConnectError</translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation>エラー: NoStartupMinimizedError</translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation>エラー: NoDeviceError</translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation>エラー: 設定ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>ファイル「init.config」を削除してからプログラムを再起動してください。
+設定は消去されます。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation>設定ファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation>互換性のため、すべてのデバイスを表示しています。
+すべてのデバイスが対応しているとは限りません。</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation>互換性のため、すべてのデバイスを表示しています。
+すべてのデバイスが A2DP に対応しているとは限りません。</translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation>スマートフォンのみを表示しています。
+ほかのデバイスも表示するには、詳細 → Bluetooth の互換性を最大化 を使用してください。</translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation>PoweredOffError: Bluetooth がオンになっていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation>不明: 次の情報を添えてバグを報告してください: %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation>Bluetooth エラー</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>接続エラー</translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation>デバイスが見つかりません。デバイスが A2DP に対応していることを確認し、デバイス一覧を更新してください。</translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation>オーディオ再生中</translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation>スマートフォンからこの PC へのオーディオ送信が始まりました</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation>起動時に接続</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>最小化して起動</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation>接続済み、待機中: スマートフォンはオーディオを送信していません</translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation>オーディオ送信中</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation>サウンドサーバーを待っています: スマートフォンはオーディオを送信していますが、受け取るサウンドサーバーがありません。Bluetooth に対応した PipeWire または PulseAudio が動作していることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation>オーディオストリームを開始しています</translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation>コーデック: %1</translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation>ストリーム: %1</translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation>再生中:</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>更新エラー</translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation>メンテナンスツールが見つかりません。アプリケーションを再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation>メンテナンスツールを起動できませんでした。アプリケーションを再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation>メンテナンスツールで Calyra を更新します。
+アプリケーションは設定を保存して終了します。</translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation>アップデーター</translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation>利用可能な更新はありません。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中…</translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation>受信準備完了</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>再接続中…</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>接続先:</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation>ダウンロードが %1 バイトを超えました</translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation>ダウンロードに %1 ミリ秒以上かかりました</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>プロトコル &quot;%1&quot; はサポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation>Calyra %1 - リリースノート</translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation>リリースノートを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation>リリースノートを表示しています</translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation>リリースノートを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation>新バージョン %1</translation>
+    </message>
+</context>
+</TS>

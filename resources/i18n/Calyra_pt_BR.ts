@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation>Calyra</translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation>Dispositivos disponíveis</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation>Desconectado!</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>Atualizar a lista de dispositivos</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/Pausar</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Próxima faixa</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation>Tocando no celular</translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation>&amp;Inicialização</translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation>&amp;Conectar automaticamente ao iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avançado</translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation>Iniciar &amp;minimizado</translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation>Abrir ao iniciar a &amp;sessão</translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation>&amp;Versão do programa</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation>&amp;Maximizar a compatibilidade Bluetooth</translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation>Ative se o seu dispositivo não aparecer.</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation>uuid</translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation>Espaço reservado!</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation>Versão do programa</translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation>Versão %1	</translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation>Erro: FileReadError</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation>Não foi possível abrir o arquivo de configuração “init.config”</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation>Não foi possível ler o arquivo de configuração “init.config”</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation>Erro: NoBoolBluetoothError</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation>Erro: NoBoolConnectError</translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation>Erro: NoStartupMinimizedError</translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation>Erro: NoDeviceError</translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation>Erro: arquivo de configuração corrompido</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Tente excluir o arquivo “init.config” e reiniciar o programa. 
+Suas configurações serão apagadas.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation>Não foi possível salvar o arquivo de configuração.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation>Todos os dispositivos são mostrados por compatibilidade.
+Não há garantia de que todos sejam suportados.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation>Todos os dispositivos são mostrados por compatibilidade.
+Não há garantia de que todos suportem A2DP.</translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation>Somente celulares são mostrados.
+Use Avançado → Maximizar a compatibilidade Bluetooth para mostrar mais dispositivos.</translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation>PoweredOffError: Verifique se o Bluetooth está ligado.</translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation>Desconhecido: abra um relatório de erro com esta informação: %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation>Erro de Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erro de conexão</translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation>Dispositivo não encontrado. Verifique se o dispositivo suporta A2DP e tente atualizar a lista de dispositivos.</translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation>Transmissão de áudio</translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation>Seu celular está transmitindo áudio para este PC</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation>Conectar ao iniciar</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>Iniciar minimizado</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Abrir ao iniciar a sessão</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation>Conectado, ocioso: o celular não está enviando áudio</translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation>Áudio em andamento</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation>Aguardando o servidor de som: o celular está enviando áudio, mas nenhum servidor de som o recebe. Verifique se o PipeWire ou o PulseAudio com suporte a Bluetooth está em execução.</translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation>Iniciando o fluxo de áudio</translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation>Codec: %1</translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation>Fluxo: %1</translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation>Tocando agora:</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Erro de atualização</translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation>Ferramenta de manutenção não encontrada. Reinstale o aplicativo.</translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation>Não foi possível iniciar a ferramenta de manutenção. Reinstale o aplicativo.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation>A ferramenta de manutenção vai atualizar o Calyra agora.
+O aplicativo vai salvar as configurações e fechar.</translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation>Atualizador</translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation>Nenhuma atualização disponível!</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation>Receptor ativado</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando…</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>Conectado a:</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation>Download maior que %1 bytes</translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation>O download demorou mais de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>O protocolo &quot;%1&quot; é desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation>Calyra %1 - Notas de versão</translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation>Carregando as notas de versão…</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation>Mostrando as notas de versão</translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation>Não foi possível carregar as notas de versão.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation>Uma nova versão (%1) está disponível! Atualizar?</translation>
+    </message>
+</context>
+</TS>

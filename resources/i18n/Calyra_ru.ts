@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation>Calyra</translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation>Доступные устройства</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation>Отключено!</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>Обновить список устройств</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation>Сейчас играет на телефоне</translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation>&amp;Запуск</translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation>&amp;Подключаться автоматически при запуске</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Дополнительно</translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation>Запускать &amp;свёрнутым</translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation>Запускать при &amp;входе в систему</translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation>Версия п&amp;рограммы</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation>&amp;Максимальная совместимость Bluetooth</translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation>Включите, если ваше устройство не отображается.</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation>uuid</translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation>Заполнитель!</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation>Версия программы</translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation>Версия %1	</translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation>Ошибка: FileReadError</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation>Не удалось открыть файл настроек «init.config»</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation>Не удалось прочитать файл настроек «init.config»</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation>Ошибка: NoBoolBluetoothError</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation>Ошибка: NoBoolConnectError</translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation>Ошибка: NoStartupMinimizedError</translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation>Ошибка: NoDeviceError</translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation>Ошибка: файл настроек повреждён</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Попробуйте удалить файл «init.config» и перезапустить программу. 
+Ваши настройки будут сброшены.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation>Не удалось сохранить файл настроек.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation>Для совместимости показаны все устройства.
+Не все из них гарантированно поддерживаются.</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation>Для совместимости показаны все устройства.
+Не все из них гарантированно поддерживают A2DP.</translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation>Показаны только телефоны.
+Чтобы показать больше устройств, включите Дополнительно → Максимальная совместимость Bluetooth.</translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation>PoweredOffError: убедитесь, что Bluetooth включён.</translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation>Неизвестно: сообщите об ошибке, указав эти сведения: %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation>Ошибка Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation>Устройство не найдено. Убедитесь, что устройство поддерживает A2DP, и обновите список устройств.</translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation>Передача звука</translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation>Телефон передаёт звук на этот компьютер</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation>Подключать при запуске</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>Запускать свёрнутым</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation>Подключено, простой: телефон не передаёт звук</translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation>Звук передаётся</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation>Ожидание звукового сервера: телефон передаёт звук, но ни один звуковой сервер его не принимает. Убедитесь, что запущен PipeWire или PulseAudio с поддержкой Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation>Запуск аудиопотока</translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation>Кодек: %1</translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation>Поток: %1</translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation>Сейчас играет:</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation>Средство обслуживания не найдено. Переустановите приложение.</translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation>Не удалось запустить средство обслуживания. Переустановите приложение.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation>Средство обслуживания сейчас обновит Calyra.
+Приложение сохранит настройки и закроется.</translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation>Обновлений нет!</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение…</translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation>Приёмник включён</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Переподключение…</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>Подключено к:</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation>Загрузка больше %1 байт</translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation>Загрузка заняла больше %1 мс</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>Неизвестный протокол «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation>Calyra %1 — примечания к выпуску</translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation>Загрузка примечаний к выпуску…</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation>Показ примечаний к выпуску</translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation>Не удалось загрузить примечания к выпуску.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation>Доступна новая версия (%1)! Обновить?</translation>
+    </message>
+</context>
+</TS>

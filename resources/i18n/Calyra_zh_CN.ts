@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Calyra</name>
+    <message>
+        <source>Calyra</source>
+        <translation>Calyra</translation>
+    </message>
+    <message>
+        <source>Available Devices</source>
+        <translation>可用设备</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Disconnected!</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>刷新设备列表</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Now playing on the phone</source>
+        <translation>手机正在播放</translation>
+    </message>
+    <message>
+        <source>&amp;Startup</source>
+        <translation>启动(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Connect Automatically on Program Start</source>
+        <translation>启动时自动连接(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>高级(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Start Program &amp;Minimized</source>
+        <translation>最小化启动(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Start Program on &amp;Login</source>
+        <translation>登录时启动(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Program &amp;Version</source>
+        <translation>程序版本(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize Bluetooth Compatability</source>
+        <translation>最大化蓝牙兼容性(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Enable if your device isn&apos;t showing up.</source>
+        <translation>如果您的设备未显示，请启用此项。</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>uuid</source>
+        <translation>uuid</translation>
+    </message>
+    <message>
+        <source>Placeholder!</source>
+        <translation>占位符！</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Program Version</source>
+        <translation>程序版本</translation>
+    </message>
+    <message>
+        <source>Version %1	</source>
+        <translation>版本 %1	</translation>
+    </message>
+    <message>
+        <source>Error: FileReadError</source>
+        <translation>错误：FileReadError</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;init.config&apos;</source>
+        <translation>无法打开配置文件“init.config”</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;init.config&apos;</source>
+        <translation>无法解析配置文件“init.config”</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolBluetoothError</source>
+        <translation>错误：NoBoolBluetoothError</translation>
+    </message>
+    <message>
+        <source>Error: NoBoolConnectError</source>
+        <translation>错误：NoBoolConnectError</translation>
+    </message>
+    <message>
+        <source>Error: NoStartupMinimizedError</source>
+        <translation>错误：NoStartupMinimizedError</translation>
+    </message>
+    <message>
+        <source>Error: NoDeviceError</source>
+        <translation>错误：NoDeviceError</translation>
+    </message>
+    <message>
+        <source>Error: Initialization Configuration File Corrupted</source>
+        <translation>错误：配置文件已损坏</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>请尝试删除文件“init.config”并重新启动程序。
+您的设置将被清除。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Failed to save initialization configuration file.</source>
+        <translation>无法保存配置文件。</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to be supported.</source>
+        <translation>为兼容起见，显示所有设备。
+不保证所有这些设备都受支持。</translation>
+    </message>
+    <message>
+        <source>Showing all devices for compatability&apos;s sake.
+Not all of these devices are guaranteed to support A2DP.</source>
+        <translation>为兼容起见，显示所有设备。
+不保证所有这些设备都支持 A2DP。</translation>
+    </message>
+    <message>
+        <source>Filtering for only phone devices.
+Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <translation>仅显示手机设备。
+使用“高级 → 最大化蓝牙兼容性”可显示更多设备。</translation>
+    </message>
+    <message>
+        <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
+        <translation>PoweredOffError：请确保蓝牙已打开。</translation>
+    </message>
+    <message>
+        <source>Unknown: Open a bug report with this info: %1</source>
+        <translation>未知：请提交错误报告并附上此信息：%1</translation>
+    </message>
+    <message>
+        <source>Bluetooth Error</source>
+        <translation>蓝牙错误</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>连接错误</translation>
+    </message>
+    <message>
+        <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
+        <translation>未找到设备。请确保设备支持 A2DP，然后尝试刷新设备列表。</translation>
+    </message>
+    <message>
+        <source>Audio Streaming</source>
+        <translation>音频传输</translation>
+    </message>
+    <message>
+        <source>Your phone is now streaming audio to this PC</source>
+        <translation>您的手机正在向这台电脑传输音频</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Connect on Launch</source>
+        <translation>启动时连接</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>最小化启动</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Connected, idle: the phone is not sending audio</source>
+        <translation>已连接，空闲：手机未发送音频</translation>
+    </message>
+    <message>
+        <source>Audio flowing</source>
+        <translation>音频传输中</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
+        <translation>正在等待声音服务器：手机正在发送音频，但没有声音服务器接收。请检查支持蓝牙的 PipeWire 或 PulseAudio 是否正在运行。</translation>
+    </message>
+    <message>
+        <source>Starting the audio stream</source>
+        <translation>正在启动音频流</translation>
+    </message>
+    <message>
+        <source>Codec: %1</source>
+        <translation>编解码器：%1</translation>
+    </message>
+    <message>
+        <source>Stream: %1</source>
+        <translation>音频流：%1</translation>
+    </message>
+    <message>
+        <source>Now playing:</source>
+        <translation>正在播放：</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>更新错误</translation>
+    </message>
+    <message>
+        <source>Maintenance tool not found. Please reinstall the application.</source>
+        <translation>未找到维护工具。请重新安装应用程序。</translation>
+    </message>
+    <message>
+        <source>Maintenance tool could not be started. Please reinstall the application.</source>
+        <translation>无法启动维护工具。请重新安装应用程序。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The maintenance tool will now update Calyra.
+The application will now save config and close.</source>
+        <translation>维护工具现在将更新 Calyra。
+应用程序将保存配置并关闭。</translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation>更新程序</translation>
+    </message>
+    <message>
+        <source>No update available!</source>
+        <translation>没有可用的更新！</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Sink Enabled</source>
+        <translation>接收端已启用</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>正在重新连接…</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>已连接到：</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadLimits</name>
+    <message>
+        <source>Download larger than %1 bytes</source>
+        <translation>下载超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>Download took longer than %1 ms</source>
+        <translation>下载用时超过 %1 毫秒</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>协议“%1”是未知的</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesDialog</name>
+    <message>
+        <source>Calyra %1 - Release Notes</source>
+        <translation>Calyra %1 - 发行说明</translation>
+    </message>
+    <message>
+        <source>Loading release notes...</source>
+        <translation>正在加载发行说明…</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Showing release notes</source>
+        <translation>正在显示发行说明</translation>
+    </message>
+    <message>
+        <source>Failed to load release notes.</source>
+        <translation>无法加载发行说明。</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationBar</name>
+    <message>
+        <source>See Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available! Start?</source>
+        <translation>有新版本 %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,367 @@
+// The catalogues and the window in each language: every catalogue current with the sources,
+// finished and true to its texts' markers; every text fitting where the fixed-size window shows
+// it, with unique accelerators in each menu; a whole connection in German; and English for a
+// language without a catalogue.
+#include "devicewindow.h"
+
+#include "app/appversion.h"
+#include "app/connectionstatus.h"
+#include "support/logcapture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace {
+
+const QString cataloguesDir = QStringLiteral(CALYRA_CATALOGUES_DIR);
+// The language the sources are written in: its catalogue translates nothing.
+const QString sourceLanguage = QStringLiteral("en_US");
+
+QStringList languages()
+{
+    return QString::fromLatin1(CALYRA_LANGUAGES).split(QLatin1Char(','));
+}
+
+QString catalogueName(const QString &language)
+{
+    return QStringLiteral("Calyra_%1.ts").arg(language);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "%1", "%2", ... and "%n" in a text, sorted, each once.
+QStringList markers(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%(?:[1-9][0-9]?|n)"));
+    QStringList found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Whether a menu text marks an accelerator ('&' before a letter; "&&" is a plain '&').
+bool hasAccelerator(const QString &text)
+{
+    return !QKeySequence::mnemonic(text).isEmpty();
+}
+
+// What is wrong with the translated messages of a catalogue, one line each.
+QStringList catalogueFaults(const QByteArray &catalogue)
+{
+    QStringList faults;
+    QXmlStreamReader xml(catalogue);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString where = context + QStringLiteral(" \"") + source + QStringLiteral("\": ");
+            if (!type.isEmpty() || translation.isEmpty())
+                faults << where + QStringLiteral("not finished (%1)").arg(type.isEmpty() ? QStringLiteral("empty") : type);
+            else if (markers(translation) != markers(source))
+                faults << where + QStringLiteral("markers %1 became %2")
+                                      .arg(markers(source).join(u' '), markers(translation).join(u' '));
+            else if (hasAccelerator(translation) != hasAccelerator(source))
+                faults << where + QStringLiteral("accelerator gained or lost in \"%1\"").arg(translation);
+        }
+    }
+    if (xml.hasError())
+        faults << QStringLiteral("not readable: ") + xml.errorString();
+    return faults;
+}
+
+// The catalogue for a language and Qt's own, installed for the life of this object.
+class Language
+{
+public:
+    explicit Language(const QString &language)
+    {
+        installed = installTranslator(*QCoreApplication::instance(), translator, qtTranslator,
+                                      {QString(language).replace(u'_', u'-')});
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&qtTranslator);
+    }
+    bool installed = false;
+    QTranslator translator;
+    QTranslator qtTranslator;
+};
+
+QString describe(const QWidget *widget, QSize needed)
+{
+    const QString text = widget->property("text").toString();
+    return QStringLiteral("%1 in %2 \"%3\": needs %4x%5, has %6x%7")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->parentWidget()->objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// A taller menu bar (as a font for Japanese or Chinese makes it) pushes the form down.
+bool insideWindow(const QWidget *widget, const QWidget *window)
+{
+    return window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size()));
+}
+
+// Each visible text of a label or button that does not fit its widget or the window, described.
+QStringList clippedTexts(const QWidget *window)
+{
+    QStringList clipped;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        // The phone's titles are elided on purpose.
+        if (!label->isVisible() || label->text().isEmpty() || label->objectName() == QLatin1String("nowPlaying"))
+            continue;
+        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        if (needed.width() > label->width() || needed.height() > label->height() || !insideWindow(label, window))
+            clipped << describe(label, needed);
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width() || !insideWindow(button, window))
+            clipped << describe(button, button->sizeHint());
+    }
+    for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (QAction *action : bar->actions()) {
+            if (!bar->rect().contains(bar->actionGeometry(action)))
+                clipped << bar->objectName() + QStringLiteral(": ") + action->text();
+        }
+    }
+    return clipped;
+}
+
+// Accelerators used twice in one menu, as "menu: letter".
+QStringList repeatedAccelerators(const QWidget *menu)
+{
+    QStringList repeated;
+    QStringList seen;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+        if (key.isEmpty())
+            continue;
+        if (seen.contains(key))
+            repeated << menu->objectName() + QStringLiteral(": ") + key + QStringLiteral(" in ") + action->text();
+        seen << key;
+    }
+    return repeated;
+}
+
+QList<const QWidget *> menusOf(const QWidget *top)
+{
+    QList<const QWidget *> menus{top};
+    for (const QAction *action : top->actions()) {
+        if (action->menu())
+            menus << menusOf(action->menu());
+    }
+    return menus;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void catalogues_data();
+    void catalogues();
+    void windowInEachLanguage_data();
+    void windowInEachLanguage();
+    void germanConnection();
+    void unknownLanguageFallsBackToEnglish();
+
+private:
+    // Copies of the catalogues, brought up to the sources by lupdate as update_translations would.
+    QTemporaryDir refreshed;
+};
+
+void TestTranslations::initTestCase()
+{
+    QVERIFY(refreshed.isValid());
+    // The project file update_translations hands lupdate, made the same way.
+    const QString project = refreshed.filePath(QStringLiteral("project.json"));
+    QProcess generate;
+    generate.start(QStringLiteral(CALYRA_CMAKE_COMMAND),
+                   {QStringLiteral("-DIN_FILE=" CALYRA_LUPDATE_PROJECT), QStringLiteral("-DOUT_FILE=") + project,
+                    QStringLiteral("-P"), QStringLiteral(CALYRA_GENERATE_LUPDATE_PROJECT)});
+    QVERIFY(generate.waitForFinished(60000));
+    QVERIFY2(generate.exitCode() == 0, generate.readAllStandardError().constData());
+
+    QStringList arguments{QStringLiteral("-project"), project, QStringLiteral("-silent")};
+    arguments << QString::fromLatin1(CALYRA_LUPDATE_OPTIONS).split(u',', Qt::SkipEmptyParts);
+    arguments << QStringLiteral("-ts");
+    for (const QString &language : languages()) {
+        const QString copy = refreshed.filePath(catalogueName(language));
+        QVERIFY(QFile::copy(QDir(cataloguesDir).filePath(catalogueName(language)), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+        arguments << copy;
+    }
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(CALYRA_LUPDATE), arguments);
+    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+}
+
+void TestTranslations::catalogues_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::catalogues()
+{
+    QFETCH(QString, language);
+    const QByteArray catalogue = readAll(QDir(cataloguesDir).filePath(catalogueName(language)));
+    QVERIFY(!catalogue.isEmpty());
+    QVERIFY2(readAll(refreshed.filePath(catalogueName(language))) == catalogue,
+             qPrintable(catalogueName(language) + QStringLiteral(" is stale: build the update_translations target")));
+    if (language == sourceLanguage)
+        return;
+    const QStringList faults = catalogueFaults(catalogue);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestTranslations::windowInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::windowInEachLanguage()
+{
+    QFETCH(QString, language);
+    Language installed(language);
+    QVERIFY(installed.installed);
+    QCOMPARE(QFileInfo(installed.translator.filePath()).completeBaseName(), QStringLiteral("Calyra_") + language);
+    // Qt's own catalogue comes along (English has only the plural rules of Qt's texts).
+    QVERIFY(!installed.qtTranslator.isEmpty() || language == sourceLanguage);
+
+    DeviceWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.append(DeviceWindow::phone("Pixel", 1));
+    // The update bar with its buttons, at the foot of the window.
+    QVERIFY(QMetaObject::invokeMethod(w.window, "onUpdateAvailable", Q_ARG(QString, QStringLiteral("10.10")),
+                                      Q_ARG(QString, QStringLiteral("https://example.invalid/notes.md"))));
+    // The tray menu is built a moment after the start.
+    QTRY_VERIFY(!w.trayMenu()->actions().isEmpty());
+    QCoreApplication::processEvents();
+
+    // Every status the label can show, each in its place.
+    auto *status = w.window->findChild<QLabel *>(QStringLiteral("dcLabel"));
+    for (ConnectionState state : {ConnectionState::Disconnected, ConnectionState::Connecting,
+                                  ConnectionState::SinkEnabled, ConnectionState::Connected,
+                                  ConnectionState::Reconnecting, ConnectionState::Error}) {
+        status->setText(connectionStateText(state));
+        const QStringList clipped = clippedTexts(w.window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    }
+    // Translated indeed: the one text every catalogue but the source's changes.
+    QCOMPARE(w.button("connect")->text() == QLatin1String("Connect"), language == sourceLanguage);
+
+    QStringList repeated;
+    for (const QWidget *menu : menusOf(w.window->menuBar()) + menusOf(w.trayMenu()))
+        repeated << repeatedAccelerators(menu);
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(u'\n')));
+}
+
+void TestTranslations::germanConnection()
+{
+    Language german(QStringLiteral("de_DE"));
+    QVERIFY(german.installed);
+    DeviceWindow w;
+    w.platform->setStartCompletion(FakeCompletion::later());
+    w.platform->setOpenCompletion(FakeCompletion::later());
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    StatusTrail trail(w.window->findChild<QLabel *>(QStringLiteral("dcLabel")));
+    QPushButton *connect = w.button("connect");
+    QPushButton *disconnect = w.button("disconnect");
+    QCOMPARE(connect->text(), QStringLiteral("Verbinden"));
+    QCOMPARE(disconnect->text(), QStringLiteral("Trennen"));
+    QCOMPARE(w.status(), QStringLiteral("Getrennt!"));
+
+    LogCapture log;
+    QTest::mousePress(connect, Qt::LeftButton);
+    QTest::mouseRelease(connect, Qt::LeftButton);
+    QCOMPARE(w.status(), QStringLiteral("Wird verbunden …"));
+    QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Wird verbunden …"));
+    QVERIFY(w.platform->completeStart());
+    QTRY_COMPARE(w.status(), QStringLiteral("Empfänger bereit"));
+    QTRY_COMPARE(w.platform->connection()->pendingOpens(), 1);
+    QVERIFY(w.platform->completeOpen());
+    QTRY_COMPARE(w.status(), QStringLiteral("Verbunden"));
+    QVERIFY(!connect->isEnabled());
+    QVERIFY(disconnect->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QStringLiteral("Verbunden mit:\nPixel"), 5000);
+
+    QTest::mousePress(disconnect, Qt::LeftButton);
+    QTest::mouseRelease(disconnect, Qt::LeftButton);
+    QCOMPARE(w.status(), QStringLiteral("Getrennt!"));
+    QVERIFY(connect->isEnabled());
+    QVERIFY(!disconnect->isEnabled());
+    QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Getrennt!"));
+    QCOMPARE(trail.texts, (QStringList{"Wird verbunden …|QLabel { color : orange; }",
+                                       "Empfänger bereit|QLabel { color : orange; }",
+                                       "Verbunden|QLabel { color : green; }", "Getrennt!|QLabel { color : red; }"}));
+
+    // The log keeps its English lines whatever the window's language.
+    const QStringList lines = log.texts(QtDebugMsg);
+    for (const char *line : {"Attempting to connect to: \"Pixel\"", "A2DP Sink enabled, now open connection",
+                             "Audio streaming active!", "Audio streaming stopped"})
+        QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+}
+
+void TestTranslations::unknownLanguageFallsBackToEnglish()
+{
+    Language swedish(QStringLiteral("sv_SE"));
+    QVERIFY(!swedish.installed);
+    DeviceWindow w;
+    QCOMPARE(w.button("connect")->text(), QStringLiteral("Connect"));
+    QCOMPARE(w.button("disconnect")->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    QCOMPARE(w.window->menuBar()->actions().constFirst()->text(), QStringLiteral("&Startup"));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
