@@ -7,8 +7,8 @@
 #include <QDBusVariant>
 #include <QTimer>
 
-BluezConnection::BluezConnection(const QDBusConnection &bus, QString devicePath, QString adapterPath)
-    : m_bus(bus), m_devicePath(std::move(devicePath)), m_adapterPath(std::move(adapterPath))
+BluezConnection::BluezConnection(std::shared_ptr<BluezObjects> objects, QString devicePath, QString adapterPath)
+    : m_objects(std::move(objects)), m_devicePath(std::move(devicePath)), m_adapterPath(std::move(adapterPath))
 {
 }
 
@@ -18,15 +18,15 @@ BluezConnection::~BluezConnection()
         m_relay->release();
 }
 
-void BluezConnection::attach(const Bluez::ManagedObjects &objects)
+void BluezConnection::attach()
 {
-    m_relay = new BluezRelay(m_bus, weak_from_this());
-    if (!m_relay->subscribe(m_devicePath))
-        qCWarning(lcBluez) << "Cannot follow the state of" << m_devicePath << m_bus.lastError().message();
+    if (!relay().subscribe(m_devicePath))
+        qCWarning(lcBluez) << "Cannot follow the state of" << m_devicePath << m_objects->followError().message();
+    const Bluez::Objects &objects = m_objects->objects();
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (isTransportOfDevice(it.value()))
-            m_transports.insert(it.key().path());
-        else if (it.key().path() == m_devicePath)
+            m_transports.insert(it.key());
+        else if (it.key() == m_devicePath)
             m_linkUp = it.value().value(Bluez::DeviceInterface).value(QStringLiteral("Connected")).toBool();
     }
 }
@@ -73,7 +73,7 @@ void BluezConnection::closeAsync(CloseCompletion completion)
     // Not through the relay: the owner usually lets the connection go right after asking, and
     // the answer must still reach the completion. Owned by the application, so an answer that
     // never comes ends with the call's timeout or the program.
-    auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(disconnectProfile, Bluez::ShortCallTimeoutMs),
+    auto *call = new QDBusPendingCallWatcher(m_objects->bus().asyncCall(disconnectProfile, Bluez::ShortCallTimeoutMs),
                                              QCoreApplication::instance());
     QObject::connect(call, &QDBusPendingCallWatcher::finished, call, [call, completion = std::move(completion)] {
         call->deleteLater();
@@ -166,7 +166,7 @@ void BluezConnection::streamMayHaveEnded()
 BluezRelay &BluezConnection::relay()
 {
     if (!m_relay)
-        m_relay = new BluezRelay(m_bus, weak_from_this());
+        m_relay = new BluezRelay(m_objects, weak_from_this());
     return *m_relay;
 }
 

@@ -12,11 +12,11 @@ class BluezConnection final : public SinkConnection,
                               public std::enable_shared_from_this<BluezConnection>
 {
 public:
-    BluezConnection(const QDBusConnection &bus, QString devicePath, QString adapterPath);
+    BluezConnection(std::shared_ptr<BluezObjects> objects, QString devicePath, QString adapterPath);
     ~BluezConnection() override;
 
-    // Listens first, then takes the transports that already exist from the listing.
-    void attach(const Bluez::ManagedObjects &objects);
+    // Listens to the mirror and takes the transports it holds.
+    void attach();
 
     SinkEventToken addStateChanged(StateChangedHandler handler) override
     {
@@ -48,7 +48,7 @@ private:
     void raiseStateChanged();
     void adapterChecked(const QDBusMessage &reply, const StartCompletion &completion);
 
-    QDBusConnection m_bus;
+    std::shared_ptr<BluezObjects> m_objects;
     const QString m_devicePath;
     const QString m_adapterPath;
     QPointer<BluezRelay> m_relay;

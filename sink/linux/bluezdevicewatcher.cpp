@@ -18,7 +18,7 @@ private:
 };
 } // namespace
 
-BluezDeviceWatcher::BluezDeviceWatcher(const QDBusConnection &bus) : m_bus(bus) {}
+BluezDeviceWatcher::BluezDeviceWatcher(std::shared_ptr<BluezObjects> objects) : m_objects(std::move(objects)) {}
 
 BluezDeviceWatcher::~BluezDeviceWatcher()
 {
@@ -30,22 +30,24 @@ void BluezDeviceWatcher::start()
     if (m_status == Status::Started || m_status == Status::EnumerationCompleted)
         return;
     dropRelay();
-    m_devices.clear();
     m_reported.clear();
-    // Subscribe before listing, so nothing that changes in between is missed.
-    m_relay = new BluezRelay(m_bus, weak_from_this());
+    m_relay = new BluezRelay(m_objects, weak_from_this());
     if (!m_relay->subscribe(QString())) {
-        const QDBusError error = m_bus.lastError();
+        const QDBusError error = m_objects->followError();
         dropRelay();
         throw SinkPlatformError(error.isValid() ? Bluez::resultCodeForError(error.name()) : Bluez::ResultCode::Fail,
                                 Bluez::errorSentence(QStringLiteral("Could not follow BlueZ's devices"), error.name(),
                                                      error.message()));
     }
     m_status = Status::Started;
-    m_relay->call<BluezDeviceWatcher>(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs,
-                                      [](BluezDeviceWatcher &self, const QDBusMessage &reply) {
-                                          self.enumerated(reply);
-                                      });
+    // Listed already: enumerated from the event loop all the same, as a listing would be.
+    if (m_objects->isListed())
+        m_relay->post<BluezDeviceWatcher>([](BluezDeviceWatcher &self) {
+            if (self.m_status == Status::Started && self.m_objects->isListed())
+                self.enumerated();
+        });
+    else
+        m_objects->list();
 }
 
 void BluezDeviceWatcher::stop()
@@ -58,10 +60,8 @@ void BluezDeviceWatcher::interfacesAdded(const QString &path, const Bluez::Inter
 {
     if (interfaces.contains(Bluez::AdapterInterface))
         adapterChanged(path, interfaces.value(Bluez::AdapterInterface).value(QStringLiteral("Powered")).toBool());
-    if (interfaces.contains(Bluez::DeviceInterface)) {
-        m_devices.insert(path, interfaces.value(Bluez::DeviceInterface));
+    if (interfaces.contains(Bluez::DeviceInterface))
         consider(path);
-    }
     if (interfaces.contains(Bluez::TransportInterface))
         streamOpened(path, interfaces.value(Bluez::TransportInterface));
 }
@@ -72,10 +72,8 @@ void BluezDeviceWatcher::interfacesRemoved(const QString &path, const QStringLis
         m_adapters.remove(path);
         adapterChanged(QString(), false);
     }
-    if (!interfaces.contains(Bluez::DeviceInterface))
-        return;
-    m_devices.remove(path);
-    m_reported.remove(path);
+    if (interfaces.contains(Bluez::DeviceInterface))
+        m_reported.remove(path);
 }
 
 void BluezDeviceWatcher::adapterPropertiesChanged(const QString &path, const QVariantMap &changed)
@@ -88,76 +86,64 @@ void BluezDeviceWatcher::adapterPropertiesChanged(const QString &path, const QVa
 void BluezDeviceWatcher::serviceVanished()
 {
     // Nothing of the old listing is valid any more; the paths come back with the next one.
-    m_devices.clear();
     m_reported.clear();
     m_adapters.clear();
     adapterChanged(QString(), false);
 }
 
-void BluezDeviceWatcher::serviceReturned()
+void BluezDeviceWatcher::listed()
 {
-    if (m_status != Status::Started && m_status != Status::EnumerationCompleted)
-        return;
-    m_relay->call<BluezDeviceWatcher>(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs,
-                                      [](BluezDeviceWatcher &self, const QDBusMessage &reply) {
-                                          const auto listed = Bluez::managedObjectsFrom(reply);
-                                          if (!listed) {
-                                              qCWarning(lcBluez) << "Cannot list BlueZ's devices again:"
-                                                                 << reply.errorName() << reply.errorMessage();
-                                              return;
-                                          }
-                                          self.take(*listed);
-                                      });
+    if (m_status == Status::Started)
+        enumerated();
+    else if (m_status == Status::EnumerationCompleted)
+        take(m_objects->objects()); // listed again: bluetoothd came back
 }
 
-void BluezDeviceWatcher::devicePropertiesChanged(const QString &path, const QVariantMap &changed,
-                                                 const QStringList &invalidated)
+void BluezDeviceWatcher::listingFailed(const QDBusMessage &reply)
 {
-    auto device = m_devices.find(path);
-    if (device == m_devices.end())
-        return; // listed by the pending enumeration, or not a device at all
-    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
-        device->insert(it.key(), it.value());
-    for (const QString &name : invalidated)
-        device->remove(name);
+    if (m_status == Status::EnumerationCompleted) {
+        qCWarning(lcBluez) << "Cannot list BlueZ's devices again:" << reply.errorName() << reply.errorMessage();
+        return;
+    }
+    if (m_status != Status::Started)
+        return;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        qCWarning(lcBluez) << "Cannot list BlueZ's devices:" << reply.errorName() << reply.errorMessage();
+    dropRelay();
+    m_status = Status::Aborted;
+}
+
+void BluezDeviceWatcher::devicePropertiesChanged(const QString &path, const QVariantMap &, const QStringList &)
+{
+    // A device not in the mirror yet comes with the listing under way.
     consider(path);
 }
 
-void BluezDeviceWatcher::enumerated(const QDBusMessage &reply)
+void BluezDeviceWatcher::enumerated()
 {
-    const auto listed = Bluez::managedObjectsFrom(reply);
-    if (!listed) {
-        if (reply.type() != QDBusMessage::ReplyMessage)
-            qCWarning(lcBluez) << "Cannot list BlueZ's devices:" << reply.errorName() << reply.errorMessage();
-        dropRelay();
-        m_status = Status::Aborted;
-        return;
-    }
     auto keepAlive = shared_from_this();
-    take(*listed);
+    take(m_objects->objects());
     m_status = Status::EnumerationCompleted;
     m_completed.raise([this](const EnumerationCompletedHandler &handler) { Bluez::invokeHandler(handler, *this); });
 }
 
-void BluezDeviceWatcher::take(const Bluez::ManagedObjects &objects)
+void BluezDeviceWatcher::take(const Bluez::Objects &listedObjects)
 {
     auto keepAlive = shared_from_this();
+    // A copy: a handler may let the mirror change meanwhile.
+    const Bluez::Objects objects = listedObjects;
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (it.value().contains(Bluez::AdapterInterface))
-            adapterChanged(it.key().path(),
-                           it.value().value(Bluez::AdapterInterface).value(QStringLiteral("Powered")).toBool());
+            adapterChanged(it.key(), it.value().value(Bluez::AdapterInterface).value(QStringLiteral("Powered")).toBool());
     }
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
-        if (!it.value().contains(Bluez::DeviceInterface))
-            continue;
-        const QString path = it.key().path();
-        m_devices.insert(path, it.value().value(Bluez::DeviceInterface));
-        consider(path);
+        if (it.value().contains(Bluez::DeviceInterface))
+            consider(it.key());
     }
     // A phone streaming already (connected before us, or again before bluetoothd came back).
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (it.value().contains(Bluez::TransportInterface))
-            streamOpened(it.key().path(), it.value().value(Bluez::TransportInterface));
+            streamOpened(it.key(), it.value().value(Bluez::TransportInterface));
     }
 }
 
@@ -167,7 +153,8 @@ void BluezDeviceWatcher::streamOpened(const QString &, const QVariantMap &transp
     // Only the devices this watcher listed.
     if (!m_reported.contains(device))
         return;
-    const BluezDeviceInformation information(device, m_devices.value(device).value(QStringLiteral("Alias")).toString());
+    const BluezDeviceInformation information(
+        device, m_objects->property(device, Bluez::DeviceInterface, QStringLiteral("Alias")).toString());
     auto keepAlive = shared_from_this();
     m_streamOpened.raise([this, &information](const StreamOpenedHandler &handler) {
         Bluez::invokeHandler(handler, *this, information);
@@ -192,7 +179,7 @@ void BluezDeviceWatcher::adapterChanged(const QString &path, bool powered)
 
 void BluezDeviceWatcher::consider(const QString &path)
 {
-    const QVariantMap device = m_devices.value(path);
+    const QVariantMap device = m_objects->properties(path, Bluez::DeviceInterface);
     if (m_reported.contains(path) || !Bluez::isSuitableDevice(device))
         return;
     m_reported.insert(path);

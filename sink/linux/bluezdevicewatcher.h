@@ -13,7 +13,7 @@ class BluezDeviceWatcher final : public SinkDeviceWatcher,
                                  public std::enable_shared_from_this<BluezDeviceWatcher>
 {
 public:
-    explicit BluezDeviceWatcher(const QDBusConnection &bus);
+    explicit BluezDeviceWatcher(std::shared_ptr<BluezObjects> objects);
     ~BluezDeviceWatcher() override;
 
     SinkEventToken addAdded(AddedHandler handler) override { return m_added.add(std::move(handler)); }
@@ -43,19 +43,20 @@ public:
     void devicePropertiesChanged(const QString &path, const QVariantMap &changed,
                                  const QStringList &invalidated) override;
     void adapterPropertiesChanged(const QString &path, const QVariantMap &changed) override;
+    void listed() override;
+    void listingFailed(const QDBusMessage &reply) override;
     void serviceVanished() override;
-    void serviceReturned() override;
 
 private:
-    void enumerated(const QDBusMessage &reply);
-    // Takes in every device, adapter and stream of a listing.
-    void take(const Bluez::ManagedObjects &objects);
+    void enumerated();
+    // Takes in every device, adapter and stream of the mirror.
+    void take(const Bluez::Objects &objects);
     void consider(const QString &path);
     void streamOpened(const QString &transportPath, const QVariantMap &transport);
     void adapterChanged(const QString &path, bool powered);
     void dropRelay();
 
-    QDBusConnection m_bus;
+    std::shared_ptr<BluezObjects> m_objects;
     QPointer<BluezRelay> m_relay;
     Status m_status = Status::Created;
     SinkHandlerList<AddedHandler> m_added;
@@ -65,6 +66,5 @@ private:
     // Adapter path to its Powered; usable while one is powered.
     QHash<QString, bool> m_adapters;
     bool m_usable = false;
-    QHash<QString, QVariantMap> m_devices;
     QSet<QString> m_reported;
 };

@@ -1,44 +1,21 @@
 #include "sink/linux/bluezphoneplayer.h"
 
-#include "sink/linux/bluezrelay.h"
+#include "sink/linux/bluezobjects.h"
 #include "sink/linux/checkeddbus.h"
 
-#include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusVariant>
-#include <QMap>
 #include <QObject>
 #include <QVariantMap>
 
-#include <optional>
+#include <set>
 
 namespace {
 
-using Bluez::InterfaceMap;
-using Bluez::ManagedObjects;
-using Bluez::ObjectManagerInterface;
-using Bluez::PropertiesInterface;
+using Bluez::ControlInterface;
+using Bluez::DeviceInterface;
+using Bluez::PlayerInterface;
 using Bluez::TransportInterface;
-const QString &BluezService = Bluez::Service;
-const QString ControlInterface = QStringLiteral("org.bluez.MediaControl1");
-const QString PlayerInterface = QStringLiteral("org.bluez.MediaPlayer1");
-
-// Every value is read only when it has the D-Bus type it should; anything else counts as absent.
-template<typename T>
-bool readArgument(const QVariant &value, const char *signature, T &result)
-{
-    const std::optional<T> read = CheckedDBus::read<T>(value, QLatin1String(signature));
-    if (read)
-        result = *read;
-    return read.has_value();
-}
-
-bool hasSignature(const QDBusMessage &message, const char *signature, const char *kind)
-{
-    return CheckedDBus::hasSignature(message, QLatin1String(signature), QString::fromLatin1(kind));
-}
 
 QString stringValue(const QVariant &value)
 {
@@ -47,8 +24,8 @@ QString stringValue(const QVariant &value)
 
 PhoneTrack trackFrom(const QVariant &value)
 {
-    QVariantMap fields;
-    if (!readArgument(value, "a{sv}", fields))
+    const QVariantMap fields = CheckedDBus::read<QVariantMap>(value, QLatin1String("a{sv}")).value_or(QVariantMap());
+    if (fields.isEmpty())
         return {};
     PhoneTrack track;
     track.title = stringValue(fields.value(QStringLiteral("Title")));
@@ -58,149 +35,119 @@ PhoneTrack trackFrom(const QVariant &value)
     return track;
 }
 
-void merge(QVariantMap &properties, const QVariantMap &changed, const QStringList &invalidated)
-{
-    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
-        properties.insert(it.key(), it.value());
-    for (const QString &name : invalidated)
-        properties.remove(name);
-}
-
 } // namespace
 
-// Everything BlueZ says about one device's player and stream. Deleting it ends every
-// subscription and pending listing, so nothing about a device no longer followed arrives.
+// One device's player and stream, read from BlueZ's mirror. Deleting it ends every
+// subscription, so nothing about a device no longer followed arrives.
 class BluezPlayerFollower final : public QObject
 {
     Q_OBJECT
 
 public:
-    BluezPlayerFollower(BluezPhonePlayer *owner, const QDBusConnection &bus, const QString &devicePath)
-        : m_owner(owner), m_bus(bus), m_devicePath(devicePath)
+    BluezPlayerFollower(BluezPhonePlayer *owner, std::shared_ptr<BluezObjects> objects, const QString &devicePath)
+        : m_owner(owner), m_objects(std::move(objects)), m_devicePath(devicePath)
     {
     }
 
     void start()
     {
-        // Subscribed before listing, so nothing that changes in between is missed.
-        const bool subscribed =
-            m_bus.connect(BluezService, QStringLiteral("/"), ObjectManagerInterface, QStringLiteral("InterfacesAdded"),
-                          this, SLOT(onInterfacesAdded(QDBusMessage)))
-            && m_bus.connect(BluezService, QStringLiteral("/"), ObjectManagerInterface,
-                             QStringLiteral("InterfacesRemoved"), this, SLOT(onInterfacesRemoved(QDBusMessage)))
-            && m_bus.connect(BluezService, QString(), PropertiesInterface, QStringLiteral("PropertiesChanged"), this,
-                             SLOT(onPropertiesChanged(QDBusMessage)));
-        if (!subscribed)
-            qCWarning(lcBluez) << "Cannot follow the phone's player:" << m_bus.lastError().message();
-        auto *pending = new QDBusPendingCallWatcher(m_bus.asyncCall(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs),
-                                                    this);
-        connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending] {
-            pending->deleteLater();
-            listed(pending->reply());
+        if (!m_objects->isFollowing())
+            qCWarning(lcBluez) << "Cannot follow the phone's player:" << m_objects->followError().message();
+        BluezObjects *objects = m_objects.get();
+        connect(objects, &BluezObjects::interfacesAdded, this,
+                [this](const QString &path, const Bluez::InterfaceMap &interfaces) {
+                    if (take(path, interfaces))
+                        changed();
+                });
+        connect(objects, &BluezObjects::interfacesRemoved, this, &BluezPlayerFollower::interfacesRemoved);
+        connect(objects, &BluezObjects::propertiesChanged, this, &BluezPlayerFollower::propertiesChanged);
+        connect(objects, &BluezObjects::listed, this, &BluezPlayerFollower::takeAll);
+        connect(objects, &BluezObjects::listingFailed, this, [](const QDBusMessage &reply) {
+            qCWarning(lcBluez) << "Cannot list BlueZ's players:" << reply.errorName() << reply.errorMessage();
         });
+        connect(objects, &BluezObjects::serviceVanished, this, [this] {
+            m_players.clear();
+            m_transports.clear();
+            changed();
+        });
+        if (m_objects->isListed())
+            takeAll();
+        else
+            m_objects->list();
     }
 
     // No more reports to the owner; gone once control is back in the event loop.
     void detach()
     {
         m_owner = nullptr;
-        m_bus.disconnect(BluezService, QStringLiteral("/"), ObjectManagerInterface, QStringLiteral("InterfacesAdded"),
-                         this, SLOT(onInterfacesAdded(QDBusMessage)));
-        m_bus.disconnect(BluezService, QStringLiteral("/"), ObjectManagerInterface,
-                         QStringLiteral("InterfacesRemoved"), this, SLOT(onInterfacesRemoved(QDBusMessage)));
-        m_bus.disconnect(BluezService, QString(), PropertiesInterface, QStringLiteral("PropertiesChanged"), this,
-                         SLOT(onPropertiesChanged(QDBusMessage)));
+        m_objects->disconnect(this);
         deleteLater();
     }
 
     // The player commands go to: the device's MediaControl1.Player, else its one MediaPlayer1.
     QString playerPath() const
     {
-        if (!m_controlPlayer.isEmpty() && m_players.contains(m_controlPlayer))
-            return m_controlPlayer;
-        return m_players.isEmpty() ? QString() : m_players.firstKey();
+        const QString controlPlayer =
+            CheckedDBus::objectPath(m_objects->property(m_devicePath, ControlInterface, QStringLiteral("Player")));
+        if (!controlPlayer.isEmpty() && m_players.count(controlPlayer))
+            return controlPlayer;
+        return m_players.empty() ? QString() : *m_players.cbegin();
     }
 
-private Q_SLOTS:
-    void onInterfacesAdded(const QDBusMessage &message)
+    QDBusConnection bus() const { return m_objects->bus(); }
+
+private:
+    void takeAll()
     {
-        InterfaceMap interfaces;
-        if (!hasSignature(message, "oa{sa{sv}}", "InterfacesAdded signal")
-            || !readArgument(message.arguments().at(1), "a{sa{sv}}", interfaces))
-            return;
-        take(message.arguments().at(0).value<QDBusObjectPath>().path(), interfaces);
+        m_players.clear();
+        m_transports.clear();
+        const Bluez::Objects &objects = m_objects->objects();
+        for (auto it = objects.cbegin(); it != objects.cend(); ++it)
+            take(it.key(), it.value());
         changed();
     }
 
-    void onInterfacesRemoved(const QDBusMessage &message)
+    // An object BlueZ announced or listed: taken when it belongs to the device, or is the device.
+    bool take(const QString &path, const Bluez::InterfaceMap &interfaces)
     {
-        if (!hasSignature(message, "oas", "InterfacesRemoved signal"))
-            return;
-        const QString path = message.arguments().at(0).value<QDBusObjectPath>().path();
-        const QStringList interfaces = message.arguments().at(1).toStringList();
-        if (path == m_devicePath || m_devicePath.startsWith(path + QLatin1Char('/'))) {
+        bool ours = path == m_devicePath && interfaces.contains(ControlInterface);
+        if (interfaces.contains(PlayerInterface) && belongsToDevice(interfaces.value(PlayerInterface))) {
+            m_players.insert(path);
+            ours = true;
+        }
+        if (interfaces.contains(TransportInterface) && belongsToDevice(interfaces.value(TransportInterface))) {
+            m_transports.insert(path);
+            ours = true;
+        }
+        return ours;
+    }
+
+    bool belongsToDevice(const QVariantMap &properties) const
+    {
+        return CheckedDBus::objectPath(properties.value(QStringLiteral("Device"))) == m_devicePath;
+    }
+
+    void interfacesRemoved(const QString &path, const QStringList &interfaces)
+    {
+        if (path == m_devicePath || Bluez::isBelow(m_devicePath, path)) {
             // The device or its adapter is gone, and everything below it with it.
-            m_controlPlayer.clear();
             m_players.clear();
             m_transports.clear();
         } else {
             if (interfaces.contains(PlayerInterface))
-                m_players.remove(path);
+                m_players.erase(path);
             if (interfaces.contains(TransportInterface))
-                m_transports.remove(path);
+                m_transports.erase(path);
         }
         changed();
     }
 
-    void onPropertiesChanged(const QDBusMessage &message)
+    void propertiesChanged(const QString &path, const QString &interface, const QVariantMap &, const QStringList &)
     {
-        QVariantMap changedProperties;
-        if (!hasSignature(message, "sa{sv}as", "PropertiesChanged signal")
-            || !readArgument(message.arguments().at(1), "a{sv}", changedProperties))
-            return;
-        const QString interface = message.arguments().at(0).toString();
-        const QStringList invalidated = message.arguments().at(2).toStringList();
-        const QString path = message.path();
-        if (interface == ControlInterface && path == m_devicePath) {
-            if (changedProperties.contains(QStringLiteral("Player")))
-                m_controlPlayer = CheckedDBus::objectPath(changedProperties.value(QStringLiteral("Player")));
-            if (invalidated.contains(QStringLiteral("Player")))
-                m_controlPlayer.clear();
-        } else if (interface == PlayerInterface && m_players.contains(path)) {
-            merge(m_players[path], changedProperties, invalidated);
-        } else if (interface == TransportInterface && m_transports.contains(path)) {
-            merge(m_transports[path], changedProperties, invalidated);
-        } else {
-            return;
-        }
-        changed();
-    }
-
-private:
-    void listed(const QDBusMessage &reply)
-    {
-        ManagedObjects objects;
-        if (reply.type() != QDBusMessage::ReplyMessage || !hasSignature(reply, "a{oa{sa{sv}}}", "GetManagedObjects reply")
-            || !readArgument(reply.arguments().at(0), "a{oa{sa{sv}}}", objects)) {
-            qCWarning(lcBluez) << "Cannot list BlueZ's players:" << reply.errorName() << reply.errorMessage();
-            return;
-        }
-        for (auto it = objects.cbegin(); it != objects.cend(); ++it)
-            take(it.key().path(), it.value());
-        changed();
-    }
-
-    // An object BlueZ announced or listed: ours when it is the device or belongs to it.
-    void take(const QString &path, const InterfaceMap &interfaces)
-    {
-        if (path == m_devicePath && interfaces.contains(ControlInterface))
-            m_controlPlayer = CheckedDBus::objectPath(interfaces.value(ControlInterface).value(QStringLiteral("Player")));
-        if (interfaces.contains(PlayerInterface)
-            && CheckedDBus::objectPath(interfaces.value(PlayerInterface).value(QStringLiteral("Device"))) == m_devicePath)
-            m_players.insert(path, interfaces.value(PlayerInterface));
-        if (interfaces.contains(TransportInterface)
-            && CheckedDBus::objectPath(interfaces.value(TransportInterface).value(QStringLiteral("Device"))) == m_devicePath)
-            m_transports.insert(path, interfaces.value(TransportInterface));
+        if ((interface == ControlInterface && path == m_devicePath)
+            || (interface == PlayerInterface && m_players.count(path))
+            || (interface == TransportInterface && m_transports.count(path)))
+            changed();
     }
 
     void changed()
@@ -208,13 +155,13 @@ private:
         PhonePlayerState state;
         const QString player = playerPath();
         if (!player.isEmpty()) {
-            const QVariantMap properties = m_players.value(player);
+            const QVariantMap properties = m_objects->properties(player, PlayerInterface);
             state.hasPlayer = true;
             state.status = stringValue(properties.value(QStringLiteral("Status")));
             state.track = trackFrom(properties.value(QStringLiteral("Track")));
         }
-        if (!m_transports.isEmpty()) {
-            const QVariantMap transport = m_transports.first();
+        if (!m_transports.empty()) {
+            const QVariantMap transport = m_objects->properties(*m_transports.cbegin(), TransportInterface);
             state.hasStream = true;
             state.codec = CheckedDBus::read<uchar>(transport.value(QStringLiteral("Codec")), QLatin1String("y")).value_or(0);
             state.configuration = CheckedDBus::read<QByteArray>(transport.value(QStringLiteral("Configuration")),
@@ -227,11 +174,11 @@ private:
     }
 
     BluezPhonePlayer *m_owner;
-    QDBusConnection m_bus;
+    std::shared_ptr<BluezObjects> m_objects;
     const QString m_devicePath;
-    QString m_controlPlayer;
-    QMap<QString, QVariantMap> m_players;
-    QMap<QString, QVariantMap> m_transports;
+    // Ordered by path: without MediaControl1's word, commands go to the first.
+    std::set<QString> m_players;
+    std::set<QString> m_transports;
 };
 
 BluezPhonePlayer::BluezPhonePlayer(std::optional<QDBusConnection> bus)
@@ -258,7 +205,9 @@ void BluezPhonePlayer::follow(const QString &deviceId)
         m_bus = QDBusConnection::systemBus();
     if (!m_bus->isConnected())
         return;
-    m_follower = new BluezPlayerFollower(this, *m_bus, deviceId);
+    if (!m_objects)
+        m_objects = BluezObjects::forBus(*m_bus);
+    m_follower = new BluezPlayerFollower(this, m_objects, deviceId);
     m_follower->start();
 }
 
@@ -280,7 +229,7 @@ void BluezPhonePlayer::send(PhoneCommand command, CommandCompletion completion)
                                                QStringLiteral("The phone offers no player")));
         return;
     }
-    const auto call = QDBusMessage::createMethodCall(BluezService, player, PlayerInterface, phoneCommandName(command));
+    const auto call = QDBusMessage::createMethodCall(Bluez::Service, player, Bluez::PlayerInterface, phoneCommandName(command));
     auto *pending = new QDBusPendingCallWatcher(m_bus->asyncCall(call, Bluez::PlayerCommandTimeoutMs), m_commands.get());
     QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_commands.get(), [pending, completion] {
         pending->deleteLater();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class BluezObjects;
 class BluezPlayerFollower;
 class QObject;
 
@@ -30,6 +31,8 @@ private:
     void report(const PhonePlayerState &state);
 
     std::optional<QDBusConnection> m_bus;
+    // BlueZ's mirror, made at the first device followed.
+    std::shared_ptr<BluezObjects> m_objects;
     BluezPlayerFollower *m_follower = nullptr;
     // Parent of the commands' pending replies: they still complete after the device changes.
     std::unique_ptr<QObject> m_commands;

@@ -7,6 +7,8 @@
 #include <QDBusError>
 #include <QDBusPendingCallWatcher>
 
+#include <utility>
+
 void BluezSinkPlatform::initializeApartment()
 {
     QDBusConnection systemBus = QDBusConnection::systemBus();
@@ -24,6 +26,7 @@ void BluezSinkPlatform::initializeApartment()
 void BluezSinkPlatform::uninitializeApartment()
 {
     // The system bus connection is shared with the rest of the process (Qt Bluetooth uses it).
+    m_objects.reset();
     m_bus.reset();
 }
 
@@ -35,40 +38,41 @@ QString BluezSinkPlatform::deviceSelector()
 
 std::shared_ptr<SinkDeviceWatcher> BluezSinkPlatform::createWatcher(const QString &)
 {
-    return std::make_shared<BluezDeviceWatcher>(bus());
+    return std::make_shared<BluezDeviceWatcher>(objects());
 }
 
 namespace {
-// The connection to the device from BlueZ's listing; empty when the device is not there or unsuitable.
-std::shared_ptr<SinkConnection> connectionFrom(const Bluez::ManagedObjects &objects, const QDBusConnection &bus,
-                                               const QString &deviceId)
+// The connection to the device from BlueZ's mirror; empty when the device is not there or unsuitable.
+std::shared_ptr<SinkConnection> connectionFrom(const std::shared_ptr<BluezObjects> &objects, const QString &deviceId)
 {
     // Compared as text: an id that is no valid object path is simply not found.
-    auto object = objects.cbegin();
-    while (object != objects.cend() && object.key().path() != deviceId)
-        ++object;
-    if (object == objects.cend() || !object->contains(Bluez::DeviceInterface))
-        return {};
-    const QVariantMap device = object->value(Bluez::DeviceInterface);
+    const QVariantMap device = objects->properties(deviceId, Bluez::DeviceInterface);
     if (!Bluez::isSuitableDevice(device))
         return {};
-    auto connection = std::make_shared<BluezConnection>(bus, deviceId,
+    auto connection = std::make_shared<BluezConnection>(objects, deviceId,
                                                         CheckedDBus::objectPath(device.value(QStringLiteral("Adapter"))));
-    connection->attach(objects);
+    connection->attach();
     return connection;
 }
-} // namespace
 
-void BluezSinkPlatform::tryCreateFromIdAsync(const QString &deviceId, CreateCompletion completion)
+// Completes the creation with the mirror's next listing, or its failure.
+void createWhenListed(QObject *parent, const std::shared_ptr<BluezObjects> &mirror, const QString &deviceId,
+                      const SinkPlatform::CreateCompletion &completion)
 {
-    const QDBusConnection systemBus = bus();
-    auto *call = new QDBusPendingCallWatcher(systemBus.asyncCall(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs),
-                                             m_calls.get());
-    QObject::connect(call, &QDBusPendingCallWatcher::finished, call,
-                     [call, systemBus, deviceId, completion = std::move(completion)] {
-                         call->deleteLater();
+    auto *waiting = new QObject(parent);
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(mirror.get(), &BluezObjects::listed, waiting, [waiting, done, mirror, deviceId, completion] {
+        if (std::exchange(*done, true))
+            return;
+        waiting->deleteLater();
+        completion(SinkAsyncResult::success(), connectionFrom(mirror, deviceId));
+    });
+    QObject::connect(mirror.get(), &BluezObjects::listingFailed, waiting,
+                     [waiting, done, completion](const QDBusMessage &reply) {
+                         if (std::exchange(*done, true))
+                             return;
+                         waiting->deleteLater();
                          const QString failed = QStringLiteral("Could not list BlueZ's devices");
-                         const QDBusMessage reply = call->reply();
                          if (reply.type() != QDBusMessage::ReplyMessage) {
                              completion(SinkAsyncResult::failure(Bluez::resultCodeForError(reply.errorName()),
                                                                  Bluez::errorSentence(failed, reply.errorName(),
@@ -76,16 +80,40 @@ void BluezSinkPlatform::tryCreateFromIdAsync(const QString &deviceId, CreateComp
                                         nullptr);
                              return;
                          }
-                         const auto objects = Bluez::managedObjectsFrom(reply);
-                         if (!objects) {
-                             completion(SinkAsyncResult::failure(
-                                            Bluez::ResultCode::Fail,
-                                            Bluez::errorSentence(failed, Bluez::InvalidSignatureError, QString())),
-                                        nullptr);
-                             return;
-                         }
-                         completion(SinkAsyncResult::success(), connectionFrom(*objects, systemBus, deviceId));
+                         completion(SinkAsyncResult::failure(
+                                        Bluez::ResultCode::Fail,
+                                        Bluez::errorSentence(failed, Bluez::InvalidSignatureError, QString())),
+                                    nullptr);
                      });
+    mirror->list();
+}
+} // namespace
+
+void BluezSinkPlatform::tryCreateFromIdAsync(const QString &deviceId, CreateCompletion completion)
+{
+    std::shared_ptr<BluezObjects> mirror = objects();
+    if (!mirror->isListed()) {
+        createWhenListed(m_calls.get(), mirror, deviceId, completion);
+        return;
+    }
+    // Answered from the event loop all the same, as a listing would be.
+    QObject *calls = m_calls.get();
+    QMetaObject::invokeMethod(
+        calls,
+        [calls, mirror, deviceId, completion = std::move(completion)] {
+            if (mirror->isListed())
+                completion(SinkAsyncResult::success(), connectionFrom(mirror, deviceId));
+            else // bluetoothd ended meanwhile
+                createWhenListed(calls, mirror, deviceId, completion);
+        },
+        Qt::QueuedConnection);
+}
+
+std::shared_ptr<BluezObjects> BluezSinkPlatform::objects()
+{
+    if (!m_objects)
+        m_objects = BluezObjects::forBus(bus());
+    return m_objects;
 }
 
 QDBusConnection BluezSinkPlatform::bus() const

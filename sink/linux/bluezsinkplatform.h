@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class BluezObjects;
+
 // The sink platform on BlueZ, reached over the system bus. Device ids are BlueZ object
 // paths (/org/bluez/hci0/dev_XX_XX_XX_XX_XX_XX), names their Alias. Events are raised on
 // the thread that initialised the platform.
@@ -24,8 +26,11 @@ public:
 
 private:
     QDBusConnection bus() const;
+    // BlueZ's mirror, made at the first use of Bluetooth.
+    std::shared_ptr<BluezObjects> objects();
 
     std::optional<QDBusConnection> m_bus;
-    // Parent of the listings still awaited: an answer that comes after the platform is gone is dropped.
+    std::shared_ptr<BluezObjects> m_objects;
+    // Parent of the creations still awaiting the listing: one that completes after the platform is gone is dropped.
     std::unique_ptr<QObject> m_calls = std::make_unique<QObject>();
 };

@@ -1,9 +1,11 @@
 // The BlueZ backend against python3-dbusmock's BlueZ on a private system bus.
 #include "bluezmock.h"
+#include "sink/linux/bluezobjects.h"
 #include "sink/linux/bluezsinkplatform.h"
 #include "support/eventloop.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void errorSentences();
     void malformedSignalsAreIgnored_data();
     void malformedSignalsAreIgnored();
+    // After the malformed signals: the first of each kind is logged once per process.
+    void oneMirrorOfBluezPerBus();
 
 private:
     // The standard layout: a paired phone, a paired car kit without A2DP Source, an unpaired phone.
@@ -691,6 +695,46 @@ void TestBluezSinkPlatform::malformedSignalsAreIgnored()
     // Still listening: a well-formed change goes through.
     mock.pairDevice(StrangerAddress, BluezMock::PhoneClass);
     QTRY_COMPARE(devices.size(), 2);
+}
+
+// The watcher, the connections and the player read one mirror: it knows org.bluez's owner, holds
+// only values of the right type, and has taken in each change before it tells of it.
+void TestBluezSinkPlatform::oneMirrorOfBluezPerBus()
+{
+    addDevices();
+    const QString phone = BluezMock::devicePath(PhoneAddress);
+    const QString device = QStringLiteral("org.bluez.Device1");
+    const auto connection = createPhoneConnection();
+    QVERIFY(connection);
+    const auto objects = BluezObjects::forBus(QDBusConnection::systemBus());
+    QVERIFY(objects->isListed()); // the platform's, listed for the connection
+    QCOMPARE(BluezObjects::forBus(QDBusConnection::systemBus()), objects);
+    QTRY_COMPARE(objects->serviceOwner(),
+                 QDBusConnection::systemBus().interface()->serviceOwner(QStringLiteral("org.bluez")).value());
+    QCOMPARE(objects->property(phone, device, QStringLiteral("Alias")).toString(), QStringLiteral("Alice's Phone"));
+    QVERIFY(objects->hasInterface(BluezMock::AdapterPath, QStringLiteral("org.bluez.Adapter1")));
+
+    QStringList seen;
+    connect(objects.get(), &BluezObjects::propertiesChanged, this,
+            [&](const QString &path, const QString &interface, const QVariantMap &changed) {
+                if (path == phone && interface == device && changed.contains(QStringLiteral("Alias")))
+                    seen << objects->property(phone, device, QStringLiteral("Alias")).toString();
+            });
+    mock.updateProperties(phone, device, {{QStringLiteral("Alias"), QStringLiteral("Renamed")}});
+    QTRY_COMPARE(seen, QStringList{QStringLiteral("Renamed")});
+
+    // A value of the wrong type is left out, with the rest of its signal.
+    mock.emitSignal(phone, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+                    QStringLiteral("sa{sv}as"),
+                    {device, QVariantMap{{QStringLiteral("Alias"), QVariant::fromValue(QDBusObjectPath(phone))}},
+                     QStringList()});
+    mock.sync();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(objects->property(phone, device, QStringLiteral("Alias")).toString(), QStringLiteral("Renamed"));
+
+    mock.reset();
+    QTRY_VERIFY(!objects->contains(phone));
+    QVERIFY(!objects->contains(BluezMock::AdapterPath));
 }
 
 QTEST_GUILESS_MAIN(TestBluezSinkPlatform)
