@@ -2,6 +2,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/enginetext.h"
 #include "app/reconnector.h"
 #include "app/shownname.h"
 #include "audio/audiosessionmanager.h"
@@ -140,8 +141,8 @@ void Calyra::onConnectionError(const QString &error, const SinkFailure &failure)
     if (reconnector->state() == Reconnector::State::Opening)
         reconnector->stop();
 
-    // The platform's text is shown as it came, never read as markup.
-    QMessageBox box(QMessageBox::Warning, tr("Connection Error"), error, QMessageBox::Ok, this);
+    // The platform's text is shown in the user's language, never read as markup.
+    QMessageBox box(QMessageBox::Warning, tr("Connection Error"), shownEngineText(error), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 

@@ -107,13 +107,13 @@ void Calyra::appendDevice(const QBluetoothDeviceInfo &info)
     if (maximizeBluetoothCompatability) {
         switch (majorClass) {
         case QBluetoothDeviceInfo::PhoneDevice:
-            text = shownName + QLatin1String(" [Phone Device]");
+            text = tr("%1 [Phone Device]").arg(shownName);
             break;
         case QBluetoothDeviceInfo::AudioVideoDevice:
-            text = shownName + QLatin1String(" [AV Device]");
+            text = tr("%1 [AV Device]").arg(shownName);
             break;
         default:
-            text = shownName + QLatin1String(" [UNKNOWN]");
+            text = tr("%1 [UNKNOWN]").arg(shownName);
             break;
         }
     } else {

@@ -305,6 +305,18 @@ Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
         <source>Connected to:</source>
         <translation>Verbunden mit:</translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation>%1 [Telefon]</translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation>%1 [Audio/Video]</translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation>%1 [UNBEKANNT]</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -315,6 +327,125 @@ Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
     <message>
         <source>Download took longer than %1 ms</source>
         <translation>Download dauerte länger als %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation>Der Bluetooth-Dienst ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation>Der Audioempfang ist nicht vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation>Die Audioverbindung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation>Vom System verweigert</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>Unbekannter Status</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation>Der Bluetooth-Adapter %1 ist ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation>Der Bluetooth-Adapter %1 bietet keinen A2DP-Audioempfang an: Kein Sound-Server (PipeWire oder PulseAudio mit Bluetooth-Unterstützung) hat ihn eingerichtet</translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation>Der D-Bus-Systembus ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation>Nicht mit dem D-Bus-Systembus verbunden</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation>Der Bluetooth-Adapter %1 konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation>Das Telefon konnte nicht als vertrauenswürdig markiert werden</translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation>Die Audioverbindung des Telefons konnte nicht getrennt werden</translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation>Die Geräte von BlueZ konnten nicht verfolgt werden</translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation>Die Geräte von BlueZ konnten nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine Antwort in der vorgesehenen Zeit</translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation>BlueZ läuft nicht</translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation>der Systembus ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation>kein solches Objekt</translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation>keine solche Methode</translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation>ungültige Argumente</translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
+        <translation>eine fehlerhafte Antwort</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,18 @@ The application will now save config and close.</source>
         <source>Connected to:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -309,6 +321,125 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Download took longer than %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

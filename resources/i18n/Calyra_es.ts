@@ -305,6 +305,18 @@ La aplicación guardará la configuración y se cerrará.</translation>
         <source>Connected to:</source>
         <translation>Conectado a:</translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation>%1 [Teléfono]</translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation>%1 [Audio/vídeo]</translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation>%1 [DESCONOCIDO]</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -315,6 +327,125 @@ La aplicación guardará la configuración y se cerrará.</translation>
     <message>
         <source>Download took longer than %1 ms</source>
         <translation>La descarga tardó más de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation>El servicio Bluetooth no está disponible.</translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation>La recepción de audio no está preparada.</translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation>No se pudo crear la conexión de audio</translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation>No se pudo abrir la conexión: %1</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>Se agotó el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation>Denegado por el sistema</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation>El adaptador Bluetooth %1 está apagado</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation>El adaptador Bluetooth %1 no ofrece recepción de audio A2DP: ningún servidor de sonido (PipeWire o PulseAudio con soporte de Bluetooth) la ha registrado</translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation>No se puede acceder al bus del sistema D-Bus</translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation>No hay conexión con el bus del sistema D-Bus</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation>No se pudo comprobar el adaptador Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation>No se pudo marcar el teléfono como de confianza</translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation>No se pudo desconectar el audio del teléfono</translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation>No se pudieron seguir los dispositivos de BlueZ</translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation>No se pudieron listar los dispositivos de BlueZ</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>sin respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation>BlueZ no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation>no se puede acceder al bus del sistema</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>acceso denegado</translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation>no existe el objeto</translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation>no existe el método</translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation>argumentos no válidos</translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
+        <translation>una respuesta mal formada</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,18 @@ L&apos;application va enregistrer ses réglages et se fermer.</translation>
         <source>Connected to:</source>
         <translation>Connecté à&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation>%1 [Téléphone]</translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation>%1 [Audio/vidéo]</translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation>%1 [INCONNU]</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -315,6 +327,125 @@ L&apos;application va enregistrer ses réglages et se fermer.</translation>
     <message>
         <source>Download took longer than %1 ms</source>
         <translation>Le téléchargement a pris plus de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation>Le service Bluetooth n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation>La réception audio n&apos;est pas prête.</translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation>Impossible de créer la connexion audio</translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation>Impossible d&apos;ouvrir la connexion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>Délai d&apos;attente dépassé</translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation>Refusé par le système</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Échec inconnu</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation>L&apos;adaptateur Bluetooth %1 est éteint</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation>L&apos;adaptateur Bluetooth %1 n&apos;offre pas de réception audio A2DP&#xa0;: aucun serveur de son (PipeWire ou PulseAudio avec la prise en charge du Bluetooth) ne l&apos;a enregistrée</translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation>Impossible de joindre le bus système D-Bus</translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation>Non connecté au bus système D-Bus</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation>%1&#xa0;: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation>Impossible de vérifier l&apos;adaptateur Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation>Impossible de marquer le téléphone comme fiable</translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation>Impossible de déconnecter l&apos;audio du téléphone</translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation>Impossible de suivre les appareils de BlueZ</translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation>Impossible de lister les appareils de BlueZ</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>pas de réponse à temps</translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation>BlueZ n&apos;est pas lancé</translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation>le bus système est injoignable</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation>objet inexistant</translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation>méthode inexistante</translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation>arguments non valides</translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
+        <translation>une réponse mal formée</translation>
     </message>
 </context>
 <context>

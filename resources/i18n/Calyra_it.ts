@@ -305,6 +305,18 @@ L&apos;applicazione salverà le impostazioni e si chiuderà.</translation>
         <source>Connected to:</source>
         <translation>Connesso a:</translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation>%1 [Telefono]</translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation>%1 [Audio/video]</translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation>%1 [SCONOSCIUTO]</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -315,6 +327,125 @@ L&apos;applicazione salverà le impostazioni e si chiuderà.</translation>
     <message>
         <source>Download took longer than %1 ms</source>
         <translation>Il download ha richiesto più di %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation>Il servizio Bluetooth non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation>La ricezione audio non è pronta.</translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation>Impossibile creare la connessione audio</translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation>Impossibile aprire la connessione: %1</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>Tempo scaduto</translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation>Negato dal sistema</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>Stato sconosciuto</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation>L&apos;adattatore Bluetooth %1 è spento</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation>L&apos;adattatore Bluetooth %1 non offre la ricezione audio A2DP: nessun server audio (PipeWire o PulseAudio con supporto Bluetooth) l&apos;ha registrata</translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation>Impossibile raggiungere il bus di sistema D-Bus</translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation>Non connesso al bus di sistema D-Bus</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation>Impossibile verificare l&apos;adattatore Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation>Impossibile contrassegnare il telefono come attendibile</translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation>Impossibile disconnettere l&apos;audio del telefono</translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation>Impossibile seguire i dispositivi di BlueZ</translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation>Impossibile elencare i dispositivi di BlueZ</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>nessuna risposta in tempo</translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation>BlueZ non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation>il bus di sistema non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation>oggetto inesistente</translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation>metodo inesistente</translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation>argomenti non validi</translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
+        <translation>una risposta malformata</translation>
     </message>
 </context>
 <context>

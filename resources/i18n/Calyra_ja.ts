@@ -305,6 +305,18 @@ The application will now save config and close.</source>
         <source>Connected to:</source>
         <translation>接続先:</translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation>%1 [電話]</translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation>%1 [オーディオ/ビデオ]</translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation>%1 [不明]</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -315,6 +327,125 @@ The application will now save config and close.</source>
     <message>
         <source>Download took longer than %1 ms</source>
         <translation>ダウンロードに %1 ミリ秒以上かかりました</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation>Bluetooth サービスを利用できません。</translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation>オーディオ受信の準備ができていません。</translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation>オーディオ接続を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation>接続を開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation>システムに拒否されました</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>不明な状態</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation>Bluetooth アダプター %1 の電源がオフです</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation>Bluetooth アダプター %1 は A2DP オーディオ受信に対応していません: Bluetooth に対応したサウンドサーバー (PipeWire または PulseAudio) が登録していません</translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation>D-Bus システムバスに接続できません</translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation>D-Bus システムバスに接続されていません</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3)。</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2)。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation>Bluetooth アダプター %1 を確認できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation>電話を信頼済みにできませんでした</translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation>電話のオーディオを切断できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation>BlueZ のデバイスを追跡できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation>BlueZ のデバイスを一覧表示できませんでした</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>時間内に応答がありません</translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation>BlueZ が動作していません</translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation>システムバスに接続できません</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation>オブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation>メソッドがありません</translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation>引数が無効です</translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
+        <translation>不正な形式の応答</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,18 @@ O aplicativo vai salvar as configurações e fechar.</translation>
         <source>Connected to:</source>
         <translation>Conectado a:</translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation>%1 [Celular]</translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation>%1 [Áudio/vídeo]</translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation>%1 [DESCONHECIDO]</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -315,6 +327,125 @@ O aplicativo vai salvar as configurações e fechar.</translation>
     <message>
         <source>Download took longer than %1 ms</source>
         <translation>O download demorou mais de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation>O serviço Bluetooth não está disponível.</translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation>A recepção de áudio não está pronta.</translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation>Não foi possível criar a conexão de áudio</translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation>Não foi possível abrir a conexão: %1</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation>Negado pelo sistema</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Falha desconhecida</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>Status desconhecido</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation>O adaptador Bluetooth %1 está desligado</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation>O adaptador Bluetooth %1 não oferece recepção de áudio A2DP: nenhum servidor de som (PipeWire ou PulseAudio com suporte a Bluetooth) a registrou</translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation>Não é possível acessar o barramento de sistema D-Bus</translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation>Não conectado ao barramento de sistema D-Bus</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation>Não foi possível verificar o adaptador Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation>Não foi possível marcar o celular como confiável</translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation>Não foi possível desconectar o áudio do celular</translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation>Não foi possível acompanhar os dispositivos do BlueZ</translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation>Não foi possível listar os dispositivos do BlueZ</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>sem resposta a tempo</translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation>o BlueZ não está em execução</translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation>o barramento do sistema não está acessível</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>acesso negado</translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation>objeto inexistente</translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation>método inexistente</translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation>argumentos inválidos</translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
+        <translation>uma resposta malformada</translation>
     </message>
 </context>
 <context>

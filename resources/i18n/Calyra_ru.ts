@@ -305,6 +305,18 @@ The application will now save config and close.</source>
         <source>Connected to:</source>
         <translation>Подключено к:</translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation>%1 [Телефон]</translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation>%1 [Аудио/видео]</translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation>%1 [НЕИЗВЕСТНО]</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -315,6 +327,125 @@ The application will now save config and close.</source>
     <message>
         <source>Download took longer than %1 ms</source>
         <translation>Загрузка заняла больше %1 мс</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation>Служба Bluetooth недоступна.</translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation>Приём звука не подготовлен.</translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation>Не удалось создать аудиосоединение</translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation>Не удалось открыть соединение: %1</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>Время ожидания истекло</translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation>Отклонено системой</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>Неизвестное состояние</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation>Адаптер Bluetooth %1 выключен</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation>Адаптер Bluetooth %1 не поддерживает приём звука A2DP: ни один звуковой сервер (PipeWire или PulseAudio с поддержкой Bluetooth) его не зарегистрировал</translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation>Системная шина D-Bus недоступна</translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation>Нет подключения к системной шине D-Bus</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation>Не удалось проверить адаптер Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation>Не удалось отметить телефон как доверенный</translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation>Не удалось отключить звук телефона</translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation>Не удалось отслеживать устройства BlueZ</translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation>Не удалось получить список устройств BlueZ</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>нет ответа вовремя</translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation>BlueZ не запущен</translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation>системная шина недоступна</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation>нет такого объекта</translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation>нет такого метода</translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation>недопустимые аргументы</translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
+        <translation>некорректный ответ</translation>
     </message>
 </context>
 <context>

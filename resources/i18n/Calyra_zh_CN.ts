@@ -305,6 +305,18 @@ The application will now save config and close.</source>
         <source>Connected to:</source>
         <translation>已连接到：</translation>
     </message>
+    <message>
+        <source>%1 [Phone Device]</source>
+        <translation>%1 [手机]</translation>
+    </message>
+    <message>
+        <source>%1 [AV Device]</source>
+        <translation>%1 [音频/视频]</translation>
+    </message>
+    <message>
+        <source>%1 [UNKNOWN]</source>
+        <translation>%1 [未知]</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -315,6 +327,125 @@ The application will now save config and close.</source>
     <message>
         <source>Download took longer than %1 ms</source>
         <translation>下载用时超过 %1 毫秒</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>WinRT not initialized</source>
+        <translation>蓝牙服务不可用。</translation>
+    </message>
+    <message>
+        <source>Sink not enabled - call enableSink() first</source>
+        <translation>音频接收尚未就绪。</translation>
+    </message>
+    <message>
+        <source>Failed to create AudioPlaybackConnection</source>
+        <translation>无法创建音频连接</translation>
+    </message>
+    <message>
+        <source>Failed to open connection: %1</source>
+        <translation>无法打开连接：%1</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>请求超时</translation>
+    </message>
+    <message>
+        <source>Denied by system</source>
+        <translation>被系统拒绝</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>未知故障</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>未知状态</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 is powered off</source>
+        <translation>蓝牙适配器 %1 已关闭</translation>
+    </message>
+    <message>
+        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
+        <translation>蓝牙适配器 %1 未提供 A2DP 音频接收：没有声音服务器（支持蓝牙的 PipeWire 或 PulseAudio）注册它</translation>
+    </message>
+    <message>
+        <source>Cannot reach the D-Bus system bus</source>
+        <translation>无法访问 D-Bus 系统总线</translation>
+    </message>
+    <message>
+        <source>Not connected to the D-Bus system bus</source>
+        <translation>未连接到 D-Bus 系统总线</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <translation>%1：%2（%3）。</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1（%2）。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Could not check Bluetooth adapter %1</source>
+        <translation>无法检查蓝牙适配器 %1</translation>
+    </message>
+    <message>
+        <source>Could not mark the phone as trusted</source>
+        <translation>无法将手机标记为受信任</translation>
+    </message>
+    <message>
+        <source>Could not disconnect the phone&apos;s audio</source>
+        <translation>无法断开手机的音频</translation>
+    </message>
+    <message>
+        <source>Could not follow BlueZ&apos;s devices</source>
+        <translation>无法跟踪 BlueZ 的设备</translation>
+    </message>
+    <message>
+        <source>Could not list BlueZ&apos;s devices</source>
+        <translation>无法列出 BlueZ 的设备</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>未及时响应</translation>
+    </message>
+    <message>
+        <source>BlueZ is not running</source>
+        <translation>BlueZ 未运行</translation>
+    </message>
+    <message>
+        <source>the system bus cannot be reached</source>
+        <translation>无法访问系统总线</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>访问被拒绝</translation>
+    </message>
+    <message>
+        <source>no such object</source>
+        <translation>无此对象</translation>
+    </message>
+    <message>
+        <source>no such method</source>
+        <translation>无此方法</translation>
+    </message>
+    <message>
+        <source>invalid arguments</source>
+        <translation>参数无效</translation>
+    </message>
+    <message>
+        <source>a malformed answer</source>
+        <translation>格式错误的应答</translation>
     </message>
 </context>
 <context>

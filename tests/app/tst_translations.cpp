@@ -6,6 +6,7 @@
 
 #include "app/appversion.h"
 #include "app/connectionstatus.h"
+#include "app/enginetext.h"
 #include "support/logcapture.h"
 
 #include <QAbstractButton>
@@ -204,6 +205,8 @@ private Q_SLOTS:
     void windowInEachLanguage_data();
     void windowInEachLanguage();
     void germanConnection();
+    void engineTextsInGerman_data();
+    void engineTextsInGerman();
     void unknownLanguageFallsBackToEnglish();
 
 private:
@@ -350,6 +353,38 @@ void TestTranslations::germanConnection()
     for (const char *line : {"Attempting to connect to: \"Pixel\"", "A2DP Sink enabled, now open connection",
                              "Audio streaming active!", "Audio streaming stopped"})
         QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+}
+
+void TestTranslations::engineTextsInGerman_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("fixed") << "Failed to create AudioPlaybackConnection"
+                           << "Die Audioverbindung konnte nicht erstellt werden";
+    QTest::newRow("a part translated in turn") << "Failed to open connection: Request timed out"
+                                               << "Verbindung fehlgeschlagen: Zeitüberschreitung";
+    QTest::newRow("a path kept") << "Bluetooth adapter /org/bluez/hci0 is powered off"
+                                 << "Der Bluetooth-Adapter /org/bluez/hci0 ist ausgeschaltet";
+    QTest::newRow("what failed, why, and the error name")
+        << "Could not mark the phone as trusted: no answer in time (org.freedesktop.DBus.Error.NoReply)."
+        << "Das Telefon konnte nicht als vertrauenswürdig markiert werden: keine Antwort in der vorgesehenen Zeit "
+           "(org.freedesktop.DBus.Error.NoReply).";
+    QTest::newRow("BlueZ's own words kept") << "Could not disconnect the phone's audio: br-connection-busy."
+                                            << "Die Audioverbindung des Telefons konnte nicht getrennt werden: "
+                                               "br-connection-busy.";
+    QTest::newRow("a marker in a part stays as it is")
+        << "Bluetooth adapter %2 is powered off" << "Der Bluetooth-Adapter %2 ist ausgeschaltet";
+    QTest::newRow("unknown") << "Something else went wrong" << "Something else went wrong";
+}
+
+void TestTranslations::engineTextsInGerman()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    Language german(QStringLiteral("de_DE"));
+    QVERIFY(german.installed);
+    QCOMPARE(shownEngineText(text), shown);
 }
 
 void TestTranslations::unknownLanguageFallsBackToEnglish()
