@@ -561,6 +561,27 @@ void BluetoothA2DPSink::sendToPhone(PhoneCommand command)
     qDebug() << "Sent" << name << "command to the phone";
 }
 
+void BluetoothA2DPSink::setPhoneVolume(int level, VolumeCompletion done)
+{
+    level = qBound(0, level, PhoneVolume::Full);
+    player->setVolume(level, [handOff = handOff, level, done = std::move(done)](const PhoneCommandResult &result) {
+        if (!result.ok) {
+            // A missing answer is said in words; BlueZ's own reasons are kept as it gave them.
+            const bool noAnswer = result.errorName == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                || result.errorName == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+            const QString reason = noAnswer ? QStringLiteral("no answer in time")
+                                            : result.errorName.isEmpty() ? result.message
+                                                                         : result.errorName + QLatin1String(": ") + result.message;
+            qWarning().noquote() << QStringLiteral("The phone did not take the volume %1 of %2 (%3).")
+                                        .arg(level)
+                                        .arg(PhoneVolume::Full)
+                                        .arg(reason);
+        }
+        post(handOff, [done, taken = result.ok](BluetoothA2DPSink *) { done(taken); });
+    });
+    qDebug() << "Asked the phone for volume" << level;
+}
+
 void BluetoothA2DPSink::followPhone(const QString &deviceId)
 {
     // Reports about the device followed before are stale by the time they arrive.

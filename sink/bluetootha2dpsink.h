@@ -59,6 +59,13 @@ public:
     void sendNextTrack();
     void sendPreviousTrack();
 
+    // Asks the phone the sink is for to take this volume (0 to PhoneVolume::Full). done runs once on
+    // the engine's thread with the phone's answer (a refusal is logged here); the new level
+    // arrives as a phonePlayerChanged. Never the sound server's own volume for the stream: it
+    // already applies the phone's, and the two would multiply.
+    using VolumeCompletion = std::function<void(bool taken)>;
+    void setPhoneVolume(int level, VolumeCompletion done);
+
     // The player and stream of the phone the sink is for, as last reported (see phonePlayerChanged).
     PhonePlayerState phonePlayer() const { return playerState; }
 

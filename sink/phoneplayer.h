@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The connected phone's own media player (reached over AVRCP) and the details of its audio
 // stream, as one snapshot. Status texts are the phone's: "playing", "stopped", "paused",
@@ -20,6 +21,16 @@ inline constexpr QLatin1String Idle("idle");
 inline constexpr QLatin1String Pending("pending");
 inline constexpr QLatin1String Active("active");
 } // namespace StreamState
+
+// The phone's own volume (AVRCP absolute volume) as the stream carries it: 0 silent to Full.
+namespace PhoneVolume {
+inline constexpr int Full = 127;
+// A reported level as shown: anything above Full is full, never trusted further.
+inline int clamped(uint reported) { return reported > uint(Full) ? Full : int(reported); }
+// Percent of full and back, rounded to the nearest; percentOf(levelOf(p)) == p for every p.
+inline int percentOf(int level) { return (level * 100 + Full / 2) / Full; }
+inline int levelOf(int percent) { return (percent * Full + 50) / 100; }
+} // namespace PhoneVolume
 
 struct PhoneTrack
 {
@@ -47,12 +58,15 @@ struct PhonePlayerState
     QByteArray configuration;
     // "idle" (not streaming), "pending" (the phone streams, nobody has taken the audio yet), "active".
     QString streamState;
+    // The phone's volume, 0 to PhoneVolume::Full; absent without a stream or when the phone has
+    // no absolute volume (nothing to set then).
+    std::optional<int> volume;
 
     friend bool operator==(const PhonePlayerState &a, const PhonePlayerState &b)
     {
         return a.hasPlayer == b.hasPlayer && a.status == b.status && a.track == b.track
             && a.hasStream == b.hasStream && a.codec == b.codec && a.configuration == b.configuration
-            && a.streamState == b.streamState;
+            && a.streamState == b.streamState && a.volume == b.volume;
     }
     friend bool operator!=(const PhonePlayerState &a, const PhonePlayerState &b) { return !(a == b); }
 };
@@ -91,6 +105,9 @@ public:
     virtual void setChangedHandler(ChangedHandler handler) = 0;
     // Sends the command to the followed player; completes once, later or at once (a refusal).
     virtual void send(PhoneCommand command, CommandCompletion completion) = 0;
+    // Asks the phone to take this volume (0 to PhoneVolume::Full) on the followed stream; completes
+    // once, later or at once (a refusal). The new level arrives as a change of state().
+    virtual void setVolume(int level, CommandCompletion completion) = 0;
 };
 
 // A build or a session with no way to reach the phone's player: there never is one.
@@ -103,6 +120,10 @@ public:
     void send(PhoneCommand, CommandCompletion completion) override
     {
         completion(PhoneCommandResult::failure(QString(), QStringLiteral("No player of the phone is reachable")));
+    }
+    void setVolume(int, CommandCompletion completion) override
+    {
+        completion(PhoneCommandResult::failure(QString(), QStringLiteral("No stream of the phone is reachable")));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QObject>
 #include <QVariantMap>
 
@@ -83,6 +84,9 @@ public:
         m_objects->disconnect(this);
         deleteLater();
     }
+
+    // The stream's transport volume writes go to; empty without one.
+    QString transportPath() const { return m_transports.empty() ? QString() : *m_transports.cbegin(); }
 
     // The player commands go to: the device's MediaControl1.Player, else its one MediaPlayer1.
     QString playerPath() const
@@ -168,6 +172,10 @@ private:
                                                                 QLatin1String("ay"))
                                       .value_or(QByteArray());
             state.streamState = stringValue(transport.value(QStringLiteral("State")));
+            // Present only when the phone has absolute volume.
+            if (const std::optional<ushort> volume =
+                    CheckedDBus::read<ushort>(transport.value(QStringLiteral("Volume")), QLatin1String("q")))
+                state.volume = PhoneVolume::clamped(*volume);
         }
         if (m_owner)
             m_owner->report(state);
@@ -231,6 +239,30 @@ void BluezPhonePlayer::send(PhoneCommand command, CommandCompletion completion)
     }
     const auto call = QDBusMessage::createMethodCall(Bluez::Service, player, Bluez::PlayerInterface, phoneCommandName(command));
     auto *pending = new QDBusPendingCallWatcher(m_bus->asyncCall(call, Bluez::PlayerCommandTimeoutMs), m_commands.get());
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_commands.get(), [pending, completion] {
+        pending->deleteLater();
+        const QDBusMessage reply = pending->reply();
+        completion(reply.type() == QDBusMessage::ReplyMessage
+                       ? PhoneCommandResult::success()
+                       : PhoneCommandResult::failure(reply.errorName(), reply.errorMessage()));
+    });
+}
+
+void BluezPhonePlayer::setVolume(int level, CommandCompletion completion)
+{
+    const QString transport = m_follower ? m_follower->transportPath() : QString();
+    if (transport.isEmpty()) {
+        completion(PhoneCommandResult::failure(QStringLiteral("org.bluez.Error.NotAvailable"),
+                                               QStringLiteral("The phone has no stream")));
+        return;
+    }
+    auto call =
+        QDBusMessage::createMethodCall(Bluez::Service, transport, Bluez::PropertiesInterface, QStringLiteral("Set"));
+    // BlueZ takes a uint16 and nothing else (InvalidArguments).
+    call << TransportInterface << QStringLiteral("Volume")
+         << QVariant::fromValue(QDBusVariant(QVariant::fromValue(ushort(qBound(0, level, PhoneVolume::Full)))));
+    auto *pending =
+        new QDBusPendingCallWatcher(m_bus->asyncCall(call, int(m_volumeTimeout.count())), m_commands.get());
     QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_commands.get(), [pending, completion] {
         pending->deleteLater();
         const QDBusMessage reply = pending->reply();

@@ -4,12 +4,20 @@
 
 #include <QDBusConnection>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
 class BluezObjects;
 class BluezPlayerFollower;
 class QObject;
+
+namespace Bluez {
+// A phone answers a command at once or not at all; the user is waiting on the button.
+inline constexpr int PlayerCommandTimeoutMs = 3000;
+// The same for a volume write, which the user sees as the slider going back if it fails.
+inline constexpr int VolumeSetTimeoutMs = 3000;
+}
 
 // The phone's player over BlueZ: org.bluez.MediaPlayer1 (AVRCP) and the stream's
 // org.bluez.MediaTransport1, for one device object path at a time. Events are raised, and
@@ -25,6 +33,10 @@ public:
     PhonePlayerState state() const override;
     void setChangedHandler(ChangedHandler handler) override;
     void send(PhoneCommand command, CommandCompletion completion) override;
+    // Sets the stream transport's Volume (a uint16) through org.freedesktop.DBus.Properties.Set.
+    void setVolume(int level, CommandCompletion completion) override;
+    // How long a volume write may go unanswered before it counts as refused.
+    void setVolumeTimeout(std::chrono::milliseconds timeout) { m_volumeTimeout = timeout; }
 
 private:
     friend class BluezPlayerFollower;
@@ -38,11 +50,7 @@ private:
     std::unique_ptr<QObject> m_commands;
     PhonePlayerState m_state;
     ChangedHandler m_changed;
+    std::chrono::milliseconds m_volumeTimeout{Bluez::VolumeSetTimeoutMs};
 
     Q_DISABLE_COPY_MOVE(BluezPhonePlayer)
 };
-
-namespace Bluez {
-// A phone answers a command at once or not at all; the user is waiting on the button.
-inline constexpr int PlayerCommandTimeoutMs = 3000;
-}

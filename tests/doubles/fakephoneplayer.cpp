@@ -15,6 +15,10 @@ public:
     {
         target->send(command, std::move(completion));
     }
+    void setVolume(int level, CommandCompletion completion) override
+    {
+        target->setVolume(level, std::move(completion));
+    }
 
 private:
     std::shared_ptr<PhonePlayer> target;
@@ -59,6 +63,21 @@ void FakePhonePlayer::send(PhoneCommand command, CommandCompletion completion)
     completion(result);
 }
 
+void FakePhonePlayer::setVolume(int level, CommandCompletion completion)
+{
+    PhoneCommandResult result;
+    {
+        std::lock_guard lock(mutex);
+        levels << level;
+        result = answer;
+        if (result.ok)
+            phone.volume = level;
+    }
+    if (result.ok)
+        raise(false);
+    completion(result);
+}
+
 void FakePhonePlayer::setPhone(const PhonePlayerState &state, bool fromWorkerThread)
 {
     {
@@ -84,6 +103,12 @@ QStringList FakePhonePlayer::commands() const
 {
     std::lock_guard lock(mutex);
     return sent;
+}
+
+QList<int> FakePhonePlayer::volumes() const
+{
+    std::lock_guard lock(mutex);
+    return levels;
 }
 
 QStringList FakePhonePlayer::followed() const

@@ -7,6 +7,7 @@
 //   player->setPhone(state);                 // reported while a device is followed
 //   player->refuseCommands("org.bluez.Error.NotSupported", "Operation is not supported");
 //   QCOMPARE(player->commands(), QStringList{"Pause"});
+//   QCOMPARE(player->volumes(), QList<int>{64});   // levels asked for; taken ones become the phone's
 
 #include "sink/phoneplayer.h"
 
@@ -26,15 +27,19 @@ public:
     PhonePlayerState state() const override;
     void setChangedHandler(ChangedHandler handler) override;
     void send(PhoneCommand command, CommandCompletion completion) override;
+    void setVolume(int level, CommandCompletion completion) override;
 
     // What the phone reports while a device is followed; raised at once (from a worker thread if asked).
     void setPhone(const PhonePlayerState &state, bool fromWorkerThread = false);
-    // Later commands fail with these words (completed at once), or succeed again.
+    // Later commands and volume changes fail with these words (completed at once), or succeed again.
     void refuseCommands(const QString &errorName, const QString &message);
     void acceptCommands();
 
     // Command names in the order sent ("Play", "Pause", "Next", "Previous").
     QStringList commands() const;
+    // Every level setVolume() asked for, in order. A level taken becomes the phone's volume
+    // (raised like the phone's own change) before the completion runs, as BlueZ does it.
+    QList<int> volumes() const;
     // Every follow() call's device id, in order.
     QStringList followed() const;
 
@@ -47,5 +52,6 @@ private:
     ChangedHandler changed;
     PhoneCommandResult answer;
     QStringList sent;
+    QList<int> levels;
     QStringList follows;
 };
