@@ -104,6 +104,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     QTimer::singleShot(services.delays.startup, this, &Calyra::updateTrayContext);
 
     connect(trayIcon, &QSystemTrayIcon::activated, this, &Calyra::onTrayActivated);
+    setUpVolume();
 
     connect(ui->playPause, &QPushButton::pressed, this, &Calyra::playPause);
     connect(ui->forward, &QPushButton::pressed, this, &Calyra::sendNextTrack);

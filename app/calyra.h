@@ -18,7 +18,9 @@ class Calyra;
 }
 class QAction;
 class QMenu;
+class QSlider;
 class QTimer;
+class QWidgetAction;
 QT_END_NAMESPACE
 
 class AudioSessionManager;
@@ -29,6 +31,7 @@ class SleepMonitor;
 class StartupHelp;
 class UpdateChecker;
 class UpdateNotificationBar;
+class VolumeControl;
 
 // The one main window; owns every other object of the application.
 class Calyra final : public QMainWindow
@@ -148,6 +151,14 @@ private:
     void applyTrayToolTip();
     QString trayStatusText() const;
 
+    // the phone's volume (calyra_volume.cpp)
+    void setUpVolume();
+    void followVolumeSlider(QSlider *slider);
+    // The tray menu's volume entry, made at the first tray build and kept across rebuilds.
+    QWidgetAction *trayVolumeEntry();
+    // Both sliders and their tooltips from the volume control.
+    void showVolume();
+
     // updates (calyra_update.cpp)
     void startManualUpdateCheck();
     void onUpdateCheckFailed(const QString &error);
@@ -197,6 +208,9 @@ private:
     // Runs while the stream is pending; a stream still pending when it fires has no taker.
     QTimer *streamPendingTimer = nullptr;
     bool streamPendingTooLong = false;
+    VolumeControl *volumeControl = nullptr;
+    QWidgetAction *trayVolumeAction = nullptr;
+    QSlider *trayVolumeSlider = nullptr;
 
     Q_DISABLE_COPY_MOVE(Calyra)
 };

@@ -5,6 +5,7 @@
 #include "ui_calyra.h"
 
 #include "app/shownname.h"
+#include "app/volumecontrol.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/phoneplayer.h"
 #include "sink/streamcodec.h"
@@ -105,6 +106,12 @@ void Calyra::showPhonePlayer()
         label->setToolTip(line.isEmpty() ? QString() : tr("Now playing:") + QLatin1Char('\n') + line);
         label->setVisible(!line.isEmpty());
         applyTrayToolTip();
+    }
+
+    // The phone's volume is there to set only while its stream is connected.
+    if (volumeControl) {
+        volumeControl->setPhoneLevel(connected && phone.hasStream ? phone.volume : std::nullopt);
+        showVolume();
     }
 
     const QString details = streamDetails(phone, streamPendingTooLong);

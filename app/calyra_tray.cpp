@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QWidgetAction>
 
 #include <utility>
 
@@ -125,6 +126,7 @@ void Calyra::updateTrayContext()
     trayMenu->addMenu(connectMenu);
     trayBuildObjects << trayMenu->addSeparator();
     trayMenu->addAction(disconnectAction);
+    trayMenu->addAction(trayVolumeEntry());
     trayBuildObjects << trayMenu->addSeparator();
     trayMenu->addMenu(settingsMenu);
     trayBuildObjects << trayMenu->addSeparator();

@@ -32,4 +32,6 @@ struct WindowDelays
     ms adapterWait{15000};
     // How long the phone's stream may stay pending before the window says no sound server takes it.
     ms streamPending{5000};
+    // The least time between two volume writes to the phone: at most ten a second.
+    ms volumeWriteGap{100};
 };

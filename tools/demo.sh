@@ -6,8 +6,9 @@
 #   tools/demo.sh --screenshot FILE    connect to the first phone on a private Xvfb, save a
 #                                      screenshot to FILE and exit (the default without $DISPLAY,
 #                                      FILE being ./calyra-demo.png); the phone's track shows
-#                                      below the controls, the pointer rests on the status so
-#                                      its tooltip shows the stream's codec and state
+#                                      below the controls, the slider under the media buttons
+#                                      the phone's own volume, the pointer rests on the status
+#                                      so its tooltip shows the stream's codec and state
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 

@@ -317,6 +317,22 @@ Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
         <source>%1 [UNKNOWN]</source>
         <translation>%1 [UNBEKANNT]</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Lautstärke: %1 %</translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation>Lautstärke: Dieses Telefon lässt den PC seine Lautstärke nicht einstellen</translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation>Lautstärke: Kein Telefon überträgt Audio an diesen PC</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

@@ -312,6 +312,22 @@ The application will now save config and close.</source>
         <source>%1 [UNKNOWN]</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

@@ -317,6 +317,22 @@ La aplicación guardará la configuración y se cerrará.</translation>
         <source>%1 [UNKNOWN]</source>
         <translation>%1 [DESCONOCIDO]</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Volumen: %1 %</translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation>Volumen: este teléfono no permite que el PC ajuste su volumen</translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation>Volumen: ningún teléfono está transmitiendo a este PC</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

@@ -317,6 +317,22 @@ L&apos;application va enregistrer ses réglages et se fermer.</translation>
         <source>%1 [UNKNOWN]</source>
         <translation>%1 [INCONNU]</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Volume : %1 %</translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation>Volume : ce téléphone ne laisse pas le PC régler son volume</translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation>Volume : aucun téléphone ne diffuse vers ce PC</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

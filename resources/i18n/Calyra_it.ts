@@ -317,6 +317,22 @@ L&apos;applicazione salverà le impostazioni e si chiuderà.</translation>
         <source>%1 [UNKNOWN]</source>
         <translation>%1 [SCONOSCIUTO]</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Volume: %1%</translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation>Volume: questo telefono non consente al PC di regolarne il volume</translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation>Volume: nessun telefono sta trasmettendo a questo PC</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

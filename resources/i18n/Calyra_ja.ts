@@ -317,6 +317,22 @@ The application will now save config and close.</source>
         <source>%1 [UNKNOWN]</source>
         <translation>%1 [不明]</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>音量: %1%</translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation>音量: この電話は PC からの音量調整に対応していません</translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation>音量: この PC にストリーミングしている電話はありません</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

@@ -317,6 +317,22 @@ O aplicativo vai salvar as configurações e fechar.</translation>
         <source>%1 [UNKNOWN]</source>
         <translation>%1 [DESCONHECIDO]</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Volume: %1%</translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation>Volume: este telefone não permite que o PC ajuste o volume dele</translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation>Volume: nenhum telefone está transmitindo para este PC</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

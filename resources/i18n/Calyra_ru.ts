@@ -317,6 +317,22 @@ The application will now save config and close.</source>
         <source>%1 [UNKNOWN]</source>
         <translation>%1 [НЕИЗВЕСТНО]</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Громкость: %1 %</translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation>Громкость: этот телефон не позволяет компьютеру менять его громкость</translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation>Громкость: ни один телефон не передаёт звук на этот компьютер</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

@@ -317,6 +317,22 @@ The application will now save config and close.</source>
         <source>%1 [UNKNOWN]</source>
         <translation>%1 [未知]</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>音量：%1%</translation>
+    </message>
+    <message>
+        <source>Volume: this phone does not let the PC set its volume</source>
+        <translation>音量：此手机不允许电脑调节其音量</translation>
+    </message>
+    <message>
+        <source>Volume: no phone is streaming to this PC</source>
+        <translation>音量：没有手机正在向此电脑串流音频</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>

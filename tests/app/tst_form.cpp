@@ -75,6 +75,8 @@ void TestForm::widgets_data()
     row("playPause", "AnimatedButton", "frame_3", {140, 20, 31, 31});
     row("forward", "QPushButton", "frame_3", {220, 20, 31, 31});
     row("back", "QPushButton", "frame_3", {60, 20, 31, 31});
+    // Under the media buttons, as wide as they reach.
+    row("volume", "QSlider", "frame_3", {60, 52, 191, 16});
     row("label_3", "QLabel", "centralwidget", {50, 140, 351, 31});
     // Below the controls, above the update bar's strip, which covers it while the bar shows.
     row("nowPlaying", "QLabel", "centralwidget", {30, 263, 384, 16});

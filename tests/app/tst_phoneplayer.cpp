@@ -8,8 +8,11 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -44,6 +47,28 @@ QLabel *label(const DeviceWindow &w, const char *name)
     return w.window->findChild<QLabel *>(QLatin1String(name));
 }
 
+// A stream with the phone's volume at level; -1: the phone has no absolute volume.
+PhonePlayerState streamAt(int level)
+{
+    PhonePlayerState state = playing("Song", "Band");
+    if (level >= 0)
+        state.volume = level;
+    return state;
+}
+
+QSlider *slider(const DeviceWindow &w, const char *name)
+{
+    return w.window->findChild<QSlider *>(QLatin1String(name));
+}
+
+// The wheel over the tray icon, as Qt hands it to the icon where the tray embeds it.
+void turnWheel(const DeviceWindow &w, int angle)
+{
+    QWheelEvent wheel(QPointF(4, 4), QPointF(4, 4), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.trayIcon(), &wheel);
+}
+
 AnimatedButton *playPause(const DeviceWindow &w)
 {
     return qobject_cast<AnimatedButton *>(w.button("playPause"));
@@ -67,6 +92,9 @@ private Q_SLOTS:
     void pendingStreamIsReported();
     void accessibleNames_data();
     void accessibleNames();
+    void volumeControls_data();
+    void volumeControls();
+    void volumeFromTheTray();
 };
 
 void TestPhonePlayer::nowPlaying_data()
@@ -309,6 +337,125 @@ void TestPhonePlayer::accessibleNames()
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->role(), QAccessible::Button);
+}
+
+void TestPhonePlayer::volumeControls_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("level"); // -1: a stream without absolute volume; -2: no stream
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("toolTip");
+
+    const QString noStream = QStringLiteral("Volume: no phone is streaming to this PC");
+    QTest::newRow("not connected") << false << 64 << false << 0 << noStream;
+    QTest::newRow("connected, no stream") << true << -2 << false << 0 << noStream;
+    QTest::newRow("no absolute volume") << true << -1 << false << 0
+                                        << "Volume: this phone does not let the PC set its volume";
+    QTest::newRow("half") << true << 64 << true << 50 << "Volume: 50%";
+    QTest::newRow("full") << true << 127 << true << 100 << "Volume: 100%";
+    QTest::newRow("silent") << true << 0 << true << 0 << "Volume: 0%";
+}
+
+void TestPhonePlayer::volumeControls()
+{
+    QFETCH(bool, connected);
+    QFETCH(int, level);
+    QFETCH(bool, enabled);
+    QFETCH(int, percent);
+    QFETCH(QString, toolTip);
+
+    DeviceWindow w;
+    w.window->show();
+    if (connected)
+        connectPixel(w);
+    w.player->setPhone(level == -2 ? PhonePlayerState() : streamAt(level));
+
+    QSlider *volume = slider(w, "volume");
+    QTRY_COMPARE(volume->toolTip(), toolTip);
+    QCOMPARE(volume->isEnabled(), enabled);
+    QCOMPARE(volume->value(), percent);
+    // As a screen reader reads it.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(volume);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Volume"));
+    QCOMPARE(accessible->text(QAccessible::Description), toolTip);
+    QCOMPARE(accessible->state().disabled, !enabled);
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), percent);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    if (!enabled)
+        return;
+
+    // The keyboard sets it: arrows by one percent, Page Up/Down by ten; at most one write waits.
+    volume->setFocus();
+    const bool up = percent < 50;
+    QTest::keyClick(volume, up ? Qt::Key_PageUp : Qt::Key_PageDown);
+    QTest::keyClick(volume, up ? Qt::Key_Right : Qt::Key_Left);
+    const int wanted = up ? percent + 11 : percent - 11;
+    QCOMPARE(volume->value(), wanted);
+    QTRY_COMPARE(w.player->volumes().value(w.player->volumes().size() - 1), PhoneVolume::levelOf(wanted));
+    QVERIFY(w.player->volumes().size() <= 2);
+    QTRY_COMPARE(accessible->valueInterface()->currentValue().toInt(), wanted);
+    QTRY_COMPARE(volume->toolTip(), QStringLiteral("Volume: %1%").arg(wanted));
+}
+
+void TestPhonePlayer::volumeFromTheTray()
+{
+    DeviceWindow w;
+    connectPixel(w);
+    w.player->setPhone(streamAt(64));
+    // The tray menu is first built after the start's delay; its volume entry stays across rebuilds.
+    QTRY_VERIFY(w.trayMenu() && entryTexts(w.trayMenu()).contains("Volume"));
+    QCOMPARE(entryTexts(w.trayMenu()),
+             (QStringList{"Connect", "-", "Disconnect", "Volume", "-", "Settings", "-", "Show", "Exit"}));
+    QSlider *tray = slider(w, "trayVolume");
+    QVERIFY(tray);
+    QTRY_COMPARE(tray->value(), 50);
+    QVERIFY(tray->isEnabled());
+    QCOMPARE(tray->toolTip(), QStringLiteral("Volume: 50%"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(tray)->text(QAccessible::Name), QStringLiteral("Volume"));
+
+    // The tray's slider sets the phone's level, and the window's slider follows.
+    QTest::keyClick(tray, Qt::Key_PageUp);
+    QCOMPARE(w.player->volumes(), QList<int>{PhoneVolume::levelOf(60)});
+    QTRY_COMPARE(slider(w, "volume")->value(), 60);
+
+    // The wheel over the tray icon: five percent a notch, finer wheels adding up to a notch.
+    turnWheel(w, 120);
+    QTRY_COMPARE(w.player->volumes().constLast(), PhoneVolume::levelOf(65));
+    turnWheel(w, 60);
+    turnWheel(w, 60);
+    QTRY_COMPARE(w.player->volumes().constLast(), PhoneVolume::levelOf(70));
+    QTRY_COMPARE(tray->value(), 70);
+    // A quick burst of notches: the last wins, and the phone hears of at most two.
+    const qsizetype before = w.player->volumes().size();
+    for (int notch = 0; notch < 6; ++notch)
+        turnWheel(w, -120);
+    QTRY_COMPARE(w.player->volumes().constLast(), PhoneVolume::levelOf(40));
+    QVERIFY(w.player->volumes().size() - before <= 2);
+    QTRY_COMPARE(slider(w, "volume")->value(), 40);
+
+    // Nothing to set: both sliders say why, and the wheel does nothing.
+    w.player->setPhone(streamAt(-1));
+    QTRY_VERIFY(!tray->isEnabled());
+    QCOMPARE(tray->toolTip(), QStringLiteral("Volume: this phone does not let the PC set its volume"));
+    QVERIFY(!slider(w, "volume")->isEnabled());
+    // No level to show: the handle rests at the start.
+    QCOMPARE(tray->value(), 0);
+    const qsizetype settled = w.player->volumes().size();
+    turnWheel(w, 120);
+    QCOMPARE(tray->value(), 0);
+
+    // Back with a transport that has a volume: enabled at the phone's level, nothing written.
+    w.player->setPhone(streamAt(127));
+    QTRY_VERIFY(tray->isEnabled());
+    QCOMPARE(tray->value(), 100);
+    QCOMPARE(slider(w, "volume")->value(), 100);
+    QCOMPARE(w.player->volumes().size(), settled);
 }
 
 QTEST_MAIN(TestPhonePlayer)

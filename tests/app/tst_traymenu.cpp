@@ -103,7 +103,7 @@ void TestTrayMenu::structure()
     QVERIFY(w.trayIcon()->isVisible());
     QMenu *tray = w.trayMenu();
     QVERIFY(tray);
-    QCOMPARE(entryTexts(tray), (QStringList{"Connect", "-", "Disconnect", "-", "Settings", "-", "Show", "Exit"}));
+    QCOMPARE(entryTexts(tray), (QStringList{"Connect", "-", "Disconnect", "Volume", "-", "Settings", "-", "Show", "Exit"}));
     QCOMPARE(entryTexts(w.traySubmenu({"Connect"})), (QStringList{"Pixel", "Galaxy"}));
     QCOMPARE(entryTexts(w.traySubmenu({"Settings"})),
              (QStringList{"Start Minimized", "Connect on Launch", "Start on Login"}));
@@ -379,7 +379,7 @@ void TestTrayMenu::rebuildInsideOwnHandler()
     QTRY_VERIFY(w.trayMenu()->actions() != before);
     if (text == QLatin1String("Disconnect"))
         QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
-    QVERIFY(w.trayMenu()->actions().size() == 8);
+    QVERIFY(w.trayMenu()->actions().size() == 9);
     QVERIFY(!w.trayMenu()->actions().contains(clicked));
 
     deleteReplacedEntries();

@@ -6,9 +6,11 @@
             Source "Car Kit"; an unpaired phone "Stranger's Phone"
   demo      adapter hci0 offering an A2DP sink and two paired phones, "Alice's Phone" and
             "Bob's Phone", whose ConnectProfile opens a stream and DisconnectProfile ends it;
-            each phone has a player with a track, which Play and Pause start and stop
-  answer-profiles DEVICE_PATH
-            gives one device of the mock that ConnectProfile and DisconnectProfile
+            each phone has a player with a track, which Play and Pause start and stop, and
+            its own volume on the stream (Alice's at 80 of 127, Bob's at 100)
+  answer-profiles DEVICE_PATH [VOLUME|none]
+            gives one device of the mock that ConnectProfile and DisconnectProfile; its
+            transport carries the phone's volume (127 unless given; none: no Volume)
   phone-connects DEVICE_PATH
             the phone connects by itself: its link comes up and its stream's transport appears
 """
@@ -39,8 +41,8 @@ if transport not in objects:
         # SBC, 44.1 kHz, joint stereo, 16 blocks, 8 subbands, loudness, bitpool 2..53
         'Configuration': dbus.Array([dbus.Byte(b) for b in (0x21, 0x15, 2, 53)], signature='y', variant_level=1),
         'State': dbus.String('active', variant_level=1),
-        'Volume': dbus.UInt16(127, variant_level=1),
     }
+    VOLUME
     self.AddObject(transport, 'org.bluez.MediaTransport1', properties, [])
     objects['/'].EmitSignal('org.freedesktop.DBus.ObjectManager', 'InterfacesAdded', 'oa{sa{sv}}',
                             [dbus.ObjectPath(transport), {'org.bluez.MediaTransport1': properties}])
@@ -88,16 +90,23 @@ def add_device(bus, bluez, address, alias, device_class=None, uuids=None):
     return path
 
 
-def answer_profiles(bus, path):
+def connect_profile(volume):
+    # The phone's own level (AVRCP absolute volume, 0..127) on its transport; None: the phone
+    # has no absolute volume, and its transport no Volume.
+    line = '' if volume is None else f"properties['Volume'] = dbus.UInt16({int(volume)}, variant_level=1)"
+    return CONNECT_PROFILE.replace('VOLUME', line)
+
+
+def answer_profiles(bus, path, volume=127):
     device = mock_of(bus, path)
-    device.AddMethod(DEVICE_IFACE, 'ConnectProfile', 's', '', CONNECT_PROFILE)
+    device.AddMethod(DEVICE_IFACE, 'ConnectProfile', 's', '', connect_profile(volume))
     device.AddMethod(DEVICE_IFACE, 'DisconnectProfile', 's', '', DISCONNECT_PROFILE)
 
 
 def phone_connects(bus, path):
     # The same link and transport ConnectProfile brings up, without a ConnectProfile call.
     device = mock_of(bus, path)
-    device.AddMethod(DEVICE_IFACE, 'PhoneConnects', '', '', CONNECT_PROFILE)
+    device.AddMethod(DEVICE_IFACE, 'PhoneConnects', '', '', connect_profile(127))
     bus.get_object(BLUEZ, path).PhoneConnects(dbus_interface=DEVICE_IFACE)
 
 
@@ -124,22 +133,24 @@ def demo(bus):
     bluez = add_adapter(bus)
     mock_of(bus, '/').AddTemplate(MEDIA_TEMPLATE, dbus.Dictionary({}, signature='sv'))
     alice = add_device(bus, bluez, '11:22:33:44:55:01', "Alice's Phone", PHONE_CLASS)
-    answer_profiles(bus, alice)
+    answer_profiles(bus, alice, volume=80)
     add_player(bus, alice, 'Morning Light', 'The Quiet Hours')
     bob = add_device(bus, bluez, '11:22:33:44:55:04', "Bob's Phone", PHONE_CLASS)
-    answer_profiles(bus, bob)
+    answer_profiles(bus, bob, volume=100)
     add_player(bus, bob, 'Harbour Lights', 'Northern Line')
 
 
 SCENES = {'standard': standard, 'demo': demo}
 
 if __name__ == '__main__':
-    if len(sys.argv) == 3 and sys.argv[1] == 'answer-profiles':
+    if len(sys.argv) in (3, 4) and sys.argv[1] == 'answer-profiles':
         # For tests that lay out their own devices: this one opens and ends streams.
-        answer_profiles(dbus.SystemBus(), sys.argv[2])
+        level = sys.argv[3] if len(sys.argv) == 4 else '127'
+        answer_profiles(dbus.SystemBus(), sys.argv[2], None if level == 'none' else int(level))
     elif len(sys.argv) == 3 and sys.argv[1] == 'phone-connects':
         phone_connects(dbus.SystemBus(), sys.argv[2])
     elif len(sys.argv) == 2 and sys.argv[1] in SCENES:
         SCENES[sys.argv[1]](dbus.SystemBus())
     else:
-        sys.exit(f'usage: {sys.argv[0]} {"|".join(SCENES)} | answer-profiles DEVICE_PATH | phone-connects DEVICE_PATH')
+        sys.exit(f'usage: {sys.argv[0]} {"|".join(SCENES)} | answer-profiles DEVICE_PATH [VOLUME|none]'
+                 ' | phone-connects DEVICE_PATH')

@@ -118,9 +118,10 @@ bool nameOwned(bool owned)
 }
 } // namespace
 
-void BluezMock::answerProfiles(const QString &devicePath)
+void BluezMock::answerProfiles(const QString &devicePath, int volume)
 {
-    runScene({QStringLiteral("answer-profiles"), devicePath});
+    runScene({QStringLiteral("answer-profiles"), devicePath,
+              volume < 0 ? QStringLiteral("none") : QString::number(volume)});
 }
 
 void BluezMock::phoneConnects(const QString &devicePath)

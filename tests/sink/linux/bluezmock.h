@@ -28,8 +28,9 @@ public:
     QVariant property(const QString &path, const QString &interface, const QString &name);
     void addMethod(const QString &path, const QString &interface, const QString &name,
                    const QString &inSignature, const QString &outSignature, const QString &code);
-    // ConnectProfile then creates the stream's transport, DisconnectProfile removes it.
-    void answerProfiles(const QString &devicePath);
+    // ConnectProfile then creates the stream's transport, DisconnectProfile removes it. The
+    // transport carries the phone's volume (0..127); -1: the phone has no absolute volume.
+    void answerProfiles(const QString &devicePath, int volume = 127);
     void failConnectProfile(const QString &devicePath, const QString &errorName, const QString &message);
     // The phone drops the stream: its transport goes away as BlueZ announces it.
     void removeTransport(const QString &devicePath);

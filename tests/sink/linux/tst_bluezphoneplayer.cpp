@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@ namespace {
 
 const QString PlayerInterface = QStringLiteral("org.bluez.MediaPlayer1");
 const QString TransportInterface = QStringLiteral("org.bluez.MediaTransport1");
+const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
 QVariantMap track(const QString &title, const QString &artist)
 {
@@ -33,7 +35,8 @@ QVariantMap track(const QString &title, const QString &artist)
 // A phone of its own for each case: the mock keeps what earlier cases left on theirs.
 struct Phone
 {
-    Phone()
+    // volume: the phone's level on its stream; -1: the phone has no absolute volume.
+    explicit Phone(int volume = 127)
     {
         static int next = 0x10;
         const int suffix = next++;
@@ -41,7 +44,7 @@ struct Phone
         alias = QStringLiteral("Phone %1").arg(suffix);
         path = mock.addDevice(address, alias);
         mock.pairDevice(address, BluezMock::PhoneClass);
-        mock.answerProfiles(path);
+        mock.answerProfiles(path, volume);
     }
 
     BluezMock mock;
@@ -59,9 +62,12 @@ struct PlayerWindow
         services.executableDirectory = dir.path();
         services.delays.openAfterEnable = std::chrono::milliseconds(10);
         services.delays.streamPending = std::chrono::milliseconds(300);
+        services.delays.volumeWriteGap = std::chrono::milliseconds(300);
         services.makeSink = [keys = keys](QObject *parent) {
-            return new BluetoothA2DPSink(std::make_unique<BluezSinkPlatform>(), keys->share(),
-                                         std::make_unique<BluezPhonePlayer>(), parent);
+            auto player = std::make_unique<BluezPhonePlayer>();
+            player->setVolumeTimeout(std::chrono::milliseconds(1000));
+            return new BluetoothA2DPSink(std::make_unique<BluezSinkPlatform>(), keys->share(), std::move(player),
+                                         parent);
         };
         window = std::make_unique<Calyra>(services);
         window->show();
@@ -92,6 +98,35 @@ struct PlayerWindow
     std::unique_ptr<Calyra> window;
 };
 
+// The transport's Properties.Set answers as BlueZ does and is recorded (GetCalls); with an
+// error name it refuses every write in BlueZ's words.
+void answerVolumeWrites(BluezMock &mock, const QString &transport, const QString &errorName = {})
+{
+    const QString code = errorName.isEmpty()
+        ? QStringLiteral("self.Set(args[0], args[1], args[2])")
+        : QStringLiteral("raise dbus.exceptions.DBusException('Refused by the test', name='%1')").arg(errorName);
+    mock.addMethod(transport, PropertiesInterface, QStringLiteral("Set"), QStringLiteral("ssv"), QString(), code);
+}
+
+// The levels written to the transport's Volume, each with its D-Bus type as it arrived.
+QList<QVariant> volumeWrites(BluezMock &mock, const QString &transport)
+{
+    QList<QVariant> writes;
+    for (const BluezMock::Call &call : mock.calls(transport)) {
+        if (call.method == QLatin1String("Set") && call.arguments.value(1) == QLatin1String("Volume"))
+            writes << call.arguments.value(2);
+    }
+    return writes;
+}
+
+QList<QVariant> levels(std::initializer_list<int> values)
+{
+    QList<QVariant> result;
+    for (int value : values)
+        result << QVariant::fromValue(ushort(value));
+    return result;
+}
+
 } // namespace
 
 class TestBluezPhonePlayer final : public QObject
@@ -108,6 +143,8 @@ private Q_SLOTS:
     void playerChangingPath();
     void trackAndStatusFromThePhone();
     void streamDetails();
+    void volume_data();
+    void volume();
 };
 
 void TestBluezPhonePlayer::initTestCase()
@@ -303,6 +340,121 @@ void TestBluezPhonePlayer::streamDetails()
     QVERIFY(w.child<QPushButton>("info")->toolTip().contains(QStringLiteral("no sound server takes it")));
     phone.mock.updateProperties(transport, TransportInterface, {{QStringLiteral("State"), QStringLiteral("idle")}});
     QTRY_VERIFY(status->toolTip().endsWith(QStringLiteral("Connected, idle: the phone is not sending audio")));
+}
+
+void TestBluezPhonePlayer::volume_data()
+{
+    QTest::addColumn<int>("phoneLevel");      // on the stream at connection; -1: no absolute volume
+    QTest::addColumn<QString>("refusal");     // BlueZ's error for every write; "no answer": none comes
+    QTest::addColumn<int>("percent");         // the slider at the end
+    QTest::addColumn<QList<QVariant>>("writes"); // Volume as Properties.Set carried it, in order
+    QTest::addColumn<QString>("warning");
+
+    const QString refused = QStringLiteral("The phone did not take the volume 114 of 127 (%1: Refused by the test).");
+    QTest::newRow("the phone changes the level") << 127 << "" << 50 << levels({}) << "";
+    QTest::newRow("the user sets it") << 127 << "" << 90 << levels({114}) << "";
+    QTest::newRow("a level above 127") << 64 << "" << 100 << levels({}) << "";
+    QTest::newRow("a transport without Volume") << -1 << "" << 0 << levels({}) << "";
+    QTest::newRow("the transport gone and back") << 127 << "" << 41 << levels({52}) << "";
+    for (const char *error : {"org.bluez.Error.NotAuthorized", "org.bluez.Error.NotAvailable",
+                              "org.bluez.Error.InvalidArguments"}) {
+        QTest::addRow("refused, %s", error) << 127 << error << 100 << levels({114})
+                                            << refused.arg(QLatin1String(error));
+    }
+    // The late answer is taken when it comes, as the phone then has that level.
+    QTest::newRow("no answer in time") << 127 << "no answer" << 90 << levels({114})
+                                       << "The phone did not take the volume 114 of 127 (no answer in time).";
+    // The handle's place wins at the release, written again over the phone's own change.
+    QTest::newRow("a drag with the phone's updates meanwhile") << 127 << "" << 40 << levels({51, 51}) << "";
+    // Ten presses at once: the first goes out, the last waits for the gap, none in between.
+    QTest::newRow("writes coalesced") << 127 << "" << 90 << levels({126, 114}) << "";
+}
+
+void TestBluezPhonePlayer::volume()
+{
+    QFETCH(int, phoneLevel);
+    QFETCH(QString, refusal);
+    QFETCH(int, percent);
+    QFETCH(QList<QVariant>, writes);
+    QFETCH(QString, warning);
+
+    Phone phone(phoneLevel);
+    PlayerWindow w;
+    QVERIFY(w.connectTo(phone));
+    const QString transport = BluezMock::transportPath(phone.path);
+    answerVolumeWrites(phone.mock, transport, refusal == QLatin1String("no answer") ? QString() : refusal);
+    auto *volume = w.child<QSlider>("volume");
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+
+    if (phoneLevel < 0) {
+        QTRY_COMPARE(volume->toolTip(), QStringLiteral("Volume: this phone does not let the PC set its volume"));
+        QVERIFY(!volume->isEnabled());
+        QVERIFY(!w.phone().volume);
+    } else {
+        QTRY_VERIFY(volume->isEnabled());
+        QCOMPARE(volume->value(), PhoneVolume::percentOf(phoneLevel));
+        QCOMPARE(volume->toolTip(), QStringLiteral("Volume: %1%").arg(PhoneVolume::percentOf(phoneLevel)));
+    }
+    volume->setFocus();
+
+    if (tag == QLatin1String("the phone changes the level")) {
+        phone.mock.updateProperties(transport, TransportInterface, {{QStringLiteral("Volume"), QVariant::fromValue(ushort(64))}});
+    } else if (tag == QLatin1String("the user sets it") || !refusal.isEmpty()) {
+        if (refusal == QLatin1String("no answer")) {
+            // Nothing comes back in time; the slider returns to the phone's level meanwhile.
+            BluezMock::Frozen frozen;
+            QTest::keyClick(volume, Qt::Key_PageDown);
+            QCOMPARE(volume->value(), 90);
+            QTRY_VERIFY(w.log.texts(QtWarningMsg).contains(warning));
+            QCOMPARE(volume->value(), 100);
+        } else {
+            QTest::keyClick(volume, Qt::Key_PageDown);
+            QCOMPARE(volume->value(), 90);
+        }
+    } else if (tag == QLatin1String("a level above 127")) {
+        phone.mock.updateProperties(transport, TransportInterface, {{QStringLiteral("Volume"), QVariant::fromValue(ushort(200))}});
+        QTRY_COMPARE(w.phone().volume, std::optional<int>(127));
+    } else if (tag == QLatin1String("a transport without Volume")) {
+        // Nothing to set: the keys do nothing.
+        QTest::keyClick(volume, Qt::Key_PageUp);
+    } else if (tag == QLatin1String("the transport gone and back")) {
+        phone.mock.removeTransport(phone.path);
+        QTRY_COMPARE(w.status(), QStringLiteral("Disconnected!"));
+        QTRY_COMPARE(volume->toolTip(), QStringLiteral("Volume: no phone is streaming to this PC"));
+        QVERIFY(!volume->isEnabled());
+        // Reconnected, the phone's stream comes back at another level, and the slider with it.
+        phone.mock.answerProfiles(phone.path, 40);
+        QVERIFY(w.connectTo(phone));
+        answerVolumeWrites(phone.mock, transport);
+        QTRY_VERIFY(volume->isEnabled());
+        QCOMPARE(volume->value(), PhoneVolume::percentOf(40));
+        volume->setFocus();
+        QTest::keyClick(volume, Qt::Key_PageUp);
+    } else if (tag == QLatin1String("a drag with the phone's updates meanwhile")) {
+        volume->setSliderDown(true);
+        volume->setValue(40);
+        // The phone's own change arrives while the handle is held: the handle stays.
+        phone.mock.updateProperties(transport, TransportInterface, {{QStringLiteral("Volume"), QVariant::fromValue(ushort(100))}});
+        QTRY_COMPARE(w.phone().volume, std::optional<int>(100));
+        QCOMPARE(volume->value(), 40);
+        volume->setSliderDown(false);
+    } else if (tag == QLatin1String("writes coalesced")) {
+        for (int press = 0; press < 10; ++press)
+            QTest::keyClick(volume, Qt::Key_Left);
+    }
+
+    QTRY_COMPARE(volumeWrites(phone.mock, transport), writes);
+    QTRY_COMPARE(volume->value(), percent);
+    if (percent > 0 && volume->isEnabled())
+        QTRY_COMPARE(volume->toolTip(), QStringLiteral("Volume: %1%").arg(percent));
+    // The last write taken is the transport's Volume, a uint16 as BlueZ takes it.
+    if (!writes.isEmpty() && refusal.isEmpty()) {
+        const QVariant level = phone.mock.property(transport, TransportInterface, QStringLiteral("Volume"));
+        QCOMPARE(level.metaType(), QMetaType::fromType<ushort>());
+        QCOMPARE(level, writes.constLast());
+    }
+    const QStringList warnings = w.log.texts(QtWarningMsg).filter(QStringLiteral("volume"));
+    QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
 QTEST_MAIN(TestBluezPhonePlayer)
