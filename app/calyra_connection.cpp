@@ -131,8 +131,11 @@ void Calyra::onConnectionError(const QString &error, const SinkFailure &failure)
     // A failed attempt is no news worth a box: a phone out of range fails every minute.
     if (reconnector->isReconnecting()) {
         const QString reason = failure.reason.isEmpty() ? error : error + QLatin1String(": ") + failure.reason;
+        const auto outcome = failure.underWay    ? Reconnector::Outcome::UnderWay
+                           : failure.notListed ? Reconnector::Outcome::NotListed
+                                               : Reconnector::Outcome::Refused;
         if (reconnector->isAttempting())
-            reconnector->attemptFailed(reason, failure.underWay);
+            reconnector->attemptFailed(reason, outcome);
         else
             qWarning() << "Connection error while reconnecting:" << reason;
         return;

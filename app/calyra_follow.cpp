@@ -19,6 +19,8 @@ void Calyra::setUpFollowing()
     connect(sink, &BluetoothA2DPSink::deviceStreamOpened, this, &Calyra::onDeviceStreamOpened);
     connect(sink, &BluetoothA2DPSink::linkLost, this, &Calyra::onLinkLost);
     connect(sink, &BluetoothA2DPSink::adapterChanged, reconnector, &Reconnector::adapterChanged);
+    // Listed again (bluetoothd came back, the phone paired anew): a reconnection waiting on it goes on.
+    connect(sink, &BluetoothA2DPSink::deviceDiscovered, reconnector, &Reconnector::deviceListed);
 
     // Only a user's pick counts as choosing another device; a refreshed list does not.
     connect(ui->deviceComboBox, &QComboBox::activated, this, &Calyra::onDevicePicked);

@@ -74,19 +74,27 @@ void Reconnector::closed(bool linkLost)
     }
 }
 
-void Reconnector::attemptFailed(const QString &reason, bool underWay)
+void Reconnector::attemptFailed(const QString &reason, Outcome outcome)
 {
     if (m_state != State::Reconnecting || !m_attempting)
         return;
     m_attempting = false;
-    if (underWay) {
+    switch (outcome) {
+    case Outcome::UnderWay:
         qDebug() << "Reconnection already under way for:" << m_deviceId << reason;
-        if (m_gap.count() == 0)
-            m_gap = delays.reconnectGap;
-    } else {
+        break;
+    case Outcome::NotListed:
+        // BlueZ has not (yet) listed it: the listing, or the adapter's return, brings the next
+        // attempt; the present gap is only the longest wait.
+        qDebug() << "Reconnection waits for the device to be listed:" << m_deviceId << reason;
+        break;
+    case Outcome::Refused:
         qWarning() << "Reconnection attempt failed:" << m_deviceId << reason;
         m_gap = m_gap.count() == 0 ? delays.reconnectGap : std::min(m_gap * 2, delays.reconnectGapMax);
+        break;
     }
+    if (m_gap.count() == 0)
+        m_gap = delays.reconnectGap;
     scheduleAttempt(std::min(m_gap, delays.reconnectGapMax));
 }
 
@@ -97,6 +105,12 @@ void Reconnector::adapterChanged(bool usable)
     if (usable && m_state == State::Reconnecting && !m_attempting) {
         scheduleAttempt(std::chrono::milliseconds(0));
     }
+}
+
+void Reconnector::deviceListed(const QString &deviceId)
+{
+    if (deviceId == m_deviceId && m_state == State::Reconnecting && !m_attempting)
+        scheduleAttempt(std::chrono::milliseconds(0));
 }
 
 void Reconnector::sleeping()

@@ -24,6 +24,14 @@ public:
     };
     Q_ENUM(State)
 
+    // How an attempt that did not connect ended.
+    enum class Outcome {
+        Refused,   // BlueZ or the phone refused it: the next one waits longer
+        UnderWay,  // the platform is already connecting: no failure, the present gap stays
+        NotListed, // the device is not (yet) listed: no failure; its listing brings the next one
+    };
+    Q_ENUM(Outcome)
+
     explicit Reconnector(const WindowDelays &delays, QObject *parent = nullptr);
 
     State state() const { return m_state; }
@@ -50,11 +58,13 @@ public:
     // The connection closed. A lost link of an open connection is reconnected; a stream the
     // phone ended while its link stayed up is the phone's choice and is not.
     void closed(bool linkLost);
-    // The outcome of an attempt that did not connect. underWay: the platform is already
-    // connecting, so this is no failure; the next attempt keeps the present gap.
-    void attemptFailed(const QString &reason, bool underWay);
+    // The outcome of an attempt that did not connect.
+    void attemptFailed(const QString &reason, Outcome outcome);
     // An adapter became usable or stopped being so.
     void adapterChanged(bool usable);
+    // The device is listed (again: it paired, or bluetoothd came back): a reconnection to it
+    // attempts at once instead of waiting out its gap.
+    void deviceListed(const QString &deviceId);
     // The system is about to sleep / has resumed.
     void sleeping();
     void resumed();

@@ -380,7 +380,9 @@ void BluetoothA2DPSink::connectionCreated(const QString &deviceId, const SinkAsy
     try {
         if (!adoptConnection(deviceId, result, std::move(created))) {
             post(handOff, [](BluetoothA2DPSink *engine) {
-                Q_EMIT engine->connectionError(QStringLiteral("Failed to create AudioPlaybackConnection"));
+                SinkFailure failure;
+                failure.notListed = true;
+                Q_EMIT engine->connectionError(QStringLiteral("Failed to create AudioPlaybackConnection"), failure);
             });
             return;
         }

@@ -16,6 +16,8 @@ struct SinkFailure
     QString reason;
     // The platform refused the open because it is already opening it: no failure of the attempt.
     bool underWay = false;
+    // The platform does not list the device (not, or not yet): nothing was asked of it.
+    bool notListed = false;
 };
 Q_DECLARE_METATYPE(SinkFailure)
 

@@ -101,14 +101,14 @@ void BluezConnection::interfacesAdded(const QString &path, const Bluez::Interfac
         raiseStateChanged();
 }
 
-void BluezConnection::interfacesRemoved(const QString &path, const QStringList &)
+void BluezConnection::interfacesRemoved(const QString &path, const QStringList &interfaces)
 {
     // Our device or its adapter going away takes the transports with it, whatever order
-    // BlueZ reports the objects in.
-    if (path == m_devicePath || m_devicePath.startsWith(path + QLatin1Char('/'))) {
+    // BlueZ reports the objects in. Only that: its player control going leaves the link be.
+    if (Bluez::takesDevice(*m_objects, m_devicePath, path, interfaces)) {
         m_linkUp = false;
         forgetTransports([](const QString &) { return true; }, CloseReason::LinkLost);
-    } else if (path.startsWith(m_devicePath + QLatin1Char('/')) && m_transports.contains(path)) {
+    } else if (Bluez::isBelow(path, m_devicePath) && m_transports.contains(path)) {
         if (m_linkUp && m_transports.size() == 1) {
             m_transports.remove(path);
             streamMayHaveEnded();

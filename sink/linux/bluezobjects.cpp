@@ -87,6 +87,16 @@ bool Bluez::isBelow(const QString &path, const QString &ancestor)
     return path.size() > ancestor.size() + 1 && path.startsWith(ancestor) && path.at(ancestor.size()) == QLatin1Char('/');
 }
 
+bool Bluez::takesDevice(const BluezObjects &objects, const QString &devicePath, const QString &path,
+                        const QStringList &interfaces)
+{
+    if (path == devicePath)
+        return interfaces.contains(DeviceInterface) || !objects.contains(path);
+    if (isBelow(devicePath, path))
+        return interfaces.contains(AdapterInterface) || !objects.contains(path);
+    return false;
+}
+
 std::shared_ptr<BluezObjects> BluezObjects::forBus(const QDBusConnection &bus)
 {
     static std::mutex mutex;

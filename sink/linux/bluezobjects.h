@@ -165,3 +165,11 @@ private:
 
     Q_DISABLE_COPY_MOVE(BluezObjects)
 };
+
+namespace Bluez {
+// Whether InterfacesRemoved(path, interfaces), once the mirror has taken it in, took the device
+// with it: the device lost Device1 or its whole object, or its adapter went. Interfaces removed
+// are read by name: the device losing MediaControl1 (the phone's music app closing) is not it.
+bool takesDevice(const BluezObjects &objects, const QString &devicePath, const QString &path,
+                 const QStringList &interfaces);
+} // namespace Bluez

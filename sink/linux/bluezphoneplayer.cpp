@@ -115,6 +115,14 @@ private:
     bool take(const QString &path, const Bluez::InterfaceMap &interfaces)
     {
         bool ours = path == m_devicePath && interfaces.contains(ControlInterface);
+        if (ours) {
+            // The control back: the players it left behind count again.
+            const Bluez::Objects &objects = m_objects->objects();
+            for (auto it = objects.lowerBound(m_devicePath); it != objects.cend() && it.key().startsWith(m_devicePath); ++it) {
+                if (it.value().contains(PlayerInterface) && belongsToDevice(it.value().value(PlayerInterface)))
+                    m_players.insert(it.key());
+            }
+        }
         if (interfaces.contains(PlayerInterface) && belongsToDevice(interfaces.value(PlayerInterface))) {
             m_players.insert(path);
             ours = true;
@@ -133,11 +141,14 @@ private:
 
     void interfacesRemoved(const QString &path, const QStringList &interfaces)
     {
-        if (path == m_devicePath || Bluez::isBelow(m_devicePath, path)) {
+        if (Bluez::takesDevice(*m_objects, m_devicePath, path, interfaces)) {
             // The device or its adapter is gone, and everything below it with it.
             m_players.clear();
             m_transports.clear();
         } else {
+            // The device's player control going is its player going (the phone's music app closed).
+            if (path == m_devicePath && interfaces.contains(ControlInterface))
+                m_players.clear();
             if (interfaces.contains(PlayerInterface))
                 m_players.erase(path);
             if (interfaces.contains(TransportInterface))

@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDebug>
 
 namespace {
@@ -26,7 +27,11 @@ LogindSleepMonitor::LogindSleepMonitor(const QDBusConnection &bus, QObject *pare
                               SLOT(onPrepareForSleep(bool)))) {
         qDebug() << "Not following sleep: no system bus";
         unavailable = true;
+        return;
     }
+    // A logind that restarts keeps no hold of its predecessor's, nor sends the resume it owed.
+    auto *owner = new QDBusServiceWatcher(LogindService, this->bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this, &LogindSleepMonitor::onOwnerChanged);
 }
 
 void LogindSleepMonitor::setHeld(bool held)
@@ -54,7 +59,7 @@ void LogindSleepMonitor::onPrepareForSleep(bool start)
 
 void LogindSleepMonitor::takeInhibitor()
 {
-    if (unavailable || pending || asleep || inhibitor.isValid())
+    if (unavailable || absent || pending || asleep || inhibitor.isValid())
         return;
     QDBusMessage inhibit = QDBusMessage::createMethodCall(LogindService, LogindPath, ManagerInterface,
                                                           QStringLiteral("Inhibit"));
@@ -62,13 +67,22 @@ void LogindSleepMonitor::takeInhibitor()
             << QStringLiteral("Noting the connected phone to reconnect it after resume") << QStringLiteral("delay");
     pending = true;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(inhibit, InhibitTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+    const quint64 askedOf = generation;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, askedOf] {
         watcher->deleteLater();
         pending = false;
         const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
+        if (askedOf != generation) {
+            // Asked of a logind that has ended since: its answer holds nothing off.
+            if (wanted)
+                takeInhibitor();
+            return;
+        }
         if (reply.isError()) {
+            // Asked again when logind's name gets an owner, or at the next setHeld(true).
             qDebug() << "Not holding sleep off:" << reply.error().name() << reply.error().message();
-            unavailable = true;
+            absent = reply.error().type() == QDBusError::ServiceUnknown
+                || reply.error().name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
             return;
         }
         inhibitor = reply.value();
@@ -76,6 +90,24 @@ void LogindSleepMonitor::takeInhibitor()
         if (!wanted || asleep)
             release();
     });
+}
+
+void LogindSleepMonitor::onOwnerChanged(const QString &, const QString &oldOwner, const QString &newOwner)
+{
+    ++generation;
+    if (!oldOwner.isEmpty()) {
+        release();
+        if (asleep) {
+            // The resume will never come from the logind that ended; this process runs.
+            asleep = false;
+            Q_EMIT resumed();
+        }
+    }
+    if (!newOwner.isEmpty()) {
+        absent = false;
+        if (wanted)
+            takeInhibitor();
+    }
 }
 
 void LogindSleepMonitor::release()

@@ -7,6 +7,10 @@
 
 using namespace std::chrono_literals;
 using ms = std::chrono::milliseconds;
+using Outcome = Reconnector::Outcome;
+constexpr Outcome Refused = Outcome::Refused;
+constexpr Outcome UnderWay = Outcome::UnderWay;
+constexpr Outcome NotListed = Outcome::NotListed;
 
 namespace {
 
@@ -58,7 +62,8 @@ private Q_SLOTS:
     void whatEndsIt_data();
     void whatEndsIt();
     void givesUp();
-    void adapterBackAttemptsAtOnce();
+    void eventsBringTheNextAttemptAtOnce_data();
+    void eventsBringTheNextAttemptAtOnce();
     void sleepAndResume_data();
     void sleepAndResume();
     void productDelays();
@@ -100,30 +105,34 @@ void TestReconnector::onlyLostLinksOfOpenConnections()
 
 void TestReconnector::gapsGrowToTheLongest_data()
 {
-    QTest::addColumn<QList<bool>>("underWay"); // each attempt's outcome: already under way, or failed
-    QTest::addColumn<QList<int>>("gaps");      // the planned delay after each outcome
+    QTest::addColumn<QList<Outcome>>("outcomes"); // of each attempt
+    QTest::addColumn<QList<int>>("gaps");         // the planned delay after each outcome
 
-    QTest::newRow("failures") << QList<bool>{false, false, false, false, false} << QList<int>{20, 40, 70, 70, 70};
-    QTest::newRow("under way keeps the gap") << QList<bool>{true, false, true, false}
+    QTest::newRow("failures") << QList<Outcome>{Refused, Refused, Refused, Refused, Refused}
+                              << QList<int>{20, 40, 70, 70, 70};
+    QTest::newRow("under way keeps the gap") << QList<Outcome>{UnderWay, Refused, UnderWay, Refused}
                                              << QList<int>{20, 40, 40, 70};
+    // bluetoothd restarting again and again: the device is listed after its adapter.
+    QTest::newRow("not listed yet keeps the gap") << QList<Outcome>{NotListed, NotListed, Refused, NotListed, NotListed}
+                                                  << QList<int>{20, 20, 40, 40, 40};
 }
 
 void TestReconnector::gapsGrowToTheLongest()
 {
-    QFETCH(QList<bool>, underWay);
+    QFETCH(QList<Outcome>, outcomes);
     QFETCH(QList<int>, gaps);
 
     LogCapture log;
     Connected c;
     c.reconnector.closed(true);
     QCOMPARE(c.reconnector.nextAttemptDelay(), 10ms);
-    for (int i = 0; i < underWay.size(); ++i) {
+    for (int i = 0; i < outcomes.size(); ++i) {
         QVERIFY(c.nextAttempt());
-        c.reconnector.attemptFailed(QStringLiteral("reason %1").arg(i), underWay.at(i));
+        c.reconnector.attemptFailed(QStringLiteral("reason %1").arg(i), outcomes.at(i));
         QCOMPARE(c.reconnector.nextAttemptDelay(), ms(gaps.at(i)));
     }
-    // Each failure is logged with its reason; an attempt already under way is no failure.
-    QCOMPARE(log.texts(QtWarningMsg).size(), underWay.count(false));
+    // Each refusal is logged with its reason; an attempt under way or not listed is no failure.
+    QCOMPARE(log.texts(QtWarningMsg).size(), outcomes.count(Refused));
     QVERIFY(log.texts(QtWarningMsg).constFirst().contains(QLatin1String("reason")));
 }
 
@@ -156,7 +165,7 @@ void TestReconnector::whatEndsIt()
     QVERIFY(!c.reconnector.isReconnecting());
     QVERIFY(c.reconnector.nextAttemptDelay() < 0ms);
     // A late outcome of the attempt plans nothing.
-    c.reconnector.attemptFailed(QStringLiteral("late"), false);
+    c.reconnector.attemptFailed(QStringLiteral("late"), Refused);
     QVERIFY(c.reconnector.nextAttemptDelay() < 0ms);
 }
 
@@ -168,7 +177,7 @@ void TestReconnector::givesUp()
     QSignalSpy gaveUp(&c.reconnector, &Reconnector::gaveUp);
     c.reconnector.closed(true);
     QObject::connect(&c.reconnector, &Reconnector::attempt, &c.reconnector,
-                     [&c] { c.reconnector.attemptFailed(QStringLiteral("out of range"), false); });
+                     [&c] { c.reconnector.attemptFailed(QStringLiteral("out of range"), Refused); });
 
     QVERIFY(gaveUp.wait());
     QCOMPARE(c.reconnector.state(), Reconnector::State::Idle);
@@ -176,8 +185,21 @@ void TestReconnector::givesUp()
     QVERIFY(c.attempts.count() >= 2);
 }
 
-void TestReconnector::adapterBackAttemptsAtOnce()
+void TestReconnector::eventsBringTheNextAttemptAtOnce_data()
 {
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("device"); // the device listed
+
+    QTest::newRow("the adapter is back") << "adapter" << QString();
+    QTest::newRow("the device is listed") << "listed" << Phone;
+    QTest::newRow("another device is listed") << "listed" << QStringLiteral("dev-2");
+}
+
+void TestReconnector::eventsBringTheNextAttemptAtOnce()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, device);
+
     WindowDelays delays = shortDelays();
     delays.reconnectFirst = 60s;
     Connected c(delays);
@@ -185,12 +207,27 @@ void TestReconnector::adapterBackAttemptsAtOnce()
     c.reconnector.closed(true);
     QCOMPARE(c.reconnector.nextAttemptDelay(), 60s);
 
-    c.reconnector.adapterChanged(true);
+    const auto happen = [&] {
+        if (event == QLatin1String("adapter"))
+            c.reconnector.adapterChanged(true);
+        else
+            c.reconnector.deviceListed(device);
+    };
+    happen();
+    if (device != QString() && device != Phone) {
+        QCOMPARE(c.reconnector.nextAttemptDelay(), 60s);
+        return;
+    }
     QCOMPARE(c.reconnector.nextAttemptDelay(), 0ms);
     QVERIFY(c.nextAttempt());
-    // While an attempt runs, the adapter's news waits for its outcome.
-    c.reconnector.adapterChanged(true);
+    // While an attempt runs, the news waits for its outcome.
+    happen();
     QVERIFY(c.reconnector.nextAttemptDelay() < 0ms);
+    // An attempt that found nothing listed waits for the listing, which brings the next at once.
+    c.reconnector.attemptFailed(QStringLiteral("Failed to create AudioPlaybackConnection"), NotListed);
+    QCOMPARE(c.reconnector.nextAttemptDelay(), 20ms);
+    happen();
+    QCOMPARE(c.reconnector.nextAttemptDelay(), 0ms);
 }
 
 void TestReconnector::sleepAndResume_data()
@@ -240,7 +277,7 @@ void TestReconnector::productDelays()
     c.reconnector.closed(true);
     QVERIFY(c.reconnector.nextAttemptDelay() <= 10s);
     QVERIFY(c.attempts.wait(10000));
-    c.reconnector.attemptFailed(QStringLiteral("br-connection-page-timeout"), false);
+    c.reconnector.attemptFailed(QStringLiteral("br-connection-page-timeout"), Refused);
     QVERIFY(c.reconnector.nextAttemptDelay() <= 60s);
 
     const WindowDelays product;

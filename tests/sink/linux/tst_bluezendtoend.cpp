@@ -415,7 +415,7 @@ void TestBluezEndToEnd::sleepAndResume()
 void TestBluezEndToEnd::howTheConnectionEnds_data()
 {
     QTest::addColumn<QString>("ending");
-    QTest::addColumn<QStringList>("statuses"); // after "Connected"
+    QTest::addColumn<QStringList>("statuses"); // after "Connected"; none: it stays
     QTest::addColumn<int>("connectProfiles");  // sent after the first
 
     const QStringList back{QStringLiteral("Reconnecting..."), QStringLiteral("Connected")};
@@ -426,6 +426,7 @@ void TestBluezEndToEnd::howTheConnectionEnds_data()
     QTest::newRow("adapter removed, then back") << "adapter removed" << back << 1;
     QTest::newRow("Disconnect in the window") << "disconnect" << ended << 0;
     QTest::newRow("Disconnect in the tray") << "tray disconnect" << ended << 0;
+    QTest::newRow("the phone's player control removed") << "control removed" << QStringList() << 0;
     QTest::newRow("org.bluez gone and back") << "restart" << back << 1;
 }
 
@@ -473,11 +474,25 @@ void TestBluezEndToEnd::howTheConnectionEnds()
             entry = action->text() == QLatin1String("Disconnect") ? action : entry;
         QVERIFY(entry);
         entry->trigger();
+    } else if (ending == QLatin1String("control removed")) {
+        // The phone's music app closes: its player control goes, the device and its stream stay.
+        mock.loadMediaTemplate();
+        const QString player = mock.addPlayer(
+            Phone, QStringLiteral("player0"),
+            {{QStringLiteral("Status"), QStringLiteral("playing")},
+             {QStringLiteral("Track"), QVariantMap{{QStringLiteral("Title"), QStringLiteral("Song")}}}});
+        mock.setControlPlayer(Phone, player);
+        auto *nowPlaying = w.window->findChild<QLabel *>(QStringLiteral("nowPlaying"));
+        QTRY_VERIFY(nowPlaying->isVisible());
+        mock.emitSignal(QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                        QStringLiteral("InterfacesRemoved"), QStringLiteral("oas"),
+                        {QVariant::fromValue(QDBusObjectPath(Phone)), QStringList{QStringLiteral("org.bluez.MediaControl1")}});
+        QTRY_VERIFY(!nowPlaying->isVisible());
     } else if (ending == QLatin1String("restart")) {
         mock.restart(QStringLiteral("standard"));
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(seen.last(), statuses.constLast(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.last(), statuses.value(statuses.size() - 1, QStringLiteral("Connected")), 15000);
     QTest::qWait(1000); // past every attempt gap: the end is the end
     seen.look();
     QCOMPARE(seen.texts.mid(1), statuses);

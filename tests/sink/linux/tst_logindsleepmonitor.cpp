@@ -5,8 +5,12 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <signal.h>
 
 namespace {
 const QString Logind = QStringLiteral("org.freedesktop.login1");
@@ -57,6 +61,47 @@ bool logindRuns()
 {
     return QDBusConnection::systemBus().interface()->isServiceRegistered(Logind);
 }
+
+// logind restarts: the process owning its name ends, a new mock takes it (ended with the program).
+bool restartLogind()
+{
+    const QDBusReply<uint> pid = QDBusConnection::systemBus().interface()->servicePid(Logind);
+    if (!pid.isValid() || ::kill(pid_t(pid.value()), SIGTERM) != 0
+        || !QTest::qWaitFor([] { return !logindRuns(); }, 10000))
+        return false;
+    static QProcess *successor = nullptr;
+    if (!successor) {
+        successor = new QProcess;
+        qAddPostRoutine([] {
+            successor->terminate();
+            successor->waitForFinished(5000);
+            delete successor;
+        });
+    } else {
+        successor->waitForFinished(5000); // the one just ended
+    }
+    successor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    successor->start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
+                      QStringLiteral("--template"), QStringLiteral("logind")});
+    return QTest::qWaitFor([] { return logindRuns(); }, 20000);
+}
+
+// logind refuses the next Inhibit, then grants them as before.
+void refuseNextInhibit()
+{
+    static int refusal = 0;
+    const QString code = QStringLiteral(
+        "import dbusmock.templates.logind as template\n"
+        "if getattr(self, 'refusal', None) != %1:\n"
+        "    self.refusal = %1\n"
+        "    raise dbus.exceptions.DBusException('Refused', name='org.freedesktop.DBus.Error.AccessDenied')\n"
+        "ret = template.Inhibit(self, *args)\n").arg(++refusal);
+    const QDBusMessage reply = callLogind(QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("AddMethod"),
+                                          {Manager, QStringLiteral("Inhibit"), QStringLiteral("ssss"),
+                                           QStringLiteral("h"), code});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+}
 } // namespace
 
 class TestLogindSleepMonitor : public QObject
@@ -66,6 +111,8 @@ class TestLogindSleepMonitor : public QObject
 private Q_SLOTS:
     void holdsWhileAsked();
     void sleepAndResume();
+    void askedAgain_data();
+    void askedAgain();
     void withoutLogind();
 };
 
@@ -102,6 +149,55 @@ void TestLogindSleepMonitor::sleepAndResume()
     prepareForSleep(false);
     QTRY_COMPARE(heard, (QStringList{"sleep: " + held.constFirst(), "resumed"}));
     QTRY_COMPARE(inhibitors(), held);
+    monitor.setHeld(false);
+    QTRY_COMPARE(inhibitors(), QStringList());
+}
+
+void TestLogindSleepMonitor::askedAgain_data()
+{
+    QTest::addColumn<bool>("refused"); // logind refuses the first Inhibit
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("held, logind restarts") << false << "restart";
+    QTest::newRow("refused, logind restarts") << true << "restart";
+    QTest::newRow("refused, next connection") << true << "next connection";
+    QTest::newRow("asleep, logind restarts") << false << "sleep, restart";
+}
+
+// logind is followed as bluetoothd is: a hold that failed, or that the logind which ended took
+// with it, is asked for again of the logind there is now.
+void TestLogindSleepMonitor::askedAgain()
+{
+    QFETCH(bool, refused);
+    QFETCH(QString, then);
+    if (!logindRuns())
+        QSKIP("run with logind's mock");
+    LogCapture log;
+    LogindSleepMonitor monitor;
+    QSignalSpy resumed(&monitor, &SleepMonitor::resumed);
+    if (refused)
+        refuseNextInhibit();
+    monitor.setHeld(true);
+    if (refused) {
+        QTRY_COMPARE(log.texts(QtDebugMsg).filter(QStringLiteral("Not holding sleep off:")).size(), 1);
+        QCOMPARE(inhibitors(), QStringList());
+    } else {
+        QTRY_COMPARE(inhibitors(), held);
+    }
+
+    if (then == QLatin1String("next connection")) {
+        monitor.setHeld(false);
+        monitor.setHeld(true);
+    } else {
+        if (then.startsWith(QLatin1String("sleep"))) {
+            prepareForSleep(true);
+            QTRY_COMPARE(inhibitors(), QStringList());
+        }
+        QVERIFY(restartLogind());
+    }
+    QTRY_COMPARE(inhibitors(), held);
+    // The resume the ended logind owed is not waited for.
+    QCOMPARE(resumed.count(), then.startsWith(QLatin1String("sleep")) ? 1 : 0);
     monitor.setHeld(false);
     QTRY_COMPARE(inhibitors(), QStringList());
 }
