@@ -18,6 +18,8 @@ struct SinkFailure
     bool underWay = false;
     // The platform does not list the device (not, or not yet): nothing was asked of it.
     bool notListed = false;
+    // The platform's service cannot be reached at all (on Linux: the system bus).
+    bool serviceUnavailable = false;
 };
 Q_DECLARE_METATYPE(SinkFailure)
 
@@ -109,6 +111,8 @@ private:
     // after (or while) the engine is destroyed posts nothing instead of touching freed memory.
     struct HandOff;
     static void post(const std::shared_ptr<HandOff> &handOff, std::function<void(BluetoothA2DPSink *)> emitter);
+    // What each platform operation reports while the platform cannot be reached.
+    void reportServiceUnavailable();
     static void reportEnableError(const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error);
     using Created = std::function<void(BluetoothA2DPSink *engine, const SinkAsyncResult &result,
                                        std::shared_ptr<SinkConnection> created)>;
