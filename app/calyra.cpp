@@ -124,7 +124,10 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
 
-    startupHelp = new StartupHelp(QCoreApplication::applicationFilePath(), this->services.desktop->startupSteps(), this);
+    // The running executable: an installed copy by its installed path, a build by its own.
+    const QString executable = QCoreApplication::applicationFilePath();
+    startupHelp = new StartupHelp(executable, this->services.desktop->startupSteps(),
+                                  this->services.desktop->loginStart(executable), this);
 
     connect(ui->startOnLoginAction, &QAction::triggered, this, [this] { startupHelp->exec(); });
     connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);
