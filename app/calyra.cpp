@@ -3,6 +3,7 @@
 
 #include "app/appversion.h"
 #include "app/desktopintegration.h"
+#include "app/desktopsession.h"
 #include "app/freememory.h"
 #include "app/startuptimeline.h"
 #include "sink/bluetootha2dpsink.h"
@@ -133,12 +134,13 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
 
     // The help is built at its first showing, not at start, where it would only lay out rich
-    // text nobody reads yet; it names the executable's path as it was at start, and the same
-    // dialog shows every time after.
+    // text nobody reads yet; it names the executable's path as it was at start (an installed
+    // copy by its installed path, a build by its own), and the same dialog shows every time after.
     connect(ui->startOnLoginAction, &QAction::triggered, this,
-            [this, executablePath = QCoreApplication::applicationFilePath()] {
+            [this, executable = QCoreApplication::applicationFilePath()] {
                 if (!startupHelp)
-                    startupHelp = new StartupHelp(executablePath, this->services.desktop->startupSteps(), this);
+                    startupHelp = new StartupHelp(executable, this->services.desktop->startupSteps(),
+                                                  this->services.desktop->loginStart(executable), this);
                 startupHelp->exec();
             });
     connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);
@@ -148,6 +150,12 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     ui->debug->setVisible(false);
     ui->connect->setEnabled(true);
     ui->disconnect->setEnabled(false);
+
+    if (this->services.session) {
+        connect(this->services.session.get(), &DesktopSession::raiseRequested, this, &Calyra::showFromTray);
+        // Logout, SIGTERM, SIGINT: the same way out as the tray's Exit.
+        connect(this->services.session.get(), &DesktopSession::endRequested, this, &Calyra::exitApp);
+    }
 
     // Started last, so it fires after the two menu rebuilds it relies on.
     if (connectAutomatically)
