@@ -2,6 +2,7 @@
 
 #include "app/connectionstatus.h"
 #include "app/platformservices.h"
+#include "sink/phonepairing.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -23,6 +24,7 @@ QT_END_NAMESPACE
 
 class AudioSessionManager;
 class BluetoothA2DPSink;
+class PairingDialog;
 struct SinkFailure;
 class Reconnector;
 class SleepMonitor;
@@ -148,6 +150,10 @@ private:
     void applyTrayToolTip();
     QString trayStatusText() const;
 
+    // pairing a new phone (calyra_pairing.cpp)
+    void openPairing();
+    void onPhonePaired(const PhonePairing::Paired &phone);
+
     // updates (calyra_update.cpp)
     void startManualUpdateCheck();
     void onUpdateCheckFailed(const QString &error);
@@ -197,6 +203,8 @@ private:
     // Runs while the stream is pending; a stream still pending when it fires has no taker.
     QTimer *streamPendingTimer = nullptr;
     bool streamPendingTooLong = false;
+    // Made when first opened: nothing of pairing costs anything before.
+    PairingDialog *pairingDialog = nullptr;
 
     Q_DISABLE_COPY_MOVE(Calyra)
 };

@@ -1,6 +1,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/pairingdialog.h"
 #include "app/reconnector.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
@@ -88,6 +89,10 @@ void Calyra::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 void Calyra::exitApp()
 {
     saveInitData();
+
+    // The adapter gets its earlier settings back and the desktop its agent.
+    if (pairingDialog)
+        pairingDialog->end();
 
     if (audioSessionManager) {
         qDebug() << "Cleaning up AudioSessionManager";

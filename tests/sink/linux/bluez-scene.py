@@ -6,7 +6,12 @@
             Source "Car Kit"; an unpaired phone "Stranger's Phone"
   demo      adapter hci0 offering an A2DP sink and two paired phones, "Alice's Phone" and
             "Bob's Phone", whose ConnectProfile opens a stream and DisconnectProfile ends it;
-            each phone has a player with a track, which Play and Pause start and stop
+            each phone has a player with a track, which Play and Pause start and stop; a
+            third phone, "Carol's Phone", in range and unpaired, pairs (passkey 004821) four
+            seconds after an agent becomes BlueZ's default, then opens its stream
+  pairing   adapter hci0 offering an A2DP sink, BlueZ's side of pairing
+            (bluez-agent-template.py), the paired phone "Alice's Phone" and "Carol's Phone"
+            in range and unpaired, whose stream opens once it is paired (PhonePairs)
   answer-profiles DEVICE_PATH
             gives one device of the mock that ConnectProfile and DisconnectProfile
   phone-connects DEVICE_PATH
@@ -59,6 +64,8 @@ if transport in objects:
 SET_STATUS = "self.UpdateProperties('org.bluez.MediaPlayer1', {'Status': dbus.String('%s', variant_level=1)})"
 
 MEDIA_TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bluez-media-template.py')
+AGENT_TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bluez-agent-template.py')
+CAROL = '11:22:33:44:55:05'
 
 
 def mock_of(bus, path):
@@ -94,11 +101,22 @@ def answer_profiles(bus, path):
     device.AddMethod(DEVICE_IFACE, 'DisconnectProfile', 's', '', DISCONNECT_PROFILE)
 
 
+def can_connect(bus, path):
+    # PhoneConnects: the same link and transport ConnectProfile brings up, without a ConnectProfile call.
+    mock_of(bus, path).AddMethod(DEVICE_IFACE, 'PhoneConnects', '', '', CONNECT_PROFILE)
+
+
 def phone_connects(bus, path):
-    # The same link and transport ConnectProfile brings up, without a ConnectProfile call.
-    device = mock_of(bus, path)
-    device.AddMethod(DEVICE_IFACE, 'PhoneConnects', '', '', CONNECT_PROFILE)
+    can_connect(bus, path)
     bus.get_object(BLUEZ, path).PhoneConnects(dbus_interface=DEVICE_IFACE)
+
+
+def add_unpaired_phone(bus, bluez, address, alias):
+    # In range, not paired yet: no class, so Qt's discovery does not list it as a phone.
+    path = add_device(bus, bluez, address, alias)
+    answer_profiles(bus, path)
+    can_connect(bus, path)
+    return path
 
 
 def standard(bus):
@@ -129,9 +147,19 @@ def demo(bus):
     bob = add_device(bus, bluez, '11:22:33:44:55:04', "Bob's Phone", PHONE_CLASS)
     answer_profiles(bus, bob)
     add_player(bus, bob, 'Harbour Lights', 'Northern Line')
+    mock_of(bus, '/').AddTemplate(AGENT_TEMPLATE, dbus.Dictionary({}, signature='sv'))
+    carol = add_unpaired_phone(bus, bluez, CAROL, "Carol's Phone")
+    dbus.Interface(bus.get_object(BLUEZ, '/'), MOCK_IFACE).ArmPairing(carol, dbus.UInt32(4821), dbus.UInt32(4000))
 
 
-SCENES = {'standard': standard, 'demo': demo}
+def pairing(bus):
+    bluez = add_adapter(bus)
+    mock_of(bus, '/').AddTemplate(AGENT_TEMPLATE, dbus.Dictionary({}, signature='sv'))
+    answer_profiles(bus, add_device(bus, bluez, '11:22:33:44:55:01', "Alice's Phone", PHONE_CLASS))
+    add_unpaired_phone(bus, bluez, CAROL, "Carol's Phone")
+
+
+SCENES = {'standard': standard, 'demo': demo, 'pairing': pairing}
 
 if __name__ == '__main__':
     if len(sys.argv) == 3 and sys.argv[1] == 'answer-profiles':
