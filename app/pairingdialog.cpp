@@ -2,6 +2,7 @@
 
 #include "app/shownname.h"
 
+#include <QDebug>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QHBoxLayout>
@@ -117,7 +118,12 @@ PairingDialog::PairingDialog(PhonePairing *pairing, QWidget *parent) : QDialog(p
     showState();
 }
 
-PairingDialog::~PairingDialog() = default;
+PairingDialog::~PairingDialog()
+{
+    // The pairing outlives this part of the dialog (QWidget deletes its children later), and
+    // still reports as it stops: nothing may reach the dialog any more.
+    pairing->disconnect(this);
+}
 
 QString PairingDialog::pairedText(const QString &deviceName)
 {
@@ -199,6 +205,8 @@ void PairingDialog::showState()
         break;
     }
     status->setText(outcome.isEmpty() ? text : outcome);
+    // While a phone asks, the question says it all.
+    status->setVisible(questionBox->isHidden());
     startAgain->setVisible(state == PhonePairing::State::Ended || state == PhonePairing::State::Failed);
     switchOn->setVisible(state == PhonePairing::State::AdapterOff);
     if (state != PhonePairing::State::Visible && state != PhonePairing::State::Ended && !questionBox->isHidden())
@@ -216,6 +224,7 @@ void PairingDialog::showCountdown()
 
 void PairingDialog::ask(const PhonePairing::Question &question)
 {
+    qDebug() << "Asking whether to pair with" << question.deviceName;
     const QString name = shownDeviceName(question.deviceName);
     outcome.clear();
     bool answerable = true;
@@ -269,6 +278,7 @@ void PairingDialog::closeQuestion()
     openQuestion = 0;
     pairButton->setDefault(false);
     questionBox->hide();
+    status->show();
 }
 
 void PairingDialog::onPaired(const PhonePairing::Paired &phone)
