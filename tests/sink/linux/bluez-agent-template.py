@@ -9,6 +9,8 @@ client leaves the bus; the calls are still recorded (GetCalls on /org/bluez). or
                                           DisplayPasskey(device, number, 0), RequestAuthorization,
                                           AuthorizeService(device, text), DisplayPinCode(device,
                                           text), RequestPasskey, RequestPinCode, Cancel, Release
+  Agents() -> a(ss)                       (path, capability) of each registered agent, the default
+                                          first
   AgentReplies() -> a(ss)                 (method, outcome) of each answer, in order: '' for an
                                           empty reply, the error's name, or the value returned
   PhonePairs(device, passkey)             the phone pairs as a phone does: BlueZ asks
@@ -85,9 +87,18 @@ def register_agent(m, path, capability, sender=None):
         sender, lambda owner, sender=sender: None if owner else drop_client(sender))
 
 
+def adopt(m, key):
+    # Registered with bluez5's own handler before this template was stacked (a client quick to
+    # register after a restart): known by its path only, taken to be the caller's.
+    if key not in m.agents and key[1] in m.unowned:
+        m.unowned.remove(key[1])
+        m.agents[key] = m.capabilities.get(key[1], '')
+
+
 def request_default_agent(m, path, sender=None):
     record('RequestDefaultAgent', [path])
     key = (sender, str(path))
+    adopt(m, key)
     if key not in m.agents:
         raise error('DoesNotExist', 'Does Not Exist')
     m.defaults = [k for k in m.defaults if k != key] + [key]
@@ -100,6 +111,7 @@ def request_default_agent(m, path, sender=None):
 def unregister_agent(m, path, sender=None):
     record('UnregisterAgent', [path])
     key = (sender, str(path))
+    adopt(m, key)
     if key not in m.agents:
         raise error('DoesNotExist', 'Does Not Exist')
     del m.agents[key]
@@ -109,6 +121,7 @@ def unregister_agent(m, path, sender=None):
 def load(_mock, _parameters):
     m = manager()
     m.agents = {}
+    m.unowned = [str(path) for path in getattr(m, 'agent_paths', [])]
     m.defaults = []
     m.watches = {}
     m.replies = []
@@ -165,6 +178,16 @@ def ask_agent(method, device, text, number, answered=None):
 @dbus.service.method(BLUEZ_MOCK_IFACE, in_signature='sosu', out_signature='')
 def AskAgent(_self, method, device, text, number):
     ask_agent(str(method), str(device), str(text), int(number))
+
+
+@dbus.service.method(BLUEZ_MOCK_IFACE, in_signature='', out_signature='a(ss)')
+def Agents(_self):
+    m = manager()
+    first = default_agent()
+    keys = ([first] if first else []) + [key for key in m.agents if key != first]
+    listed = [(key[1], m.agents[key]) for key in keys]
+    listed += [(path, m.capabilities.get(path, '')) for path in m.unowned]
+    return dbus.Array(listed, signature='(ss)')
 
 
 @dbus.service.method(BLUEZ_MOCK_IFACE, in_signature='', out_signature='a(ss)')

@@ -286,9 +286,9 @@ void BluezMock::askAgent(const QString &method, const QString &devicePath, const
          {method, QVariant::fromValue(QDBusObjectPath(devicePath)), text, number});
 }
 
-QList<QPair<QString, QString>> BluezMock::agentReplies()
+namespace {
+QList<QPair<QString, QString>> stringPairs(const QDBusMessage &reply)
 {
-    const QDBusMessage reply = call(QStringLiteral("/"), MockInterface, QStringLiteral("AgentReplies"));
     QList<QPair<QString, QString>> replies;
     const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
     list.beginArray();
@@ -301,6 +301,17 @@ QList<QPair<QString, QString>> BluezMock::agentReplies()
     }
     list.endArray();
     return replies;
+}
+} // namespace
+
+QList<QPair<QString, QString>> BluezMock::agents()
+{
+    return stringPairs(call(QStringLiteral("/"), MockInterface, QStringLiteral("Agents")));
+}
+
+QList<QPair<QString, QString>> BluezMock::agentReplies()
+{
+    return stringPairs(call(QStringLiteral("/"), MockInterface, QStringLiteral("AgentReplies")));
 }
 
 void BluezMock::phonePairs(const QString &devicePath, uint passkey)
