@@ -146,6 +146,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);
     connect(ui->info, &QPushButton::clicked, this, &Calyra::showInfoTooltip);
     connect(ui->debug, &QAction::triggered, this, &Calyra::dumpCurrentDevice);
+    connect(ui->pairPhoneAction, &QAction::triggered, this, &Calyra::openPairing);
 
     ui->debug->setVisible(false);
     ui->connect->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "app/connectionstatus.h"
 #include "app/platformservices.h"
 #include "widgets/qtcompat.h"
+#include "sink/phonepairing.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -26,6 +27,7 @@ QT_END_NAMESPACE
 
 class AudioSessionManager;
 class BluetoothA2DPSink;
+class PairingDialog;
 struct SinkFailure;
 class Reconnector;
 class SleepMonitor;
@@ -163,6 +165,9 @@ private:
     QWidgetAction *trayVolumeEntry();
     // Both sliders and their tooltips from the volume control.
     void showVolume();
+    // pairing a new phone (calyra_pairing.cpp)
+    void openPairing();
+    void onPhonePaired(const PhonePairing::Paired &phone);
 
     // updates (calyra_update.cpp)
     void startManualUpdateCheck();
@@ -226,6 +231,8 @@ private:
     VolumeControl *volumeControl = nullptr;
     QWidgetAction *trayVolumeAction = nullptr;
     QSlider *trayVolumeSlider = nullptr;
+    // Made when first opened: nothing of pairing costs anything before.
+    PairingDialog *pairingDialog = nullptr;
 
     Q_DISABLE_COPY_MOVE(Calyra)
 };

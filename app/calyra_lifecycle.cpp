@@ -2,6 +2,7 @@
 #include "ui_calyra.h"
 
 #include "app/desktopsession.h"
+#include "app/pairingdialog.h"
 #include "app/reconnector.h"
 #include "app/startuptimeline.h"
 #include "audio/audiosessionmanager.h"
@@ -92,6 +93,10 @@ void Calyra::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 void Calyra::exitApp()
 {
     saveInitData();
+
+    // The adapter gets its earlier settings back and the desktop its agent.
+    if (pairingDialog)
+        pairingDialog->end();
 
     if (audioSessionManager) {
         qDebug() << "Cleaning up AudioSessionManager";

@@ -98,6 +98,9 @@ void Calyra::updateTrayContext()
     connectMenu->addActions(trayDeviceActions);
     connectOnLaunchMenu->addActions(trayAutoConnectActions);
 
+    auto *pairAction = new QAction(tr("Pair New Phone..."), trayMenu);
+    connect(pairAction, &QAction::triggered, this, &Calyra::openPairing, Qt::QueuedConnection);
+
     auto *disconnectAction = new QAction(tr("Disconnect"), trayMenu);
     disconnectAction->setEnabled(connectionState != ConnectionState::Disconnected);
     // Through the button, which Qt does not click while it is disabled.
@@ -124,6 +127,7 @@ void Calyra::updateTrayContext()
     connect(exitAction, &QAction::triggered, this, &Calyra::exitApp, Qt::QueuedConnection);
 
     trayMenu->addMenu(connectMenu);
+    trayMenu->addAction(pairAction);
     trayBuildObjects << trayMenu->addSeparator();
     trayMenu->addAction(disconnectAction);
     trayMenu->addAction(trayVolumeEntry());
@@ -132,7 +136,7 @@ void Calyra::updateTrayContext()
     trayBuildObjects << trayMenu->addSeparator();
     trayMenu->addAction(showAction);
     trayMenu->addAction(exitAction);
-    trayBuildObjects << disconnectAction << showAction << exitAction;
+    trayBuildObjects << pairAction << disconnectAction << showAction << exitAction;
 
     trayIcon->setContextMenu(trayMenu);
 

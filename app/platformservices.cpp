@@ -5,6 +5,7 @@
 
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
+#include "sink/phonepairing.h"
 #include "sink/sleepmonitor.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ PlatformServices PlatformServices::defaults()
         return new AudioSessionManager(QString::fromLatin1(Identity::iconName), parent);
     };
     services.makeSleepMonitor = [](QObject *parent) { return createDefaultSleepMonitor(parent); };
+    services.makePhonePairing = [](QObject *parent) { return createDefaultPhonePairing(parent); };
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return services;
 }
@@ -31,6 +33,8 @@ PlatformServices PlatformServices::completed(PlatformServices services)
         services.makeAudioSessionManager = std::move(fallback.makeAudioSessionManager);
     if (!services.makeSleepMonitor)
         services.makeSleepMonitor = std::move(fallback.makeSleepMonitor);
+    if (!services.makePhonePairing)
+        services.makePhonePairing = std::move(fallback.makePhonePairing);
     if (!services.systemTrayAvailable)
         services.systemTrayAvailable = std::move(fallback.systemTrayAvailable);
     if (services.executableDirectory.isEmpty())

@@ -12,6 +12,7 @@ class BluetoothA2DPSink;
 class SleepMonitor;
 class DesktopIntegration;
 class DesktopSession;
+class PhonePairing;
 class QObject;
 
 // What the main window builds its platform-facing objects with. The defaults build the
@@ -21,6 +22,8 @@ struct PlatformServices
     std::function<BluetoothA2DPSink *(QObject *parent)> makeSink;
     std::function<AudioSessionManager *(QObject *parent)> makeAudioSessionManager;
     std::function<SleepMonitor *(QObject *parent)> makeSleepMonitor;
+    // Called when the pairing dialog first opens.
+    std::function<PhonePairing *(QObject *parent)> makePhonePairing;
     // Stands in for the executable's directory (settings file, maintenance tool); empty: the real one.
     QString executableDirectory;
     // The desktop and installation facts; null: this platform's, for executableDirectory.

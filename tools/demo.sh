@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shows Calyra making a connection without Bluetooth hardware: BlueZ's mock on a private
-# system bus offers two paired phones whose audio stream opens when asked.
+# system bus offers two paired phones whose audio stream opens when asked, and a third,
+# unpaired one that asks to pair a few seconds after Phone -> Pair New Phone... is opened.
 #
 #   tools/demo.sh                      run the application on this display; pick a phone, press Connect
 #   tools/demo.sh --screenshot FILE    connect to the first phone on a private Xvfb, save a
@@ -9,12 +10,17 @@
 #                                      below the controls, the slider under the media buttons
 #                                      the phone's own volume, the pointer rests on the status
 #                                      so its tooltip shows the stream's codec and state
+#   tools/demo.sh --screenshot FILE --pairing
+#                                      the same, then open the pairing dialog from the menu
+#                                      and take the picture once the third phone asks to pair
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 screenshot=""
+pairing=""
 if [[ "${1:-}" == "--screenshot" ]]; then
     screenshot=$(realpath -m "${2:?--screenshot needs a file name}")
+    [[ "${3:-}" == "--pairing" ]] && pairing=1
 elif [[ -z "${DISPLAY:-}" ]]; then
     screenshot=$(realpath -m calyra-demo.png)
 fi
@@ -29,7 +35,7 @@ cmake --build "$top/build-app" --target calyra
 appdir=$(mktemp -d "${TMPDIR:-/tmp}/calyra-demo.XXXXXX")
 trap 'rm -rf "$appdir"' EXIT
 cp "$top/build-app/calyra" "$appdir/"
-export CALYRA_DEMO_APPDIR=$appdir CALYRA_DEMO_SCREENSHOT=$screenshot
+export CALYRA_DEMO_APPDIR=$appdir CALYRA_DEMO_SCREENSHOT=$screenshot CALYRA_DEMO_PAIRING=$pairing
 
 if [[ -z "$screenshot" ]]; then
     "$top/tools/with-bluez-mock.sh" --scene demo -- "$appdir/calyra"
@@ -90,6 +96,22 @@ JSON
     if [[ -n "$window" ]]; then
         xdotool mousemove --window "$window" 140 118
         sleep 1.5
+    fi
+    if [[ -n "$CALYRA_DEMO_PAIRING" && -n "$window" ]]; then
+        # Phone -> Pair New Phone... by its keys; the third phone asks a few seconds later.
+        xdotool windowfocus --sync "$window" key alt+p
+        sleep 0.5
+        xdotool key p
+        for _ in $(seq 150); do
+            grep -q "Asking whether to pair with" "$appdir/calyra.log" && break
+            sleep 0.1
+        done
+        if ! grep -q "Asking whether to pair with" "$appdir/calyra.log"; then
+            echo "The third phone did not ask to pair; the application said:" >&2
+            cat "$appdir/calyra.log" >&2
+            exit 1
+        fi
+        sleep 1
     fi
     # The window only: a black frame added, then trimmed away with the empty screen around it.
     import -window root png:- | convert - -bordercolor black -border 1 -trim +repage "$CALYRA_DEMO_SCREENSHOT"

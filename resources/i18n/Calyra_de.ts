@@ -345,6 +345,18 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
         <source>The Bluetooth service is not available.</source>
         <translation>Der Bluetooth-Dienst ist nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Telefon</translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation>&amp;Neues Telefon koppeln...</translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
+        <translation>Neues Telefon koppeln...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -489,6 +501,101 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     <message>
         <source>Calyra could not write %1: %2.</source>
         <translation>Calyra konnte %1 nicht schreiben: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation>Neues Telefon koppeln</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>Erneut starten</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation>Bluetooth einschalten</translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Koppeln</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation>Das Telefon hat das Koppeln abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>Gekoppelt mit %1</translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation>Öffnen Sie auf dem Telefon die Bluetooth-Einstellungen und tippen Sie auf den Namen dieses PCs.</translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation>Telefone sehen diesen PC als „%1“. Öffnen Sie auf dem Telefon die Bluetooth-Einstellungen und tippen Sie auf diesen Namen.</translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation>Dieser PC wird für Telefone sichtbar gemacht...</translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation>Warten auf ein Telefon...</translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation>Dieser PC ist für Telefone nicht mehr sichtbar.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation>Bluetooth ist an diesem PC ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation>Dieser PC hat keinen Bluetooth-Adapter. Das Koppeln geht weiter, sobald einer angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation>Der Bluetooth-Dienst dieses PCs läuft nicht. Das Koppeln geht weiter, sobald er startet.</translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation>Dieser PC konnte nicht für Telefone sichtbar gemacht werden: %1</translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation>Für Telefone sichtbar: noch %1:%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation>„%1“ möchte sich mit diesem PC koppeln. Koppeln Sie, wenn das Telefon dieselbe Zahl zeigt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation>„%1“ möchte sich mit diesem PC koppeln.</translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation>Geben Sie diese Zahl auf „%1“ ein:</translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
+        <translation>Geben Sie diesen PIN-Code auf „%1“ ein:</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,17 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>The Bluetooth service is not available.</source>
+    </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -481,6 +492,100 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Calyra could not write %1: %2.</source>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -345,6 +345,18 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
         <source>The Bluetooth service is not available.</source>
         <translation>El servicio Bluetooth no está disponible.</translation>
     </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Teléfono</translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation>&amp;Emparejar un teléfono nuevo...</translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
+        <translation>Emparejar un teléfono nuevo...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -489,6 +501,101 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     <message>
         <source>Calyra could not write %1: %2.</source>
         <translation>Calyra no pudo escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation>Emparejar un teléfono nuevo</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation>Activar Bluetooth</translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Emparejar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation>El teléfono dejó de emparejarse.</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>Emparejado con %1</translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation>En el teléfono, abra los ajustes de Bluetooth y toque el nombre de este PC.</translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation>Los teléfonos ven este PC como «%1». En el teléfono, abra los ajustes de Bluetooth y toque ese nombre.</translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation>Haciendo visible este PC para los teléfonos...</translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation>Esperando un teléfono...</translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation>Este PC ya no es visible para los teléfonos.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation>Bluetooth está apagado en este PC.</translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation>Este PC no tiene adaptador Bluetooth. El emparejamiento sigue en cuanto se conecte uno.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation>El servicio Bluetooth de este PC no está en marcha. El emparejamiento sigue en cuanto se inicie.</translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation>No se pudo hacer visible este PC para los teléfonos: %1</translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation>Visible para los teléfonos durante %1:%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation>«%1» quiere emparejarse con este PC. Empareje si el teléfono muestra el mismo número:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation>«%1» quiere emparejarse con este PC.</translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation>Escriba este número en «%1»:</translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
+        <translation>Escriba este código PIN en «%1»:</translation>
     </message>
 </context>
 <context>

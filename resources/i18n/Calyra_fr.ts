@@ -345,6 +345,18 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
         <source>The Bluetooth service is not available.</source>
         <translation>Le service Bluetooth n&apos;est pas disponible.</translation>
     </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Téléphone</translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation>&amp;Associer un nouveau téléphone...</translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
+        <translation>Associer un nouveau téléphone...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -489,6 +501,101 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     <message>
         <source>Calyra could not write %1: %2.</source>
         <translation>Calyra n&apos;a pas pu écrire %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation>Associer un nouveau téléphone</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation>Activer le Bluetooth</translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation>Le téléphone a arrêté l&apos;association.</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>Associé à %1</translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation>Sur le téléphone, ouvrez les réglages Bluetooth et touchez le nom de ce PC.</translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation>Les téléphones voient ce PC sous le nom « %1 ». Sur le téléphone, ouvrez les réglages Bluetooth et touchez ce nom.</translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation>Ce PC devient visible pour les téléphones...</translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation>En attente d&apos;un téléphone...</translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation>Ce PC n&apos;est plus visible pour les téléphones.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation>Le Bluetooth est désactivé sur ce PC.</translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation>Ce PC n&apos;a pas d&apos;adaptateur Bluetooth. L&apos;association reprend dès qu&apos;il y en a un.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation>Le service Bluetooth de ce PC ne fonctionne pas. L&apos;association reprend dès qu&apos;il démarre.</translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation>Ce PC n&apos;a pas pu être rendu visible pour les téléphones : %1</translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation>Visible pour les téléphones encore %1:%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation>« %1 » veut s&apos;associer à ce PC. Associez-le si le téléphone affiche le même nombre :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation>« %1 » veut s&apos;associer à ce PC.</translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation>Saisissez ce nombre sur « %1 » :</translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
+        <translation>Saisissez ce code PIN sur « %1 » :</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,18 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
         <source>The Bluetooth service is not available.</source>
         <translation>Il servizio Bluetooth non è disponibile.</translation>
     </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Telefono</translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation>&amp;Abbina nuovo telefono...</translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
+        <translation>Abbina nuovo telefono...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -489,6 +501,101 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     <message>
         <source>Calyra could not write %1: %2.</source>
         <translation>Calyra non è riuscito a scrivere %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation>Abbina nuovo telefono</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation>Attiva Bluetooth</translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Abbina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation>Il telefono ha interrotto l&apos;abbinamento.</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>Abbinato a %1</translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation>Sul telefono, apri le impostazioni Bluetooth e tocca il nome di questo PC.</translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation>I telefoni vedono questo PC come &quot;%1&quot;. Sul telefono, apri le impostazioni Bluetooth e tocca quel nome.</translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation>Questo PC sta diventando visibile ai telefoni...</translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation>In attesa di un telefono...</translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation>Questo PC non è più visibile ai telefoni.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation>Il Bluetooth è spento su questo PC.</translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation>Questo PC non ha un adattatore Bluetooth. L&apos;abbinamento riprende appena ne viene collegato uno.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation>Il servizio Bluetooth di questo PC non è in esecuzione. L&apos;abbinamento riprende appena si avvia.</translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation>Impossibile rendere questo PC visibile ai telefoni: %1</translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation>Visibile ai telefoni ancora per %1:%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation>&quot;%1&quot; vuole abbinarsi a questo PC. Abbina se il telefono mostra lo stesso numero:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation>&quot;%1&quot; vuole abbinarsi a questo PC.</translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation>Digita questo numero su &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
+        <translation>Digita questo codice PIN su &quot;%1&quot;:</translation>
     </message>
 </context>
 <context>

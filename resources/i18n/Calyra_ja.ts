@@ -345,6 +345,18 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
         <source>The Bluetooth service is not available.</source>
         <translation>Bluetooth サービスを利用できません。</translation>
     </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>電話(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation>新しい電話をペアリング(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
+        <translation>新しい電話をペアリング...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -489,6 +501,101 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     <message>
         <source>Calyra could not write %1: %2.</source>
         <translation>Calyra は %1 に書き込めませんでした: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation>新しい電話をペアリング</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>もう一度開始</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation>Bluetooth をオンにする</translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation>パスキー</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>ペアリング</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation>電話がペアリングを中止しました。</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>%1 とペアリングしました</translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation>電話で Bluetooth 設定を開き、この PC の名前をタップしてください。</translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation>電話にはこの PC が「%1」と表示されます。電話で Bluetooth 設定を開き、その名前をタップしてください。</translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation>この PC を電話から見えるようにしています...</translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation>電話を待っています...</translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation>この PC は電話から見えなくなりました。</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation>この PC の Bluetooth はオフです。</translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation>この PC には Bluetooth アダプターがありません。接続されるとペアリングを続けます。</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation>この PC の Bluetooth サービスが動いていません。起動するとペアリングを続けます。</translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation>この PC を電話から見えるようにできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation>電話から見える残り時間 %1:%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation>「%1」がこの PC とのペアリングを求めています。電話に同じ番号が表示されていればペアリングしてください:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation>「%1」がこの PC とのペアリングを求めています。</translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation>「%1」でこの番号を入力してください:</translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
+        <translation>「%1」でこの PIN コードを入力してください:</translation>
     </message>
 </context>
 <context>

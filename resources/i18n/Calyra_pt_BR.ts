@@ -345,6 +345,18 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
         <source>The Bluetooth service is not available.</source>
         <translation>O serviço Bluetooth não está disponível.</translation>
     </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Telefone</translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation>&amp;Parear novo telefone...</translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
+        <translation>Parear novo telefone...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -489,6 +501,101 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     <message>
         <source>Calyra could not write %1: %2.</source>
         <translation>O Calyra não conseguiu gravar %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation>Parear novo telefone</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>Começar de novo</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation>Ligar o Bluetooth</translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation>Chave</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Parear</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation>O telefone parou o pareamento.</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>Pareado com %1</translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation>No telefone, abra as configurações de Bluetooth e toque no nome deste PC.</translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation>Os telefones veem este PC como &quot;%1&quot;. No telefone, abra as configurações de Bluetooth e toque nesse nome.</translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation>Tornando este PC visível para telefones...</translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation>Aguardando um telefone...</translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation>Este PC não está mais visível para telefones.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation>O Bluetooth está desligado neste PC.</translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation>Este PC não tem adaptador Bluetooth. O pareamento continua assim que um for conectado.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation>O serviço de Bluetooth deste PC não está em execução. O pareamento continua assim que ele iniciar.</translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation>Não foi possível tornar este PC visível para telefones: %1</translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation>Visível para telefones por mais %1:%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation>&quot;%1&quot; quer parear com este PC. Pareie se o telefone mostrar o mesmo número:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation>&quot;%1&quot; quer parear com este PC.</translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation>Digite este número em &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
+        <translation>Digite este código PIN em &quot;%1&quot;:</translation>
     </message>
 </context>
 <context>

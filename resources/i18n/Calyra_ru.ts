@@ -345,6 +345,18 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
         <source>The Bluetooth service is not available.</source>
         <translation>Служба Bluetooth недоступна.</translation>
     </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>&amp;Телефон</translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation>&amp;Создать пару с новым телефоном...</translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
+        <translation>Создать пару с новым телефоном...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -489,6 +501,101 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message>
         <source>Calyra could not write %1: %2.</source>
         <translation>Calyra не удалось записать %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation>Создать пару с новым телефоном</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>Начать снова</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation>Включить Bluetooth</translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Создать пару</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation>Телефон прервал создание пары.</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>Пара создана с %1</translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation>На телефоне откройте настройки Bluetooth и нажмите на имя этого ПК.</translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation>Телефоны видят этот ПК как «%1». На телефоне откройте настройки Bluetooth и нажмите на это имя.</translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation>Этот ПК становится видимым для телефонов...</translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation>Ожидание телефона...</translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation>Этот ПК больше не виден телефонам.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation>Bluetooth на этом ПК выключен.</translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation>У этого ПК нет адаптера Bluetooth. Создание пары продолжится, как только он будет подключён.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation>Служба Bluetooth этого ПК не запущена. Создание пары продолжится, как только она запустится.</translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation>Не удалось сделать этот ПК видимым для телефонов: %1</translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation>Виден телефонам ещё %1:%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation>«%1» хочет создать пару с этим ПК. Создайте пару, если телефон показывает то же число:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation>«%1» хочет создать пару с этим ПК.</translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation>Введите это число на «%1»:</translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
+        <translation>Введите этот PIN-код на «%1»:</translation>
     </message>
 </context>
 <context>

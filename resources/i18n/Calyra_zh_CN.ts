@@ -345,6 +345,18 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
         <source>The Bluetooth service is not available.</source>
         <translation>蓝牙服务不可用。</translation>
     </message>
+    <message>
+        <source>&amp;Phone</source>
+        <translation>手机(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Pair New Phone...</source>
+        <translation>配对新手机(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Pair New Phone...</source>
+        <translation>配对新手机...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -489,6 +501,101 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message>
         <source>Calyra could not write %1: %2.</source>
         <translation>Calyra 无法写入 %1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingDialog</name>
+    <message>
+        <source>Pair New Phone</source>
+        <translation>配对新手机</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation>打开蓝牙</translation>
+    </message>
+    <message>
+        <source>Passkey</source>
+        <translation>配对码</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>配对</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The phone stopped pairing.</source>
+        <translation>手机已停止配对。</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>已与 %1 配对</translation>
+    </message>
+    <message>
+        <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
+        <translation>在手机上打开蓝牙设置，然后点按这台电脑的名称。</translation>
+    </message>
+    <message>
+        <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <translation>手机看到的这台电脑名为“%1”。在手机上打开蓝牙设置，然后点按该名称。</translation>
+    </message>
+    <message>
+        <source>Making this PC visible to phones...</source>
+        <translation>正在让手机可以发现这台电脑...</translation>
+    </message>
+    <message>
+        <source>Waiting for a phone...</source>
+        <translation>正在等待手机...</translation>
+    </message>
+    <message>
+        <source>This PC is no longer visible to phones.</source>
+        <translation>手机已无法再发现这台电脑。</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation>这台电脑的蓝牙已关闭。</translation>
+    </message>
+    <message>
+        <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
+        <translation>这台电脑没有蓝牙适配器。插入适配器后将继续配对。</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
+        <translation>这台电脑的蓝牙服务未运行。服务启动后将继续配对。</translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones: %1</source>
+        <translation>无法让手机发现这台电脑：%1</translation>
+    </message>
+    <message>
+        <source>Visible to phones for %1:%2</source>
+        <translation>手机可发现的剩余时间 %1:%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
+        <translation>“%1”想要与这台电脑配对。如果手机显示相同的数字，请配对：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC.</source>
+        <translation>“%1”想要与这台电脑配对。</translation>
+    </message>
+    <message>
+        <source>Type this number on &quot;%1&quot;:</source>
+        <translation>请在“%1”上输入此数字：</translation>
+    </message>
+    <message>
+        <source>Type this PIN code on &quot;%1&quot;:</source>
+        <translation>请在“%1”上输入此 PIN 码：</translation>
     </message>
 </context>
 <context>

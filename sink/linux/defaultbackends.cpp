@@ -1,5 +1,6 @@
 // The backends of a Linux build: BlueZ over the system bus, media keys through XTest or uinput,
-// sleep through logind, the phone's player through BlueZ.
+// sleep through logind, the phone's player and pairing through BlueZ.
+#include "sink/linux/bluezphonepairing.h"
 #include "sink/linux/bluezphoneplayer.h"
 #include "sink/linux/bluezsinkplatform.h"
 #include "sink/linux/linuxkeyinjector.h"
@@ -23,4 +24,9 @@ SleepMonitor *createDefaultSleepMonitor(QObject *parent)
 std::unique_ptr<PhonePlayer> createDefaultPhonePlayer()
 {
     return std::make_unique<BluezPhonePlayer>();
+}
+
+PhonePairing *createDefaultPhonePairing(QObject *parent)
+{
+    return new BluezPhonePairing(parent);
 }

@@ -21,3 +21,8 @@ std::unique_ptr<PhonePlayer> createDefaultPhonePlayer()
 {
     return std::make_unique<NullPhonePlayer>();
 }
+
+PhonePairing *createDefaultPhonePairing(QObject *parent)
+{
+    return new NullPhonePairing(parent);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sink/mediakeyinjector.h"
+#include "sink/phonepairing.h"
 #include "sink/sleepmonitor.h"
 #include "sink/sinkplatform.h"
 
@@ -35,4 +36,30 @@ class NullSleepMonitor final : public SleepMonitor
 public:
     using SleepMonitor::SleepMonitor;
     void setHeld(bool) override {}
+};
+
+// A system without a Bluetooth service: pairing starts, finds no service and asks nothing.
+class NullPhonePairing final : public PhonePairing
+{
+public:
+    using PhonePairing::PhonePairing;
+    void start() override
+    {
+        m_state = State::NoService;
+        Q_EMIT stateChanged();
+    }
+    void stop() override
+    {
+        m_state = State::Stopped;
+        Q_EMIT stateChanged();
+    }
+    void switchAdapterOn() override {}
+    void answer(quint64, bool) override {}
+    State state() const override { return m_state; }
+    QString alias() const override { return {}; }
+    int visibleSeconds() const override { return 0; }
+    QString failure() const override { return {}; }
+
+private:
+    State m_state = State::Stopped;
 };

@@ -125,6 +125,10 @@ DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &dela
     services.executableDirectory = dir.path();
     services.delays = delays;
     services.makeSleepMonitor = [this](QObject *parent) { return sleepMonitor = new FakeSleepMonitor(parent); };
+    services.makePhonePairing = [this](QObject *parent) {
+        ++pairingsMade;
+        return pairing = new FakePhonePairing(parent);
+    };
     services.desktop = std::make_shared<SchemedDesktop>(dir.path(), scheme);
     services.makeSink = [this](QObject *parent) {
         return new BluetoothA2DPSink(platform->share(), keys->share(), player->share(), parent);

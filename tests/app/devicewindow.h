@@ -11,6 +11,7 @@
 #include "app/calyra.h"
 #include "app/windowdelays.h"
 #include "doubles/fakemediakeyinjector.h"
+#include "doubles/fakephonepairing.h"
 #include "doubles/fakephoneplayer.h"
 #include "doubles/fakesinkplatform.h"
 #include "doubles/fakesleepmonitor.h"
@@ -83,6 +84,9 @@ public:
     std::shared_ptr<AudioLabels> labels = std::make_shared<AudioLabels>();
     // Made by the window (its child).
     FakeSleepMonitor *sleepMonitor = nullptr;
+    // Made by the window when its pairing dialog first opens (the dialog's child).
+    FakePhonePairing *pairing = nullptr;
+    int pairingsMade = 0;
     // Alive for the window's whole life: without Bluetooth the discovery agent reports errors in boxes.
     MessageBoxCatcher catcher;
     Calyra *window = nullptr;

@@ -114,6 +114,7 @@ void TestForm::actions_data()
     QTest::newRow("actionuuid") << "uuid" << false << "";
     QTest::newRow("actionPlaceholder") << "Placeholder!" << false << "menuConnectOnLaunch";
     QTest::newRow("actionCheckUpdate") << "Check For Updates" << false << "menuAdvanced";
+    QTest::newRow("pairPhoneAction") << "&Pair New Phone..." << false << "menuPhone";
 }
 
 void TestForm::actions()
@@ -139,10 +140,12 @@ void TestForm::actions()
 void TestForm::menus()
 {
     ShellWindow w;
-    QCOMPARE(entryNames(w.child<QMenuBar>("menubar")), (QStringList{"menuStartup", "menuAdvanced"}));
+    QCOMPARE(entryNames(w.child<QMenuBar>("menubar")), (QStringList{"menuStartup", "menuAdvanced", "menuPhone"}));
     QCOMPARE(entryNames(w.child<QMenu>("menuStartup")),
              (QStringList{"startMinimizedAction", "menuConnectOnLaunch", "startOnLoginAction", "-", "versionAction"}));
     QCOMPARE(entryNames(w.child<QMenu>("menuAdvanced")), (QStringList{"compatAction", "actionCheckUpdate", "debug"}));
+    QCOMPARE(entryNames(w.child<QMenu>("menuPhone")), QStringList{"pairPhoneAction"});
+    QCOMPARE(w.child<QMenu>("menuPhone")->title(), QStringLiteral("&Phone"));
     // Until the first rebuild, a single placeholder entry.
     const QMenu *onLaunch = w.child<QMenu>("menuConnectOnLaunch");
     QCOMPARE(onLaunch->parent()->objectName(), QStringLiteral("menuStartup"));

@@ -103,7 +103,7 @@ void TestTrayMenu::structure()
     QVERIFY(w.trayIcon()->isVisible());
     QMenu *tray = w.trayMenu();
     QVERIFY(tray);
-    QCOMPARE(entryTexts(tray), (QStringList{"Connect", "-", "Disconnect", "Volume", "-", "Settings", "-", "Show", "Exit"}));
+    QCOMPARE(entryTexts(tray), (QStringList{"Connect", "Pair New Phone...", "-", "Disconnect", "Volume", "-", "Settings", "-", "Show", "Exit"}));
     QCOMPARE(entryTexts(w.traySubmenu({"Connect"})), (QStringList{"Pixel", "Galaxy"}));
     QCOMPARE(entryTexts(w.traySubmenu({"Settings"})),
              (QStringList{"Start Minimized", "Connect on Launch", "Start on Login"}));
@@ -116,7 +116,7 @@ void TestTrayMenu::structure()
             QVERIFY(action->isCheckable());
     }
     QVERIFY(entry(w.traySubmenu({"Settings"}), "Start Minimized")->isCheckable());
-    for (const char *text : {"Disconnect", "Show", "Exit"}) {
+    for (const char *text : {"Pair New Phone...", "Disconnect", "Show", "Exit"}) {
         QVERIFY(!entry(tray, text)->isCheckable());
         QVERIFY(entry(tray, text)->icon().isNull());
         QVERIFY(entry(tray, text)->shortcut().isEmpty());

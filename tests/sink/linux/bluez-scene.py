@@ -7,7 +7,12 @@
   demo      adapter hci0 offering an A2DP sink and two paired phones, "Alice's Phone" and
             "Bob's Phone", whose ConnectProfile opens a stream and DisconnectProfile ends it;
             each phone has a player with a track, which Play and Pause start and stop, and
-            its own volume on the stream (Alice's at 80 of 127, Bob's at 100)
+            its own volume on the stream (Alice's at 80 of 127, Bob's at 100); a third phone,
+            "Carol's Phone", in range and unpaired, pairs (passkey 004821) four seconds after
+            an agent becomes BlueZ's default, then opens its stream
+  pairing   adapter hci0 offering an A2DP sink, BlueZ's side of pairing
+            (bluez-agent-template.py), the paired phone "Alice's Phone" and "Carol's Phone"
+            in range and unpaired, whose stream opens once it is paired (PhonePairs)
   answer-profiles DEVICE_PATH [VOLUME|none]
             gives one device of the mock that ConnectProfile and DisconnectProfile; its
             transport carries the phone's volume (127 unless given; none: no Volume)
@@ -61,6 +66,8 @@ if transport in objects:
 SET_STATUS = "self.UpdateProperties('org.bluez.MediaPlayer1', {'Status': dbus.String('%s', variant_level=1)})"
 
 MEDIA_TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bluez-media-template.py')
+AGENT_TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bluez-agent-template.py')
+CAROL = '11:22:33:44:55:05'
 
 
 def mock_of(bus, path):
@@ -103,11 +110,22 @@ def answer_profiles(bus, path, volume=127):
     device.AddMethod(DEVICE_IFACE, 'DisconnectProfile', 's', '', DISCONNECT_PROFILE)
 
 
+def can_connect(bus, path, volume=127):
+    # PhoneConnects: the same link and transport ConnectProfile brings up, without a ConnectProfile call.
+    mock_of(bus, path).AddMethod(DEVICE_IFACE, 'PhoneConnects', '', '', connect_profile(volume))
+
+
 def phone_connects(bus, path):
-    # The same link and transport ConnectProfile brings up, without a ConnectProfile call.
-    device = mock_of(bus, path)
-    device.AddMethod(DEVICE_IFACE, 'PhoneConnects', '', '', connect_profile(127))
+    can_connect(bus, path)
     bus.get_object(BLUEZ, path).PhoneConnects(dbus_interface=DEVICE_IFACE)
+
+
+def add_unpaired_phone(bus, bluez, address, alias):
+    # In range, not paired yet: no class, so Qt's discovery does not list it as a phone.
+    path = add_device(bus, bluez, address, alias)
+    answer_profiles(bus, path)
+    can_connect(bus, path)
+    return path
 
 
 def standard(bus):
@@ -138,9 +156,19 @@ def demo(bus):
     bob = add_device(bus, bluez, '11:22:33:44:55:04', "Bob's Phone", PHONE_CLASS)
     answer_profiles(bus, bob, volume=100)
     add_player(bus, bob, 'Harbour Lights', 'Northern Line')
+    mock_of(bus, '/').AddTemplate(AGENT_TEMPLATE, dbus.Dictionary({}, signature='sv'))
+    carol = add_unpaired_phone(bus, bluez, CAROL, "Carol's Phone")
+    dbus.Interface(bus.get_object(BLUEZ, '/'), MOCK_IFACE).ArmPairing(carol, dbus.UInt32(4821), dbus.UInt32(4000))
 
 
-SCENES = {'standard': standard, 'demo': demo}
+def pairing(bus):
+    bluez = add_adapter(bus)
+    mock_of(bus, '/').AddTemplate(AGENT_TEMPLATE, dbus.Dictionary({}, signature='sv'))
+    answer_profiles(bus, add_device(bus, bluez, '11:22:33:44:55:01', "Alice's Phone", PHONE_CLASS))
+    add_unpaired_phone(bus, bluez, CAROL, "Carol's Phone")
+
+
+SCENES = {'standard': standard, 'demo': demo, 'pairing': pairing}
 
 if __name__ == '__main__':
     if len(sys.argv) in (3, 4) and sys.argv[1] == 'answer-profiles':

@@ -281,6 +281,46 @@ QList<BluezMock::Call> BluezMock::calls(const QString &path)
     return result;
 }
 
+void BluezMock::askAgent(const QString &method, const QString &devicePath, const QString &text, uint number)
+{
+    call(QStringLiteral("/"), MockInterface, QStringLiteral("AskAgent"),
+         {method, QVariant::fromValue(QDBusObjectPath(devicePath)), text, number});
+}
+
+namespace {
+QList<QPair<QString, QString>> stringPairs(const QDBusMessage &reply)
+{
+    QList<QPair<QString, QString>> replies;
+    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        QPair<QString, QString> entry;
+        list.beginStructure();
+        list >> entry.first >> entry.second;
+        list.endStructure();
+        replies.append(entry);
+    }
+    list.endArray();
+    return replies;
+}
+} // namespace
+
+QList<QPair<QString, QString>> BluezMock::agents()
+{
+    return stringPairs(call(QStringLiteral("/"), MockInterface, QStringLiteral("Agents")));
+}
+
+QList<QPair<QString, QString>> BluezMock::agentReplies()
+{
+    return stringPairs(call(QStringLiteral("/"), MockInterface, QStringLiteral("AgentReplies")));
+}
+
+void BluezMock::phonePairs(const QString &devicePath, uint passkey)
+{
+    call(QStringLiteral("/"), MockInterface, QStringLiteral("PhonePairs"),
+         {QVariant::fromValue(QDBusObjectPath(devicePath)), passkey});
+}
+
 QString BluezMock::devicePath(const QString &address)
 {
     return AdapterPath + QStringLiteral("/dev_") + QString(address).replace(QLatin1Char(':'), QLatin1Char('_')).toUpper();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusMessage>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -65,6 +67,16 @@ public:
     };
     // The methods called on the object since it was made, in order.
     QList<Call> calls(const QString &path);
+
+    // BlueZ's side of pairing (bluez-agent-template.py, laid out by the "pairing" and "demo" scenes).
+    // Calls the default agent from the mock's own connection, without waiting for its answer.
+    void askAgent(const QString &method, const QString &devicePath, const QString &text = {}, uint number = 0);
+    // The registered agents' paths and capabilities, BlueZ's default first.
+    QList<QPair<QString, QString>> agents();
+    // The agent's answers so far, in order: the method and "" (an empty reply), the error's name or the value.
+    QList<QPair<QString, QString>> agentReplies();
+    // The phone pairs: BlueZ asks RequestConfirmation, and on yes pairs it; its stream follows.
+    void phonePairs(const QString &devicePath, uint passkey);
 
     // BlueZ stops answering while this lives (its process is stopped), then answers what came meanwhile.
     class Frozen final

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "sink/linux/bluezobjects.h"
+#include "sink/phonepairing.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BluezPhonePairing;
+
+namespace Bluez {
+inline const QString AgentManagerInterface = QStringLiteral("org.bluez.AgentManager1");
+inline const QString AgentManagerPath = QStringLiteral("/org/bluez");
+// Where our org.bluez.Agent1 lives on the bus while the pairing dialog is open.
+inline const QString PairingAgentPath = QStringLiteral("/app/calyra/PairingAgent");
+// The capability that makes BlueZ show us the passkey to confirm.
+inline const QString PairingAgentCapability = QStringLiteral("DisplayYesNo");
+// How long the PC stays visible to phones (BlueZ's own default).
+inline constexpr uint PairingVisibleSeconds = 180;
+// BlueZ passkeys are six decimal digits.
+inline constexpr uint MaximumPasskey = 999999;
+inline const QString RejectedError = QStringLiteral("org.bluez.Error.Rejected");
+inline const QString CanceledError = QStringLiteral("org.bluez.Error.Canceled");
+} // namespace Bluez
+
+// org.bluez.Agent1 as BlueZ calls it; every call is handed to the pairing, which checks it.
+class BluezPairingAgent final : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.bluez.Agent1")
+
+public:
+    explicit BluezPairingAgent(BluezPhonePairing *pairing);
+
+public Q_SLOTS:
+    void Release();
+    void RequestConfirmation(const QDBusObjectPath &device, uint passkey);
+    void RequestAuthorization(const QDBusObjectPath &device);
+    void AuthorizeService(const QDBusObjectPath &device, const QString &uuid);
+    void DisplayPasskey(const QDBusObjectPath &device, uint passkey, ushort entered);
+    void DisplayPinCode(const QDBusObjectPath &device, const QString &pinCode);
+    uint RequestPasskey(const QDBusObjectPath &device);
+    QString RequestPinCode(const QDBusObjectPath &device);
+    void Cancel();
+
+private:
+    BluezPhonePairing *pairing;
+
+    Q_DISABLE_COPY_MOVE(BluezPairingAgent)
+};
+
+// Pairing over BlueZ: our agent registered and made the default while started, the first
+// adapter made pairable and discoverable (its earlier settings restored afterwards), and a
+// phone paired through our agent set Trusted. Reads BlueZ's objects through the shared mirror.
+class BluezPhonePairing final : public PhonePairing
+{
+    Q_OBJECT
+
+public:
+    // Without a bus: the system bus.
+    explicit BluezPhonePairing(QObject *parent = nullptr, std::optional<QDBusConnection> bus = std::nullopt);
+    ~BluezPhonePairing() override;
+
+    void start() override;
+    void stop() override;
+    void switchAdapterOn() override;
+    void answer(quint64 questionId, bool accepted) override;
+    State state() const override { return m_state; }
+    QString alias() const override { return m_alias; }
+    int visibleSeconds() const override { return int(Bluez::PairingVisibleSeconds); }
+    QString failure() const override { return m_failure; }
+
+private:
+    friend class BluezPairingAgent;
+
+    // The agent's calls. message is the call; a refused one is answered here.
+    enum class Call { Release, Confirmation, Authorization, Service, ShowPasskey, ShowPinCode, Passkey, PinCode, Cancel };
+    void agentCalled(Call call, const QDBusMessage &message, const QString &device = {}, uint number = 0,
+                     const QString &text = {});
+    // Whether BlueZ (the owner of org.bluez) sent it while we are its agent, about a device
+    // under one of its adapters; refuses it otherwise.
+    bool fromBluez(const QDBusMessage &message, const QString &device);
+    bool isKnownDevice(const QString &device) const;
+    void ask(Question::Kind kind, const QDBusMessage &message, const QString &device, uint number,
+             const QString &text);
+    void withdrawQuestions(const QString &error);
+
+    void proceed();
+    void registerAgent();
+    void makeVisible();
+    // Ends a visible period: the adapter's earlier settings back (those BlueZ still allows).
+    void restoreAdapter();
+    void setAdapterProperty(const QString &name, const QVariant &value, std::function<void(const QDBusMessage &)> done);
+    void setState(State state, const QString &failure = {});
+    void fail(const QDBusMessage &reply, const char *step);
+    void devicePaired(const QString &device);
+
+    void onPropertiesChanged(const QString &path, const QString &interface, const QVariantMap &changed,
+                             const QStringList &invalidated);
+    void onInterfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces);
+    void onInterfacesRemoved(const QString &path, const QStringList &interfaces);
+    void onServiceVanished();
+    void onListingFailed(const QDBusMessage &reply);
+
+    QVariantMap adapterProperties() const;
+    QString pickAdapter() const;
+
+    QDBusConnection m_bus;
+    std::shared_ptr<BluezObjects> m_objects;
+    BluezPairingAgent *m_agent = nullptr;
+    bool m_exported = false;
+    bool m_started = false;
+    bool m_registered = false;
+    bool m_registering = false;
+    State m_state = State::Stopped;
+    QString m_alias;
+    QString m_failure;
+    QString m_adapter;
+    // The adapter's settings before the visible period, restored when it ends.
+    struct Saved
+    {
+        bool discoverable = false;
+        uint discoverableTimeout = 0;
+        bool pairable = false;
+    };
+    std::optional<Saved> m_saved;
+    // Bumped by every start and stop: a reply for an earlier step is not acted on.
+    quint64 m_step = 0;
+
+    struct Pending
+    {
+        QDBusMessage message;
+        QString device;
+    };
+    QHash<quint64, Pending> m_questions;
+    quint64 m_lastQuestion = 0;
+    // Devices the user said yes to while started: trusted once Paired, authorised meanwhile.
+    QSet<QString> m_accepted;
+    QSet<QString> m_awaitingPaired;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sink/phonepairing.h"
+
+#include <QList>
+#include <QPair>
+
+// Stands in for the platform's pairing: records what the dialog asks of it, and the test plays
+// the platform's part (the state it reaches, a question, a phone paired). Like the real one,
+// start() and stop() return at once; start() leaves it Starting until the test moves it on.
+class FakePhonePairing final : public PhonePairing
+{
+public:
+    using PhonePairing::PhonePairing;
+
+    void start() override
+    {
+        ++starts;
+        setState(State::Starting);
+    }
+    void stop() override
+    {
+        ++stops;
+        setState(State::Stopped);
+    }
+    void switchAdapterOn() override { ++switchOns; }
+    void answer(quint64 questionId, bool accepted) override { answers.append({questionId, accepted}); }
+    State state() const override { return current; }
+    QString alias() const override { return shownAlias; }
+    int visibleSeconds() const override { return 180; }
+    QString failure() const override { return failureText; }
+
+    void setState(State state, const QString &alias = QStringLiteral("calyra-test"), const QString &failure = {})
+    {
+        current = state;
+        shownAlias = alias;
+        failureText = failure;
+        Q_EMIT stateChanged();
+    }
+    void raiseQuestion(const Question &question) { Q_EMIT questionAsked(question); }
+    void withdraw(quint64 questionId) { Q_EMIT questionWithdrawn(questionId); }
+    void reportPaired(const Paired &phone) { Q_EMIT paired(phone); }
+
+    int starts = 0;
+    int stops = 0;
+    int switchOns = 0;
+    QList<QPair<quint64, bool>> answers;
+
+private:
+    State current = State::Stopped;
+    QString shownAlias;
+    QString failureText;
+};
