@@ -285,7 +285,7 @@ Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Neu verbinden …</translation>
+        <translation>Neuverbindung …</translation>
     </message>
     <message>
         <source>Connected to:</source>
@@ -317,7 +317,7 @@ Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
-        <translation>Lautstärke: Kein Telefon überträgt Audio an diesen PC</translation>
+        <translation>Lautstärke: Kein Telefon überträgt gerade Audio an diesen PC</translation>
     </message>
     <message>
         <source>Failed to open configuration file &apos;%1&apos;</source>

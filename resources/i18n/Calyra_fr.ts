@@ -309,15 +309,15 @@ L&apos;application va enregistrer ses réglages et se fermer.</translation>
     </message>
     <message>
         <source>Volume: %1%</source>
-        <translation>Volume : %1 %</translation>
+        <translation>Volume&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Volume: this phone does not let the PC set its volume</source>
-        <translation>Volume : ce téléphone ne laisse pas le PC régler son volume</translation>
+        <translation>Volume&#xa0;: ce téléphone ne laisse pas le PC régler son volume</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
-        <translation>Volume : aucun téléphone ne diffuse vers ce PC</translation>
+        <translation>Volume&#xa0;: aucun téléphone ne diffuse vers ce PC</translation>
     </message>
     <message>
         <source>Failed to open configuration file &apos;%1&apos;</source>

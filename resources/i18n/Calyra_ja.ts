@@ -317,7 +317,7 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
-        <translation>音量: この PC にストリーミングしている電話はありません</translation>
+        <translation>音量: この PC にオーディオを送信している電話はありません</translation>
     </message>
     <message>
         <source>Failed to open configuration file &apos;%1&apos;</source>

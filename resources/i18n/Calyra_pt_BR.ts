@@ -313,11 +313,11 @@ O aplicativo vai salvar as configurações e fechar.</translation>
     </message>
     <message>
         <source>Volume: this phone does not let the PC set its volume</source>
-        <translation>Volume: este telefone não permite que o PC ajuste o volume dele</translation>
+        <translation>Volume: este celular não permite que o PC ajuste o volume dele</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
-        <translation>Volume: nenhum telefone está transmitindo para este PC</translation>
+        <translation>Volume: nenhum celular está transmitindo para este PC</translation>
     </message>
     <message>
         <source>Failed to open configuration file &apos;%1&apos;</source>

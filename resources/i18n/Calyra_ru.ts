@@ -309,11 +309,11 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Volume: %1%</source>
-        <translation>Громкость: %1 %</translation>
+        <translation>Громкость: %1%</translation>
     </message>
     <message>
         <source>Volume: this phone does not let the PC set its volume</source>
-        <translation>Громкость: этот телефон не позволяет компьютеру менять его громкость</translation>
+        <translation>Громкость: телефон не позволяет компьютеру менять громкость</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>

@@ -317,7 +317,7 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
-        <translation>音量：没有手机正在向此电脑串流音频</translation>
+        <translation>音量：没有手机正在向这台电脑传输音频</translation>
     </message>
     <message>
         <source>Failed to open configuration file &apos;%1&apos;</source>
