@@ -172,7 +172,7 @@ void TestPairing::dialogShowsEachState()
 void TestPairing::questionAndAnswer_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("answer"); // "Pair", "Cancel", "Escape" (the dialog's own), "withdrawn"
+    QTest::addColumn<QString>("answer"); // "Pair", "Return" (the default button), "Cancel", "withdrawn", "" (shown only)
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("digits");
 
