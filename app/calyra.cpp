@@ -4,6 +4,7 @@
 #include "app/appversion.h"
 #include "app/desktopintegration.h"
 #include "app/freememory.h"
+#include "app/startuptimeline.h"
 #include "sink/bluetootha2dpsink.h"
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
@@ -26,23 +27,28 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 {
     // appendDevice is also invoked through the meta-object.
     qRegisterMetaType<QBluetoothDeviceInfo>();
+    StartupTimeline::mark("services");
 
     updateChecker = new UpdateChecker(this->services.updateManifestUrl, this, DownloadLimits::manifest(),
                                       this->services.updateFetchProgram);
+    StartupTimeline::mark("update-checker");
 
     ui->setupUi(this);
     setFixedSize(minimumWidth(), heightWithoutBar);
+    StartupTimeline::mark("form");
     // uic of Qt 6.4 cannot name QIcon::ThemeIcon values, so the theme icons are set here.
     const QIcon informationIcon = QtCompat::themeIcon(QtCompat::ThemeIcon::DialogInformation);
     ui->startOnLoginAction->setIcon(informationIcon);
     ui->versionAction->setIcon(informationIcon);
     ui->info->setIcon(informationIcon);
     ui->refresh->setIcon(QtCompat::themeIcon(QtCompat::ThemeIcon::SyncSynchronizing));
+    StartupTimeline::mark("theme-icons");
 
     // Read once: the bar and the glyphs do not follow a later change of the scheme.
     const QtCompat::ColorScheme colorScheme = this->services.desktop->colorScheme();
     updateNotificationBar = new UpdateNotificationBar(colorScheme, this);
     ui->updateBarLayout->addWidget(updateNotificationBar);
+    StartupTimeline::mark("update-bar");
 
     connect(updateChecker, &UpdateChecker::updateAvailable, this, &Calyra::onUpdateAvailable);
     connect(updateChecker, &UpdateChecker::checkFailed, this, &Calyra::onUpdateCheckFailed);
@@ -68,6 +74,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     ui->playPause->setColorScheme(colorScheme);
     ui->forward->setIcon(mediaGlyphIcon(MediaGlyph::Forward, colorScheme));
     ui->back->setIcon(mediaGlyphIcon(MediaGlyph::Back, colorScheme));
+    StartupTimeline::mark("media-glyphs");
 
     sink = this->services.makeSink(this);
     connect(sink, &BluetoothA2DPSink::deviceDiscovered, this, &Calyra::onA2DPDeviceDiscovered);
@@ -77,7 +84,9 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(sink, &BluetoothA2DPSink::connectionClosed, this, &Calyra::onConnectionClosed);
     connect(sink, &BluetoothA2DPSink::connectionError, this, &Calyra::onConnectionError);
     connect(sink, &BluetoothA2DPSink::stateChanged, this, &Calyra::onSinkStateChanged);
+    StartupTimeline::mark("engine");
     setUpFollowing();
+    StartupTimeline::mark("reconnector-and-sleep-monitor");
     connect(sink, &BluetoothA2DPSink::phonePlayerChanged, this, &Calyra::onPhonePlayerChanged);
     ui->nowPlaying->hide();
     streamPendingTimer = new QTimer(this);
@@ -91,15 +100,18 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &Calyra::appendDevice,
             Qt::QueuedConnection);
     connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this, &Calyra::onDiscoveryError);
+    StartupTimeline::mark("bluetooth-agent");
 
     startDiscovery();
 
     loadInitData();
+    StartupTimeline::mark("settings");
 
     setCompatibilityTip(true);
 
     trayIcon = new QSystemTrayIcon(deferredIcon(QStringLiteral(":/icons/icon.ico")), this);
     trayMenu = new QMenu(this);
+    StartupTimeline::mark("tray-icon");
 
     QTimer::singleShot(services.delays.startup, this, &Calyra::updateTrayContext);
 
@@ -125,6 +137,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
 
     startupHelp = new StartupHelp(QCoreApplication::applicationFilePath(), this->services.desktop->startupSteps(), this);
+    StartupTimeline::mark("startup-help");
 
     connect(ui->startOnLoginAction, &QAction::triggered, this, [this] { startupHelp->exec(); });
     connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);

@@ -4,6 +4,7 @@
 #include "ui_calyra.h"
 
 #include "app/shownname.h"
+#include "app/startuptimeline.h"
 #include "sink/bluetootha2dpsink.h"
 
 #include <QBluetoothLocalDevice>
@@ -85,9 +86,11 @@ void Calyra::startDiscovery()
     if (discoveryAgent) {
         discoveryAgent->stop();
         discoveryAgent->start();
+        StartupTimeline::mark("bluetooth-agent-start");
     }
     if (sink)
         sink->startDeviceDiscovery();
+    StartupTimeline::mark("engine-watcher");
 
     // Entries found after the clear reach the tray only through a rebuild.
     QTimer::singleShot(services.delays.trayRefreshAfterDiscovery, this, &Calyra::updateTrayContext);

@@ -2,6 +2,7 @@
 #include "ui_calyra.h"
 
 #include "app/reconnector.h"
+#include "app/startuptimeline.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
 
@@ -37,9 +38,11 @@ void Calyra::closeEvent(QCloseEvent *event)
 
 void Calyra::showEvent(QShowEvent *event)
 {
+    StartupTimeline::mark("window-created");
     QMainWindow::showEvent(event);
     windowShown = true;
     updateTrayContext();
+    StartupTimeline::mark("tray-menu");
 }
 
 void Calyra::hideEvent(QHideEvent *event)

@@ -2,6 +2,7 @@
 #include "app/calyra.h"
 #include "app/identity.h"
 #include "app/startup.h"
+#include "app/startuptimeline.h"
 #include "update/childfetch.h"
 #include "widgets/deferredicon.h"
 
@@ -15,11 +16,13 @@ int main(int argc, char *argv[])
     // A copy of the application started to download the update manifest, and nothing else.
     if (ChildFetch::isChild(argc, argv))
         return ChildFetch::runChild(argc, argv);
+    StartupTimeline::mark("main");
 
     // Set before the application exists, so the font database's complaints stay quiet.
     qputenv("QT_LOGGING_RULES", "qt.qpa.fonts=false");
 
     QApplication app(argc, argv);
+    StartupTimeline::mark("application-object");
     // Fixed rather than taken from argv[0], so the configuration folder of an installed copy
     // (~/.config/calyra) does not move when it is started through a link of another name.
     QCoreApplication::setApplicationName(QStringLiteral("calyra"));
@@ -27,17 +30,21 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::applicationId));
     // The installed icon by name, the built-in one when running from a build tree.
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(Identity::iconName), deferredIcon(QStringLiteral(":/icons/icon.ico"))));
+    StartupTimeline::mark("window-icon");
 
     QTranslator translator;
     QTranslator qtTranslator;
     installTranslator(app, translator, qtTranslator, QLocale::system().uiLanguages());
+    StartupTimeline::mark("translator");
 
     PlatformServices services;
     // The update check downloads through a short-lived copy of this program: the network and
     // TLS stack it loads then ends with the copy instead of staying in a tray application all day.
     services.updateFetchProgram = QCoreApplication::applicationFilePath();
     Calyra window(std::move(services));
+    StartupTimeline::mark("window-built");
     presentMainWindow(window);
+    StartupTimeline::mark("shown");
 
     return app.exec();
 }

@@ -1,13 +1,17 @@
-// Start-up benchmark: starts the real application to its first painted frame and a bare
-// QMainWindow with the same flags, alternately, and prints the median time to first frame
-// and peak resident memory of each and their ratios. With --rest it also starts both side
-// by side and compares what they hold that long after their first frame (resident memory,
-// its kinds, threads); with --breakdown it counts the instructions each spends to its first
-// frame under callgrind and where the application's go; with --idle it watches the idle
-// application for timer events and thread wake-ups.
+// Start-up benchmark: starts the real application, the window's own form alone (built from
+// app/calyra.ui with Qt's widget classes, see startup_formonly.cpp) and a bare QMainWindow
+// with the same flags, in turn, and prints the median time to the first painted frame and,
+// on an X server, to the mapped window, the peak resident memory of each, and the
+// application's ratios against both floors from the same runs. It also prints a timeline of
+// the application's own steps between main() and the first frame (CALYRA_STARTUP_TIMELINE).
+// With --rest it also starts the three side by side and compares what they hold that long
+// after their first frame (peak and resident memory, its kinds, threads); with --breakdown
+// it counts the instructions each spends to its first frame under callgrind and where the
+// application's go; with --idle it watches the idle application for timer events and thread
+// wake-ups.
 //
 //   calyra_startup_benchmark [--runs N] [--rest SECONDS [--rest-rounds N]] [--breakdown]
-//                            [--idle SECONDS [--idle-after SECONDS]]
+//                            [--idle SECONDS [--idle-after SECONDS]] [--application PATH]
 //
 // Runs headless (QT_QPA_PLATFORM=offscreen) unless QT_QPA_PLATFORM is set, e.g. to xcb
 // under Xvfb. It never fails on a figure: figures are for reading.
@@ -27,7 +31,18 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
+
+#ifdef CALYRA_HAVE_XCB
+#include <poll.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -37,6 +52,106 @@ struct Sample
     qint64 peakKilobytes = 0;
     // From the start request to the application object (loading, linking, static set-up).
     double toApplicationMs = 0;
+    // From the start request to the X server's MapNotify of the window; none headless.
+    std::optional<double> mappedMs;
+    // The application's own steps: name, ms after the start request, thread CPU ms, waits so far.
+    struct Step
+    {
+        QString name;
+        double atMs = 0, cpuMs = 0;
+        qint64 waits = 0;
+    };
+    QList<Step> timeline;
+};
+
+// Sees every top-level window the X server maps (MapNotify on the root window), from a thread
+// of its own, so a window's mapping is timed by the server's report, not by the program's
+// event loop. Without an X server (or a build without xcb) it sees nothing.
+class MapWatcher
+{
+public:
+    MapWatcher()
+    {
+#ifdef CALYRA_HAVE_XCB
+        if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DISPLAY"))
+            return;
+        connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            connection = nullptr;
+            return;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+        watcher = std::thread([this] { watch(); });
+#endif
+    }
+    ~MapWatcher()
+    {
+#ifdef CALYRA_HAVE_XCB
+        stopping = true;
+        if (watcher.joinable())
+            watcher.join();
+        if (connection)
+            xcb_disconnect(connection);
+#endif
+    }
+
+    bool watching() const
+    {
+#ifdef CALYRA_HAVE_XCB
+        return connection != nullptr;
+#else
+        return false;
+#endif
+    }
+
+    // The first mapping of a managed (not override-redirect) window at or after sinceNs.
+    std::optional<qint64> mappedAfter(qint64 sinceNs, int timeoutMs)
+    {
+        std::unique_lock lock(mutex);
+        std::optional<qint64> found;
+        const auto look = [&] {
+            for (const qint64 ns : mapped) {
+                if (ns >= sinceNs)
+                    return (found = ns).has_value();
+            }
+            return false;
+        };
+        changed.wait_for(lock, std::chrono::milliseconds(watching() ? timeoutMs : 0), look);
+        return found;
+    }
+
+private:
+#ifdef CALYRA_HAVE_XCB
+    void watch()
+    {
+        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+        while (!stopping && !xcb_connection_has_error(connection)) {
+            if (poll(&descriptor, 1, 100) <= 0)
+                continue;
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                const qint64 now = QDeadlineTimer::current().deadlineNSecs();
+                if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                    && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect) {
+                    std::lock_guard lock(mutex);
+                    mapped.push_back(now);
+                    changed.notify_all();
+                }
+                free(event);
+            }
+        }
+    }
+
+    xcb_connection_t *connection = nullptr;
+    std::thread watcher;
+    std::atomic<bool> stopping{false};
+#endif
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<qint64> mapped;
 };
 
 QTextStream &out()
@@ -48,6 +163,8 @@ QTextStream &out()
 QProcessEnvironment probeEnvironment(int idleMs, int idleAfterMs = 0, int restMs = 0)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The application's own steps, on standard error; the floors ignore it.
+    env.insert(QStringLiteral("CALYRA_STARTUP_TIMELINE"), QStringLiteral("1"));
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CALYRA_STARTUP_PROBE));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -66,13 +183,12 @@ QProcessEnvironment probeEnvironment(int idleMs, int idleAfterMs = 0, int restMs
 
 // Starts the program and waits for the probe's report; the time runs from the start request
 // to the report of the first painted frame.
-std::optional<Sample> measure(const QString &program, QStringList *idleReport = nullptr, int idleMs = 0,
-                              int idleAfterMs = 0)
+std::optional<Sample> measure(const QString &program, MapWatcher *maps = nullptr, QStringList *idleReport = nullptr,
+                              int idleMs = 0, int idleAfterMs = 0)
 {
     QProcess process;
     process.setProcessEnvironment(probeEnvironment(idleMs, idleAfterMs));
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardErrorFile(QProcess::nullDevice());
 
     QElapsedTimer clock;
     clock.start();
@@ -84,10 +200,15 @@ std::optional<Sample> measure(const QString &program, QStringList *idleReport = 
             const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
             if (fields.value(0) == "frame") {
                 sample = Sample{double(clock.nsecsElapsed()) / 1e6, fields.value(1).toLongLong(),
-                                double(fields.value(2).toLongLong() - startNs) / 1e6};
+                                double(fields.value(2).toLongLong() - startNs) / 1e6, std::nullopt, {}};
                 break;
             }
         }
+    }
+    if (sample && maps) {
+        // The server maps the window before the program paints into it.
+        if (const std::optional<qint64> mapped = maps->mappedAfter(startNs, 2000))
+            sample->mappedMs = double(*mapped - startNs) / 1e6;
     }
     const int waitMs = idleAfterMs + idleMs + 15000;
     if (idleReport) {
@@ -102,6 +223,17 @@ std::optional<Sample> measure(const QString &program, QStringList *idleReport = 
         process.kill();
         process.waitForFinished();
     }
+    if (sample) {
+        // "timeline <step> <ns> <thread CPU ns> <waits>", among the program's log lines.
+        for (const QByteArray &line : process.readAllStandardError().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(' ');
+            if (fields.size() == 5 && fields.value(0) == "timeline") {
+                sample->timeline.append({QString::fromUtf8(fields.value(1)),
+                                         double(fields.value(2).toLongLong() - startNs) / 1e6,
+                                         double(fields.value(3).toLongLong()) / 1e6, fields.value(4).toLongLong()});
+            }
+        }
+    }
     return sample;
 }
 
@@ -109,6 +241,8 @@ std::optional<Sample> measure(const QString &program, QStringList *idleReport = 
 struct Rest
 {
     qint64 residentKilobytes = 0, anonymousKilobytes = 0, fileKilobytes = 0, sharedKilobytes = 0;
+    // The highest resident memory since the start, the start's one-off work included.
+    qint64 peakKilobytes = 0;
     int threads = 0;
     qint64 heapArenaKilobytes = 0, heapInUseKilobytes = 0, heapFreeKilobytes = 0, heapMappedKilobytes = 0;
     QString threadNames;
@@ -128,6 +262,7 @@ std::optional<Rest> parseRest(const QByteArray &output)
             rest->fileKilobytes = fields.value(3).toLongLong();
             rest->sharedKilobytes = fields.value(4).toLongLong();
             rest->threads = fields.value(5).toInt();
+            rest->peakKilobytes = fields.value(6).toLongLong();
         } else if (rest && kind == "heap") {
             rest->heapArenaKilobytes = fields.value(1).toLongLong();
             rest->heapInUseKilobytes = fields.value(2).toLongLong();
@@ -145,27 +280,26 @@ std::optional<Rest> parseRest(const QByteArray &output)
     return rest;
 }
 
-// Starts both programs at once (they rest side by side, so both see the same machine) and
+// Starts the programs at once (they rest side by side, so all see the same machine) and
 // waits for their reports from restMs after each one's first frame.
-std::pair<std::optional<Rest>, std::optional<Rest>> measureRest(const QString &application, const QString &bare,
-                                                                int restMs)
+QList<std::optional<Rest>> measureRest(const QStringList &programs, int restMs)
 {
-    QProcess processes[2];
-    const QString programs[2] = {application, bare};
-    for (int i = 0; i < 2; ++i) {
-        processes[i].setProcessEnvironment(probeEnvironment(0, 0, restMs));
-        processes[i].setStandardErrorFile(QProcess::nullDevice());
-        processes[i].start(programs[i], {});
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QString &program : programs) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->setProcessEnvironment(probeEnvironment(0, 0, restMs));
+        processes.back()->setStandardErrorFile(QProcess::nullDevice());
+        processes.back()->start(program, {});
     }
-    std::optional<Rest> results[2];
-    for (int i = 0; i < 2; ++i) {
-        if (!processes[i].waitForFinished(restMs + 30000)) {
-            processes[i].kill();
-            processes[i].waitForFinished();
+    QList<std::optional<Rest>> results;
+    for (const auto &process : processes) {
+        if (!process->waitForFinished(restMs + 30000)) {
+            process->kill();
+            process->waitForFinished();
         }
-        results[i] = parseRest(processes[i].readAllStandardOutput());
+        results << parseRest(process->readAllStandardOutput());
     }
-    return {results[0], results[1]};
+    return results;
 }
 
 // Inclusive instruction counts per function, from callgrind_annotate.
@@ -233,15 +367,17 @@ qint64 cost(const Costs &costs, const QStringList &names)
     return result;
 }
 
-void printBreakdown(const QString &application, const QString &bare, const QString &folder)
+void printBreakdown(const QString &application, const QString &formOnly, const QString &bare, const QString &folder)
 {
     const auto app = countInstructions(application, folder);
+    const auto formCounts = countInstructions(formOnly, folder);
     const auto base = countInstructions(bare, folder);
-    if (!app || !base) {
+    if (!app || !formCounts || !base) {
         out() << "breakdown: callgrind did not run (is valgrind installed?)\n";
         return;
     }
     const Costs &a = app->second;
+    const Costs &f = formCounts->second;
     const Costs &b = base->second;
     // Under callgrind the start takes long enough for the window's 2 s steps to run before the
     // first frame; they never do in a real start, so they are taken out of the figures.
@@ -251,10 +387,13 @@ void printBreakdown(const QString &application, const QString &bare, const QStri
     for (const QString &step : deferred)
         deferredCost += cost(a, {step});
     const qint64 appTotal = app->first - deferredCost;
+    const qint64 formTotal = formCounts->first;
     const qint64 bareTotal = base->first;
     const auto millions = [](qint64 count) { return QString::number(double(count) / 1e6, 'f', 1); };
-    out() << QStringLiteral("instructions to the first frame (callgrind): calyra %1 M, bare window %2 M, ratio %3\n")
-                 .arg(millions(appTotal), millions(bareTotal)).arg(double(appTotal) / double(bareTotal), 0, 'f', 2);
+    out() << QStringLiteral("instructions to the first frame (callgrind): calyra %1 M, form alone %2 M, bare window %3 M; "
+                            "ratio to the form %4, to the bare window %5\n")
+                 .arg(millions(appTotal), millions(formTotal), millions(bareTotal))
+                 .arg(double(appTotal) / double(formTotal), 0, 'f', 2).arg(double(appTotal) / double(bareTotal), 0, 'f', 2);
     out() << QStringLiteral("  (calyra's 2 s steps, %1 M, ran before the frame under callgrind and are left out)\n")
                  .arg(millions(deferredCost));
 
@@ -281,7 +420,7 @@ void printBreakdown(const QString &application, const QString &bare, const QStri
         {"  discovery start", {QStringLiteral("Calyra::startDiscovery(")}, {}},
         {"  settings", {QStringLiteral("Calyra::loadInitData(")}, {}},
         {"  tray icon", {QStringLiteral("QSystemTrayIcon::QSystemTrayIcon(")}, {}},
-        {"  start-up help", {QStringLiteral("StartupHelp::StartupHelp(QWidget")}, {}},
+        {"  start-up help", {QStringLiteral("StartupHelp::StartupHelp(")}, {}},
         {"title, flags and show", {QStringLiteral("presentMainWindow(")}, {QStringLiteral("QWidget::setVisible(")}},
         {"event loop to the first frame", {QStringLiteral("QApplication::exec(")}, {QStringLiteral("QApplication::exec(")}},
         {"  of which painting", {QStringLiteral("QWidgetPrivate::drawWidget(")}, {QStringLiteral("QWidgetPrivate::drawWidget(")}},
@@ -293,20 +432,26 @@ void printBreakdown(const QString &application, const QString &bare, const QStri
         {"  fontconfig fallbacks (FcFontSort)", {QStringLiteral("FcFontSort")}, {QStringLiteral("FcFontSort")}},
         {"  D-Bus connections", {QStringLiteral("QDBusConnection::connectToBus(")}, {QStringLiteral("QDBusConnection::connectToBus(")}},
     };
-    out() << QStringLiteral("  %1 %2 %3\n").arg(QStringLiteral("where the instructions go (M, inclusive)"), -44)
-                 .arg(QStringLiteral("calyra"), 8).arg(QStringLiteral("bare"), 8);
+    out() << QStringLiteral("  %1 %2 %3 %4\n").arg(QStringLiteral("where the instructions go (M, inclusive)"), -44)
+                 .arg(QStringLiteral("calyra"), 8).arg(QStringLiteral("form"), 8).arg(QStringLiteral("bare"), 8);
     for (const Row &row : rows) {
+        // The form alone runs the bare window's steps and the form's own (setupUi and what it makes).
+        const bool formStep = !row.application.isEmpty()
+            && (row.application.first().startsWith(QLatin1String("Ui_Calyra"))
+                || row.application.first().startsWith(QLatin1String("QMenuBar")));
         qint64 appCost = cost(a, row.application);
+        qint64 formCost = cost(f, formStep ? row.application : row.bare);
         qint64 bareCost = cost(b, row.bare);
         if (row.application.isEmpty()) {
             const QStringList threads = {QStringLiteral("start_thread")};
             appCost = app->first - cost(a, {main}) - cost(a, threads);
+            formCost = formTotal - cost(f, {main}) - cost(f, threads);
             bareCost = bareTotal - cost(b, {main}) - cost(b, threads);
         }
         if (row.application.contains(QStringLiteral("QApplication::exec(")))
             appCost -= deferredCost;
-        out() << QStringLiteral("  %1 %2 %3\n").arg(QString::fromLatin1(row.label), -44)
-                     .arg(millions(appCost), 8).arg(millions(bareCost), 8);
+        out() << QStringLiteral("  %1 %2 %3 %4\n").arg(QString::fromLatin1(row.label), -44)
+                     .arg(millions(appCost), 8).arg(millions(formCost), 8).arg(millions(bareCost), 8);
     }
 }
 
@@ -317,13 +462,75 @@ double median(QList<double> values)
     return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
+// "1.23 (runs 1.20-1.31)": the median of per-run ratios and their spread.
+QString spread(QList<double> ratios)
+{
+    if (ratios.isEmpty())
+        return QStringLiteral("-");
+    const auto [low, high] = std::minmax_element(ratios.cbegin(), ratios.cend());
+    return QStringLiteral("%1 (runs %2-%3)").arg(median(ratios), 0, 'f', 2).arg(*low, 0, 'f', 2).arg(*high, 0, 'f', 2);
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
+}
+
+// The application's own steps in the order it marks them: when each ended after the start
+// request, and what each took since the mark before (wall, the GUI thread's CPU, its waits).
+void printTimeline(const QList<Sample> &samples)
+{
+    if (samples.isEmpty() || samples.first().timeline.isEmpty()) {
+        out() << "timeline: the application marked no steps\n";
+        return;
+    }
+    out() << QStringLiteral("timeline of calyra's own steps (medians of %1 runs; ms; a step runs from the mark before it):\n")
+                 .arg(samples.size());
+    out() << QStringLiteral("  %1 %2 %3 %4 %5\n").arg(QStringLiteral("step"), -32).arg(QStringLiteral("ends at"), 8)
+                 .arg(QStringLiteral("wall"), 7).arg(QStringLiteral("cpu"), 7).arg(QStringLiteral("waits"), 6);
+    const QList<Sample::Step> &order = samples.first().timeline;
+    for (qsizetype index = 0; index < order.size(); ++index) {
+        QList<double> at, wall, cpu, waits;
+        for (const Sample &sample : samples) {
+            if (index >= sample.timeline.size() || sample.timeline.at(index).name != order.at(index).name)
+                continue;
+            const Sample::Step &step = sample.timeline.at(index);
+            at << step.atMs;
+            if (index == 0) {
+                wall << step.atMs;
+                continue;
+            }
+            const Sample::Step &before = sample.timeline.at(index - 1);
+            wall << step.atMs - before.atMs;
+            cpu << step.cpuMs - before.cpuMs;
+            waits << double(step.waits - before.waits);
+        }
+        const QString name = index == 0 ? order.at(index).name + QStringLiteral(" (loading, linking)") : order.at(index).name;
+        out() << QStringLiteral("  %1 %2 %3 %4 %5\n").arg(name, -32).arg(median(at), 8, 'f', 1).arg(median(wall), 7, 'f', 1)
+                     .arg(cpu.isEmpty() ? QStringLiteral("") : QString::number(median(cpu), 'f', 1), 7)
+                     .arg(waits.isEmpty() ? QStringLiteral("") : QString::number(median(waits), 'f', 0), 6);
+    }
+    QList<double> frame, afterLast;
+    for (const Sample &sample : samples) {
+        frame << sample.milliseconds;
+        if (!sample.timeline.isEmpty())
+            afterLast << sample.milliseconds - sample.timeline.last().atMs;
+    }
+    out() << QStringLiteral("  %1 %2 %3\n").arg(QStringLiteral("first frame (event loop, painting)"), -32)
+                 .arg(median(frame), 8, 'f', 1).arg(median(afterLast), 7, 'f', 1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Time to first frame and peak memory of Calyra against a bare window."));
+    parser.setApplicationDescription(
+        QStringLiteral("Time to first frame and to the mapped window, and memory, of Calyra against its form alone and a bare window."));
     parser.addHelpOption();
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Measured runs of each program."),
                                         QStringLiteral("N"), QStringLiteral("9"));
@@ -334,13 +541,17 @@ int main(int argc, char *argv[])
                                              QStringLiteral("Start watching this many seconds after the first frame."),
                                              QStringLiteral("SECONDS"), QStringLiteral("5"));
     const QCommandLineOption restOption(QStringLiteral("rest"),
-                                        QStringLiteral("Also compare both programs this many seconds after their first frame."),
+                                        QStringLiteral("Also compare the programs this many seconds after their first frame."),
                                         QStringLiteral("SECONDS"), QStringLiteral("0"));
     const QCommandLineOption restRoundsOption(QStringLiteral("rest-rounds"), QStringLiteral("Rounds of the comparison at rest."),
                                               QStringLiteral("N"), QStringLiteral("3"));
     const QCommandLineOption breakdownOption(QStringLiteral("breakdown"),
                                              QStringLiteral("Also count the instructions to the first frame under callgrind."));
+    const QCommandLineOption applicationOption(QStringLiteral("application"),
+                                               QStringLiteral("Measure this build of the application instead (an earlier one, say)."),
+                                               QStringLiteral("PATH"), QStringLiteral(CALYRA_APPLICATION));
     parser.addOption(runsOption);
+    parser.addOption(applicationOption);
     parser.addOption(restOption);
     parser.addOption(restRoundsOption);
     parser.addOption(breakdownOption);
@@ -357,105 +568,149 @@ int main(int argc, char *argv[])
     // defaults (shown, not minimised) and leaves the build's own folder alone.
     QTemporaryDir folder;
     const QString application = folder.filePath(QStringLiteral("calyra"));
-    if (!folder.isValid() || !QFile::copy(QStringLiteral(CALYRA_APPLICATION), application)) {
+    const QString built = parser.value(applicationOption);
+    if (!folder.isValid() || !QFile::copy(built, application)) {
         out() << "cannot copy the application to a temporary folder\n";
         return 1;
     }
-    QFile::setPermissions(application, QFile::permissions(QStringLiteral(CALYRA_APPLICATION)));
+    QFile::setPermissions(application, QFile::permissions(built));
+    const QString formOnly = QStringLiteral(CALYRA_FORM_WINDOW);
     const QString bare = QStringLiteral(CALYRA_BARE_WINDOW);
+    const QStringList programs = {application, formOnly, bare};
+    const QStringList names = {QStringLiteral("calyra"), QStringLiteral("form alone"), QStringLiteral("bare window")};
 
-    out() << "platform: " << probeEnvironment(0).value(QStringLiteral("QT_QPA_PLATFORM")) << ", runs: " << runs << "\n";
+    MapWatcher maps;
+    out() << "platform: " << probeEnvironment(0).value(QStringLiteral("QT_QPA_PLATFORM")) << ", runs: " << runs
+          << ", load average: " << loadAverage() << (maps.watching() ? "" : " (no X server: no mapped window)") << "\n";
     // One unmeasured start of each warms the file cache.
-    measure(application);
-    measure(bare);
+    for (const QString &program : programs)
+        measure(program, &maps);
 
-    QList<double> appTimes, bareTimes, appMemory, bareMemory, appLoad, bareLoad;
+    // Per program: every run's figures; the ratios are taken run by run, from neighbouring starts.
+    QList<double> times[3], mapped[3], memory[3], load[3];
+    QList<double> timeRatios[2], mappedRatios[2], memoryRatios[2];
+    QList<Sample> timelines;
     for (int run = 1; run <= runs; ++run) {
-        const std::optional<Sample> a = measure(application);
-        const std::optional<Sample> b = measure(bare);
-        if (!a || !b) {
-            out() << "run " << run << ": no first frame from " << (a ? "the bare window" : "calyra") << "\n";
+        std::optional<Sample> samples[3];
+        for (int i = 0; i < 3; ++i)
+            samples[i] = measure(programs[i], &maps);
+        if (!samples[0] || !samples[1] || !samples[2]) {
+            for (int i = 0; i < 3; ++i) {
+                if (!samples[i])
+                    out() << "run " << run << ": no first frame from " << names[i] << "\n";
+            }
             // Without a Bluetooth stack the application stops at its discovery error box.
-            if (!a && run == 1)
+            if (!samples[0] && run == 1)
                 out() << "(is BlueZ reachable? tools/with-bluez-mock.sh --scene standard -- <this command>)\n";
             continue;
         }
-        appTimes << a->milliseconds;
-        appMemory << double(a->peakKilobytes);
-        bareTimes << b->milliseconds;
-        bareMemory << double(b->peakKilobytes);
-        appLoad << a->toApplicationMs;
-        bareLoad << b->toApplicationMs;
-        out() << QStringLiteral("run %1: calyra %2 ms %3 kB, bare window %4 ms %5 kB\n")
-                     .arg(run).arg(a->milliseconds, 0, 'f', 1).arg(a->peakKilobytes)
-                     .arg(b->milliseconds, 0, 'f', 1).arg(b->peakKilobytes);
+        QStringList parts;
+        for (int i = 0; i < 3; ++i) {
+            const Sample &sample = *samples[i];
+            times[i] << sample.milliseconds;
+            memory[i] << double(sample.peakKilobytes);
+            load[i] << sample.toApplicationMs;
+            if (sample.mappedMs)
+                mapped[i] << *sample.mappedMs;
+            parts << QStringLiteral("%1 %2 ms%3 %4 kB").arg(names[i]).arg(sample.milliseconds, 0, 'f', 1)
+                         .arg(sample.mappedMs ? QStringLiteral(" (mapped %1 ms)").arg(*sample.mappedMs, 0, 'f', 1) : QString())
+                         .arg(sample.peakKilobytes);
+        }
+        for (int floor = 0; floor < 2; ++floor) {
+            timeRatios[floor] << samples[0]->milliseconds / samples[floor + 1]->milliseconds;
+            memoryRatios[floor] << double(samples[0]->peakKilobytes) / double(samples[floor + 1]->peakKilobytes);
+            if (samples[0]->mappedMs && samples[floor + 1]->mappedMs)
+                mappedRatios[floor] << *samples[0]->mappedMs / *samples[floor + 1]->mappedMs;
+        }
+        timelines << *samples[0];
+        out() << QStringLiteral("run %1: %2\n").arg(run).arg(parts.join(QStringLiteral(", ")));
         out().flush();
     }
-    if (appTimes.isEmpty()) {
+    if (times[0].isEmpty()) {
         out() << "no run completed\n";
         return 1;
     }
 
-    const double appTime = median(appTimes), bareTime = median(bareTimes);
-    const double appPeak = median(appMemory), barePeak = median(bareMemory);
-    out() << QStringLiteral("median time to first frame: calyra %1 ms, bare window %2 ms, ratio %3 (aim: at most 1.5)\n")
-                 .arg(appTime, 0, 'f', 1).arg(bareTime, 0, 'f', 1).arg(appTime / bareTime, 0, 'f', 2);
-    out() << QStringLiteral("  of which before the application object (loading, linking, static set-up): calyra %1 ms, bare window %2 ms\n")
-                 .arg(median(appLoad), 0, 'f', 1).arg(median(bareLoad), 0, 'f', 1);
-    out() << QStringLiteral("median peak resident memory: calyra %1 kB, bare window %2 kB, ratio %3 (aim: at most 1.4)\n")
-                 .arg(appPeak, 0, 'f', 0).arg(barePeak, 0, 'f', 0).arg(appPeak / barePeak, 0, 'f', 2);
+    // "calyra A, form alone B, bare window C; against the form R (runs lo-hi), against the bare window ..."
+    const auto compare = [&](const QString &what, const QList<double> *values, const QList<double> *ratios,
+                             const QString &unit, int decimals, const QString &aim) {
+        if (values[0].isEmpty() || values[1].isEmpty())
+            return;
+        QStringList figures;
+        for (int i = 0; i < 3; ++i)
+            figures << QStringLiteral("%1 %2 %3").arg(names[i]).arg(median(values[i]), 0, 'f', decimals).arg(unit);
+        out() << QStringLiteral("%1: %2; calyra against the form %3, against the bare window %4%5\n")
+                     .arg(what, figures.join(QStringLiteral(", ")), spread(ratios[0]), spread(ratios[1]), aim);
+    };
+    compare(QStringLiteral("time to the first frame (median)"), times, timeRatios, QStringLiteral("ms"), 1, QString());
+    compare(QStringLiteral("time to the mapped window (median)"), mapped, mappedRatios, QStringLiteral("ms"), 1,
+            QStringLiteral(" (aim: at most 1.25 against the form)"));
+    compare(QStringLiteral("peak resident memory at the first frame (median)"), memory, memoryRatios, QStringLiteral("kB"), 0,
+            QString());
+    out() << QStringLiteral("  before the application object (loading, linking, static set-up): calyra %1 ms, form alone %2 ms, "
+                            "bare window %3 ms\n")
+                 .arg(median(load[0]), 0, 'f', 1).arg(median(load[1]), 0, 'f', 1).arg(median(load[2]), 0, 'f', 1);
+    printTimeline(timelines);
 
     if (restSeconds > 0) {
-        QList<double> appResident, bareResident, ratios;
-        std::optional<Rest> lastApp, lastBare;
+        QList<double> resident[3], peak[3], residentRatios[2], peakRatios[2];
+        QList<std::optional<Rest>> last;
         for (int round = 1; round <= restRounds; ++round) {
-            const auto [a, b] = measureRest(application, bare, restSeconds * 1000);
-            if (!a || !b) {
-                out() << "rest round " << round << ": no report from " << (a ? "the bare window" : "calyra") << "\n";
+            const QList<std::optional<Rest>> rests = measureRest(programs, restSeconds * 1000);
+            if (!rests[0] || !rests[1] || !rests[2]) {
+                out() << "rest round " << round << ": a report is missing\n";
                 continue;
             }
-            appResident << double(a->residentKilobytes);
-            bareResident << double(b->residentKilobytes);
-            ratios << double(a->residentKilobytes) / double(b->residentKilobytes);
-            out() << QStringLiteral("rest round %1: calyra %2 kB %3 threads, bare window %4 kB %5 threads, ratio %6\n")
-                         .arg(round).arg(a->residentKilobytes).arg(a->threads).arg(b->residentKilobytes).arg(b->threads)
-                         .arg(ratios.last(), 0, 'f', 2);
+            QStringList parts;
+            for (int i = 0; i < 3; ++i) {
+                resident[i] << double(rests[i]->residentKilobytes);
+                peak[i] << double(rests[i]->peakKilobytes);
+                parts << QStringLiteral("%1 %2 kB (peak %3 kB) %4 threads").arg(names[i]).arg(rests[i]->residentKilobytes)
+                             .arg(rests[i]->peakKilobytes).arg(rests[i]->threads);
+            }
+            for (int floor = 0; floor < 2; ++floor) {
+                residentRatios[floor] << double(rests[0]->residentKilobytes) / double(rests[floor + 1]->residentKilobytes);
+                peakRatios[floor] << double(rests[0]->peakKilobytes) / double(rests[floor + 1]->peakKilobytes);
+            }
+            out() << QStringLiteral("rest round %1: %2\n").arg(round).arg(parts.join(QStringLiteral(", ")));
             out().flush();
-            lastApp = a;
-            lastBare = b;
+            last = rests;
         }
-        if (lastApp && lastBare) {
-            const auto [low, high] = std::minmax_element(ratios.cbegin(), ratios.cend());
-            out() << QStringLiteral("median resident memory %1 s after the first frame: calyra %2 kB, bare window %3 kB, "
-                                    "ratio %4 (rounds %5-%6; aim: at most 1.4)\n")
-                         .arg(restSeconds).arg(median(appResident), 0, 'f', 0).arg(median(bareResident), 0, 'f', 0)
-                         .arg(median(ratios), 0, 'f', 2).arg(*low, 0, 'f', 2).arg(*high, 0, 'f', 2);
-            for (const auto &[name, rest] : {std::pair{QStringLiteral("calyra"), *lastApp},
-                                             std::pair{QStringLiteral("bare window"), *lastBare}}) {
+        if (!last.isEmpty()) {
+            compare(QStringLiteral("peak resident memory %1 s after the first frame (median)").arg(restSeconds), peak,
+                    peakRatios, QStringLiteral("kB"), 0, QStringLiteral(" (aim: at most 1.1 against the form)"));
+            compare(QStringLiteral("resident memory %1 s after the first frame (median)").arg(restSeconds), resident,
+                    residentRatios, QStringLiteral("kB"), 0, QStringLiteral(" (aim: at most 1.1 against the form)"));
+            for (int i = 0; i < 3; ++i) {
+                const Rest &rest = *last[i];
                 out() << QStringLiteral("  %1: anonymous %2 kB (malloc: %3 kB taken from the system, %4 kB in use, %5 kB free, "
                                         "%6 kB in own mappings), files %7 kB, shared %8 kB; threads: %9\n")
-                             .arg(name).arg(rest.anonymousKilobytes).arg(rest.heapArenaKilobytes)
+                             .arg(names[i]).arg(rest.anonymousKilobytes).arg(rest.heapArenaKilobytes)
                              .arg(rest.heapInUseKilobytes).arg(rest.heapFreeKilobytes).arg(rest.heapMappedKilobytes)
                              .arg(rest.fileKilobytes).arg(rest.sharedKilobytes).arg(rest.threadNames);
             }
-            // Where the difference lies: resident kB per mapping, calyra's minus the bare window's.
-            QList<std::pair<qint64, QString>> differences;
-            for (auto it = lastApp->mappings.cbegin(); it != lastApp->mappings.cend(); ++it)
-                differences.append({it.value() - lastBare->mappings.value(it.key()), it.key()});
-            std::sort(differences.begin(), differences.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
-            QStringList largest;
-            for (const auto &[kilobytes, mapping] : differences.mid(0, 16))
-                largest << QStringLiteral("%1 +%2").arg(mapping).arg(kilobytes);
-            out() << QStringLiteral("  calyra's largest extra resident mappings (kB): %1\n").arg(largest.join(QStringLiteral(", ")));
+            // Where the difference lies: resident kB per mapping, calyra's minus each floor's.
+            for (int floor = 1; floor < 3; ++floor) {
+                QList<std::pair<qint64, QString>> differences;
+                for (auto it = last[0]->mappings.cbegin(); it != last[0]->mappings.cend(); ++it)
+                    differences.append({it.value() - last[floor]->mappings.value(it.key()), it.key()});
+                std::sort(differences.begin(), differences.end(),
+                          [](const auto &x, const auto &y) { return x.first > y.first; });
+                QStringList largest;
+                for (const auto &[kilobytes, mapping] : differences.mid(0, 16))
+                    largest << QStringLiteral("%1 +%2").arg(mapping).arg(kilobytes);
+                out() << QStringLiteral("  calyra's largest extra resident mappings beside the %1 (kB): %2\n")
+                             .arg(names[floor], largest.join(QStringLiteral(", ")));
+            }
         }
     }
 
     if (parser.isSet(breakdownOption))
-        printBreakdown(application, bare, folder.path());
+        printBreakdown(application, formOnly, bare, folder.path());
 
     if (idleSeconds > 0) {
         QStringList report;
-        measure(application, &report, idleSeconds * 1000, idleAfterSeconds * 1000);
+        measure(application, nullptr, &report, idleSeconds * 1000, idleAfterSeconds * 1000);
         const QStringList fields = report.value(0).split(QLatin1Char(' '));
         if (fields.value(0) != QLatin1String("idle")) {
             out() << "idle: no report\n";
@@ -471,5 +726,6 @@ int main(int argc, char *argv[])
             }
         }
     }
+    out() << "load average at the end: " << loadAverage() << "\n";
     return 0;
 }

@@ -8,7 +8,7 @@
 //
 // Output lines: "frame <peak rss kB> <application object ns> <frame ns>" (monotonic clock);
 // "idle <ms> <timer events> <tid>:<wakeups> ..." followed by "timers <receiver classes>";
-// "rest <rss kB> <anonymous kB> <file kB> <shared kB> <threads>" followed by
+// "rest <rss kB> <anonymous kB> <file kB> <shared kB> <threads> <peak rss kB>" followed by
 // "heap <malloc arena kB> <in use kB> <free kB> <mmapped kB>", "threads <names>" and
 // "maps <kB>:<mapping> ..." (resident kB per mapped file or kind, largest first).
 
@@ -176,8 +176,9 @@ private:
     void reportRest()
     {
         const QString status = QStringLiteral("/proc/self/status");
-        std::printf("rest %lld %lld %lld %lld %lld\n", statusField(status, "VmRSS:"), statusField(status, "RssAnon:"),
-                    statusField(status, "RssFile:"), statusField(status, "RssShmem:"), statusField(status, "Threads:"));
+        std::printf("rest %lld %lld %lld %lld %lld %lld\n", statusField(status, "VmRSS:"), statusField(status, "RssAnon:"),
+                    statusField(status, "RssFile:"), statusField(status, "RssShmem:"), statusField(status, "Threads:"),
+                    statusField(status, "VmHWM:"));
         const struct mallinfo2 heap = mallinfo2();
         std::printf("heap %zu %zu %zu %zu\n", heap.arena / 1024, heap.uordblks / 1024, heap.fordblks / 1024,
                     heap.hblkhd / 1024);
