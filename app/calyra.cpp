@@ -7,7 +7,6 @@
 #include "app/startuptimeline.h"
 #include "sink/bluetootha2dpsink.h"
 #include "update/updatechecker.h"
-#include "update/updatenotificationbar.h"
 #include "widgets/deferredicon.h"
 #include "widgets/mediaglyphs.h"
 #include "widgets/qtcompat.h"
@@ -45,10 +44,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     StartupTimeline::mark("theme-icons");
 
     // Read once: the bar and the glyphs do not follow a later change of the scheme.
-    const QtCompat::ColorScheme colorScheme = this->services.desktop->colorScheme();
-    updateNotificationBar = new UpdateNotificationBar(colorScheme, this);
-    ui->updateBarLayout->addWidget(updateNotificationBar);
-    StartupTimeline::mark("update-bar");
+    colorScheme = this->services.desktop->colorScheme();
 
     connect(updateChecker, &UpdateChecker::updateAvailable, this, &Calyra::onUpdateAvailable);
     connect(updateChecker, &UpdateChecker::checkFailed, this, &Calyra::onUpdateCheckFailed);
@@ -58,10 +54,6 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(updateChecker, &UpdateChecker::updateAvailable, this, [] { releaseFreeMemory(); });
     connect(updateChecker, &UpdateChecker::checkFailed, this, [] { releaseFreeMemory(); });
     connect(updateChecker, &UpdateChecker::noUpdateAvailable, this, [] { releaseFreeMemory(); });
-    connect(updateNotificationBar, &UpdateNotificationBar::seeDetailsClicked, this, &Calyra::showReleaseNotes);
-    connect(updateNotificationBar, &UpdateNotificationBar::updateClicked, this, &Calyra::launchMaintenanceTool);
-    connect(updateNotificationBar, &UpdateNotificationBar::closeClicked, updateNotificationBar, &QWidget::hide);
-    connect(updateNotificationBar, &UpdateNotificationBar::closeClicked, this, &Calyra::onUpdateBarClosed);
 
     // The start-up check must not set manualUpdateCheck: a quiet "no update" stays quiet.
     QTimer::singleShot(services.delays.startup, this, [this] { updateChecker->checkForUpdates(versionText()); });
@@ -136,10 +128,15 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
 
-    startupHelp = new StartupHelp(QCoreApplication::applicationFilePath(), this->services.desktop->startupSteps(), this);
-    StartupTimeline::mark("startup-help");
-
-    connect(ui->startOnLoginAction, &QAction::triggered, this, [this] { startupHelp->exec(); });
+    // The help is built at its first showing, not at start, where it would only lay out rich
+    // text nobody reads yet; it names the executable's path as it was at start, and the same
+    // dialog shows every time after.
+    connect(ui->startOnLoginAction, &QAction::triggered, this,
+            [this, executablePath = QCoreApplication::applicationFilePath()] {
+                if (!startupHelp)
+                    startupHelp = new StartupHelp(executablePath, this->services.desktop->startupSteps(), this);
+                startupHelp->exec();
+            });
     connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);
     connect(ui->info, &QPushButton::clicked, this, &Calyra::showInfoTooltip);
     connect(ui->debug, &QAction::triggered, this, &Calyra::dumpCurrentDevice);

@@ -2,6 +2,7 @@
 
 #include "app/connectionstatus.h"
 #include "app/platformservices.h"
+#include "widgets/qtcompat.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -164,9 +165,12 @@ private:
     void onUpdateCheckFailed(const QString &error);
     void onNoUpdateAvailable();
     void onUpdateBarClosed();
+    // The update bar, made at its first use.
+    UpdateNotificationBar *updateBar();
 
     PlatformServices services;
 
+    // Made when first shown.
     StartupHelp *startupHelp = nullptr;
     Ui::Calyra *ui = nullptr;
     QBluetoothDeviceDiscoveryAgent *discoveryAgent = nullptr;
@@ -192,7 +196,10 @@ private:
     QMap<QString, QString> a2dpDeviceNames;
     bool windowShown = false;
     UpdateChecker *updateChecker = nullptr;
+    // Made at the first update offer (updateBar()).
     UpdateNotificationBar *updateNotificationBar = nullptr;
+    // The desktop's colour scheme at start: the glyphs and the bar keep it.
+    QtCompat::ColorScheme colorScheme = QtCompat::ColorScheme::Unknown;
     QString latestReleaseNotesUrl;
     QString latestVersion;
     bool manualUpdateCheck = false;

@@ -1,6 +1,7 @@
 // The window's side of updating: what each check outcome shows, the bar and release notes,
 // and the hand-over to the installer's maintenance tool.
 #include "app/calyra.h"
+#include "ui_calyra.h"
 
 #include "app/appversion.h"
 #include "app/desktopintegration.h"
@@ -14,12 +15,27 @@
 #include <QPointer>
 #include <QProcess>
 
+UpdateNotificationBar *Calyra::updateBar()
+{
+    // Made at the first offer: hidden until then, it would only cost the start its widgets
+    // and style sheets.
+    if (!updateNotificationBar) {
+        updateNotificationBar = new UpdateNotificationBar(colorScheme, this);
+        ui->updateBarLayout->addWidget(updateNotificationBar);
+        connect(updateNotificationBar, &UpdateNotificationBar::seeDetailsClicked, this, &Calyra::showReleaseNotes);
+        connect(updateNotificationBar, &UpdateNotificationBar::updateClicked, this, &Calyra::launchMaintenanceTool);
+        connect(updateNotificationBar, &UpdateNotificationBar::closeClicked, updateNotificationBar, &QWidget::hide);
+        connect(updateNotificationBar, &UpdateNotificationBar::closeClicked, this, &Calyra::onUpdateBarClosed);
+    }
+    return updateNotificationBar;
+}
+
 void Calyra::onUpdateAvailable(const QString &newVersion, const QString &releaseNotesUrl)
 {
     qDebug() << "Update available:" << newVersion;
     latestVersion = newVersion;
     latestReleaseNotesUrl = releaseNotesUrl;
-    updateNotificationBar->showUpdate(newVersion, releaseNotesUrl);
+    updateBar()->showUpdate(newVersion, releaseNotesUrl);
     setFixedHeight(heightWithBar);
 }
 

@@ -51,12 +51,11 @@ struct UpdateWindow
         window = std::make_unique<Calyra>(services);
         window->show();
         checker = window->findChild<UpdateChecker *>();
-        bar = window->findChild<UpdateNotificationBar *>();
     }
 
     QPushButton *barButton(const QString &text) const
     {
-        for (QPushButton *button : bar->findChildren<QPushButton *>())
+        for (QPushButton *button : bar()->findChildren<QPushButton *>())
             if (button->text() == text)
                 return button;
         return nullptr;
@@ -64,7 +63,7 @@ struct UpdateWindow
 
     QLabel *messageLabel() const
     {
-        for (QLabel *label : bar->findChildren<QLabel *>())
+        for (QLabel *label : bar()->findChildren<QLabel *>())
             if (label->text().startsWith(QLatin1String("A new version")))
                 return label;
         return nullptr;
@@ -72,7 +71,7 @@ struct UpdateWindow
 
     QString barMessage() const
     {
-        for (QLabel *label : bar->findChildren<QLabel *>())
+        for (QLabel *label : bar()->findChildren<QLabel *>())
             if (label->text().startsWith(QLatin1String("A new version")))
                 return label->text();
         return {};
@@ -125,7 +124,10 @@ struct UpdateWindow
     MessageBoxCatcher catcher;
     std::unique_ptr<Calyra> window;
     UpdateChecker *checker = nullptr;
-    UpdateNotificationBar *bar = nullptr;
+    // Made by the window at its first update offer.
+    UpdateNotificationBar *bar() const { return window->findChild<UpdateNotificationBar *>(); }
+    // No bar shows: none made yet, or one hidden again.
+    bool barHidden() const { return !bar() || bar()->isHidden(); }
 };
 
 // Runs act on the release notes dialog once it is the modal window; the caller then opens it.
@@ -204,7 +206,7 @@ void TestUpdateFlow::newerVersionShowsTheBar()
     UpdateWindow w;
     QSignalSpy available(w.checker, &UpdateChecker::updateAvailable);
     QCOMPARE(w.window->height(), 316);
-    QVERIFY(!w.bar->isVisible());
+    QVERIFY(w.barHidden());
 
     // The start-up check, two seconds after construction.
     QVERIFY(available.wait(10000));
@@ -212,7 +214,7 @@ void TestUpdateFlow::newerVersionShowsTheBar()
     QVERIFY(sinceStart.elapsed() >= 1900);
     QCOMPARE(server->requests().size(), 1);
     QCOMPARE(server->requests().first().header("User-Agent"), QString(QStringLiteral("Calyra/") + versionText()).toLatin1());
-    QVERIFY(w.bar->isVisible());
+    QVERIFY(w.bar()->isVisible());
     QCOMPARE(w.barMessage(), QStringLiteral("A new version (1.3) is available! Start?"));
     QCOMPARE(w.window->height(), 351);
     QCOMPARE(w.window->width(), 444);
@@ -226,7 +228,7 @@ void TestUpdateFlow::newerVersionShowsTheBar()
             && message->heightForWidth(message->width()) <= message->height();
     };
     QVERIFY(messageFits());
-    w.bar->showUpdate(QStringLiteral("1.3.0.0.0.00"), notesUrl);
+    w.bar()->showUpdate(QStringLiteral("1.3.0.0.0.00"), notesUrl);
     QTRY_VERIFY(messageFits());
     // Once from the checker, once from the window.
     QCOMPARE(log.texts(QtDebugMsg).count(QStringLiteral("Update available: \"1.3\"")), 2);
@@ -234,7 +236,7 @@ void TestUpdateFlow::newerVersionShowsTheBar()
 
     // Closing the bar shrinks the window back.
     QTest::mouseClick(w.barButton(QStringLiteral("✕")), Qt::LeftButton);
-    QVERIFY(!w.bar->isVisible());
+    QVERIFY(!w.bar()->isVisible());
     QCOMPARE(w.window->height(), 316);
     QCOMPARE(w.window->minimumSize(), QSize(444, 316));
     QCOMPARE(w.window->maximumSize(), QSize(444, 316));
@@ -242,7 +244,7 @@ void TestUpdateFlow::newerVersionShowsTheBar()
     // The same version again from the menu brings the bar back.
     w.checkFromMenu();
     QVERIFY(available.wait());
-    QVERIFY(w.bar->isVisible());
+    QVERIFY(w.bar()->isVisible());
     QCOMPARE(w.window->height(), 351);
 
     // A report while the bar shows refreshes it and keeps the height.
@@ -281,7 +283,7 @@ void TestUpdateFlow::releaseNotesFromTheBar()
     QCOMPARE(notes, QStringLiteral("Calyra 1.3\nConnects faster."));
     // Deleted once closed; the window stays as it was.
     QTRY_VERIFY(w.window->findChildren<ReleaseNotesDialog *>().isEmpty());
-    QVERIFY(w.bar->isVisible());
+    QVERIFY(w.bar()->isVisible());
     QCOMPARE(w.window->height(), 351);
 }
 
@@ -306,7 +308,7 @@ void TestUpdateFlow::noUpdateBoxFollowsTheMenuFlag()
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.text, QStringLiteral("No update available!"));
     }
-    QVERIFY(w.bar->isHidden());
+    QVERIFY(w.barHidden());
     QCOMPARE(w.window->height(), 316);
 
     // A failed check shows nothing, even from the menu.
@@ -340,7 +342,7 @@ void TestUpdateFlow::offlineStartupCheckIsSilent()
     QCOMPARE(log.texts(QtDebugMsg).filter(QStringLiteral("Update check failed:")).size(), 1);
     QVERIFY(w.boxes(QStringLiteral("Updater")).isEmpty());
     QVERIFY(w.boxes(QStringLiteral("Update Error")).isEmpty());
-    QVERIFY(w.bar->isHidden());
+    QVERIFY(w.barHidden());
     QCOMPARE(w.window->height(), 316);
 }
 
@@ -414,7 +416,7 @@ void TestUpdateFlow::handOver()
         QCOMPARE(errors.first().text, errorText);
         // The application stays: no exit sequence, the bar as it was.
         QVERIFY(!log.texts(QtDebugMsg).contains(QStringLiteral("Stopping discovery agent")));
-        QVERIFY(w.bar->isVisible());
+        QVERIFY(w.bar()->isVisible());
         QCOMPARE(w.window->height(), 351);
         QCOMPARE(quitting.size(), 0);
         return;
