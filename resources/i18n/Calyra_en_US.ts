@@ -336,6 +336,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>The Bluetooth service is not available.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Phone</source>
@@ -492,6 +493,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Calyra could not write %1: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
