@@ -87,6 +87,8 @@ private:
 
     // device list (calyra_devices.cpp)
     void onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error);
+    // The box that says the Bluetooth service or an adapter is missing, and what to do; once.
+    void tellBluetoothMissing();
     void onCompatibilityToggled(bool checked);
     // The info button's explanation of the device filter; "on" is worded differently at
     // start-up than after a toggle.
@@ -195,6 +197,8 @@ private:
     // Every device the watcher reported, by id: a2dpDevices keeps only the last id of a name.
     QMap<QString, QString> a2dpDeviceNames;
     bool windowShown = false;
+    // The box about a missing Bluetooth service or adapter has been shown.
+    bool bluetoothMissingTold = false;
     UpdateChecker *updateChecker = nullptr;
     // Made at the first update offer (updateBar()).
     UpdateNotificationBar *updateNotificationBar = nullptr;

@@ -138,13 +138,22 @@ void Calyra::onConnectionError(const QString &error, const SinkFailure &failure)
         return;
     }
     // Opening failed: nothing to follow (an error on an open connection leaves it followed).
-    if (reconnector->state() == Reconnector::State::Opening)
+    const bool opening = reconnector->state() == Reconnector::State::Opening;
+    if (opening)
         reconnector->stop();
 
-    // The platform's text is shown in the user's language, never read as markup.
-    QMessageBox box(QMessageBox::Warning, tr("Connection Error"), shownEngineText(error), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    if (failure.serviceUnavailable && !opening) {
+        // From a refresh of the device list, which the discovery's own error may have told already.
+        tellBluetoothMissing();
+    } else {
+        // The platform's text is shown in the user's language, never read as markup; the one
+        // for an unreachable platform names parts of another system, so the user reads what it means.
+        const QString shown =
+            failure.serviceUnavailable ? tr("The Bluetooth service is not available.") : shownEngineText(error);
+        QMessageBox box(QMessageBox::Warning, tr("Connection Error"), shown, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 
     setConnectionState(ConnectionState::Error);
     qWarning() << "Connection error:" << error;

@@ -160,10 +160,32 @@ void Calyra::onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error)
     if (error == QBluetoothDeviceDiscoveryAgent::NoError)
         return;
 
-    const QString text = error == QBluetoothDeviceDiscoveryAgent::PoweredOffError
-        ? tr("PoweredOffError: Make sure that bluetooth is turned on.")
-        : tr("Unknown: Open a bug report with this info: %1").arg(int(error));
+    QString text;
+    switch (error) {
+    case QBluetoothDeviceDiscoveryAgent::PoweredOffError:
+        text = tr("PoweredOffError: Make sure that bluetooth is turned on.");
+        break;
+    case QBluetoothDeviceDiscoveryAgent::InputOutputError:
+        // What Qt reports when no Bluetooth service runs or it has no adapter.
+        tellBluetoothMissing();
+        return;
+    default:
+        text = tr("Unknown: Open a bug report with this info: %1").arg(int(error));
+        break;
+    }
     QMessageBox::critical(this, tr("Bluetooth Error"), text);
+}
+
+void Calyra::tellBluetoothMissing()
+{
+    // Every refresh would report it again until the user has done something about it.
+    if (bluetoothMissingTold)
+        return;
+    bluetoothMissingTold = true;
+    QMessageBox::critical(this, tr("Bluetooth Error"),
+                          tr("Bluetooth cannot be reached: the Bluetooth service is not running, or there is "
+                             "no Bluetooth adapter.\n\nStart the Bluetooth service (for example: sudo systemctl "
+                             "start bluetooth), and plug in or switch on an adapter. Then refresh the device list."));
 }
 
 void Calyra::onCompatibilityToggled(bool checked)

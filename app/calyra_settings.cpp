@@ -49,7 +49,7 @@ void Calyra::loadInitData()
     QFile file(path);
     if (!fileInfo.isFile() || fileInfo.size() > maximumFileSize || !file.open(QIODevice::ReadOnly)
         || (content = file.read(maximumFileSize + 1)).size() > maximumFileSize) {
-        showError(tr("Error: FileReadError"), tr("Failed to open configuration file 'init.config'"));
+        showError(tr("Error: FileReadError"), tr("Failed to open configuration file '%1'").arg(path));
         failed = true;
         content.clear();
     }
@@ -57,7 +57,7 @@ void Calyra::loadInitData()
     // Anything that is not a JSON object reads as an empty one: every key is then reported missing.
     const QJsonObject settings = QJsonDocument::fromJson(content).object();
 
-    const QString parseError = tr("Failed to parse configuration file 'init.config'");
+    const QString parseError = tr("Failed to parse configuration file '%1'").arg(path);
     if (settings.contains(keyCompatibility)) {
         maximizeBluetoothCompatability = settings.value(keyCompatibility).toBool(false);
     } else {
@@ -85,8 +85,9 @@ void Calyra::loadInitData()
 
     if (failed) {
         showError(tr("Error: Initialization Configuration File Corrupted"),
-                  tr("Try deleting the file 'init.config' and restarting the program. \n"
-                     "Your Initialization settings will be cleared."));
+                  tr("Try deleting the file '%1' and restarting the program. \n"
+                     "Your Initialization settings will be cleared.")
+                      .arg(path));
     }
 }
 

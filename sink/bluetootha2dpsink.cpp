@@ -213,7 +213,7 @@ void BluetoothA2DPSink::followConnectionState()
 void BluetoothA2DPSink::startDeviceDiscovery()
 {
     if (!runtimeInitialized) {
-        Q_EMIT connectionError(QStringLiteral("WinRT not initialized"));
+        reportServiceUnavailable();
         return;
     }
     try {
@@ -291,13 +291,20 @@ void BluetoothA2DPSink::stopDeviceDiscovery()
 bool BluetoothA2DPSink::enableSink(const QString &deviceId)
 {
     if (!runtimeInitialized) {
-        Q_EMIT connectionError(QStringLiteral("WinRT not initialized"));
+        reportServiceUnavailable();
         return false;
     }
     releaseConnection();
     qDebug() << "Enabling A2DP sink for device:" << deviceId;
     enableSinkAsync(deviceId.toStdWString());
     return true;
+}
+
+void BluetoothA2DPSink::reportServiceUnavailable()
+{
+    SinkFailure failure;
+    failure.serviceUnavailable = true;
+    Q_EMIT connectionError(QStringLiteral("WinRT not initialized"), failure);
 }
 
 void BluetoothA2DPSink::reportEnableError(const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error)
@@ -409,7 +416,7 @@ void BluetoothA2DPSink::connectionCreated(const QString &deviceId, const SinkAsy
 bool BluetoothA2DPSink::openConnection()
 {
     if (!runtimeInitialized) {
-        Q_EMIT connectionError(QStringLiteral("WinRT not initialized"));
+        reportServiceUnavailable();
         return false;
     }
     if (!connection) {

@@ -16,6 +16,8 @@ struct SinkFailure
     QString reason;
     // The platform refused the open because it is already opening it: no failure of the attempt.
     bool underWay = false;
+    // The platform's service cannot be reached at all (on Linux: the system bus).
+    bool serviceUnavailable = false;
 };
 Q_DECLARE_METATYPE(SinkFailure)
 
@@ -107,6 +109,8 @@ private:
     // after (or while) the engine is destroyed posts nothing instead of touching freed memory.
     struct HandOff;
     static void post(const std::shared_ptr<HandOff> &handOff, std::function<void(BluetoothA2DPSink *)> emitter);
+    // What each platform operation reports while the platform cannot be reached.
+    void reportServiceUnavailable();
     static void reportEnableError(const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error);
     using Created = std::function<void(BluetoothA2DPSink *engine, const SinkAsyncResult &result,
                                        std::shared_ptr<SinkConnection> created)>;

@@ -15,18 +15,19 @@
 
 namespace {
 
-const QString parseText = QStringLiteral("Failed to parse configuration file 'init.config'");
+// The boxes name the settings file by its whole path; settingsBoxes() writes it as "<settings>".
+const QString parseText = QStringLiteral("Failed to parse configuration file '<settings>'");
 
 QString box(const QString &title, const QString &text) { return title + QLatin1Char('\n') + text; }
 
 const QString readBox = box(QStringLiteral("Error: FileReadError"),
-                            QStringLiteral("Failed to open configuration file 'init.config'"));
+                            QStringLiteral("Failed to open configuration file '<settings>'"));
 const QString compatBox = box(QStringLiteral("Error: NoBoolBluetoothError"), parseText);
 const QString connectBox = box(QStringLiteral("Error: NoBoolConnectError"), parseText);
 const QString minimizedBox = box(QStringLiteral("Error: NoStartupMinimizedError"), parseText);
 const QString deviceBox = box(QStringLiteral("Error: NoDeviceError"), parseText);
 const QString corruptedBox = box(QStringLiteral("Error: Initialization Configuration File Corrupted"),
-                                 QStringLiteral("Try deleting the file 'init.config' and restarting the program. \n"
+                                 QStringLiteral("Try deleting the file '<settings>' and restarting the program. \n"
                                                 "Your Initialization settings will be cleared."));
 const QString saveBox = box(QStringLiteral("Error"), QStringLiteral("Failed to save initialization configuration file."));
 
@@ -41,12 +42,13 @@ QByteArray saved(bool compatibility, bool connect, const char *device, bool mini
 }
 
 // Settings boxes only: without Bluetooth the discovery agent may add a box of its own.
-QStringList settingsBoxes(const MessageBoxCatcher &catcher)
+QStringList settingsBoxes(const MessageBoxCatcher &catcher, const QString &settingsPath = {})
 {
     QStringList result;
     for (const MessageBoxCatcher::Box &b : catcher.boxes()) {
         if (b.title.startsWith(QLatin1String("Error"))) {
-            result << box(b.title, b.text);
+            result << box(b.title, settingsPath.isEmpty() ? b.text
+                                                          : QString(b.text).replace(settingsPath, QLatin1String("<settings>")));
             if (b.icon != QMessageBox::Critical)
                 result << QStringLiteral("(not critical)");
         }
@@ -177,7 +179,7 @@ void TestSettings::loadAndSave()
     const QString targetBefore = ShellWindow::nodeKind(targetPath);
 
     w.invoke("saveInitData");
-    QCOMPARE(settingsBoxes(w.catcher), boxes);
+    QCOMPARE(settingsBoxes(w.catcher, w.settingsPath()), boxes);
 
     if (afterSave.isEmpty()) {
         // Nothing could be read: every setting keeps its start-up value.

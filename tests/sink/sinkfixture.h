@@ -37,13 +37,16 @@ public:
                 [record] { record(QStringLiteral("connectionOpened")); }, direct);
         connect(sink, &BluetoothA2DPSink::connectionClosed, this,
                 [record] { record(QStringLiteral("connectionClosed")); }, direct);
-        // A refused open's reason and whether it was under way follow the text, when there are any.
+        // What the failure says beyond the text follows it, when it says anything: a refused
+        // open's reason and whether it was under way, or that the platform cannot be reached.
         connect(sink, &BluetoothA2DPSink::connectionError, this,
                 [record](const QString &error, const SinkFailure &failure) {
-                    record(failure.reason.isEmpty() && !failure.underWay
-                               ? QStringLiteral("connectionError(%1)").arg(error)
-                               : QStringLiteral("connectionError(%1; %2, %3)")
-                                     .arg(error, failure.reason, boolText(failure.underWay)));
+                    QString entry = error;
+                    if (!failure.reason.isEmpty() || failure.underWay)
+                        entry += QStringLiteral("; %1, %2").arg(failure.reason, boolText(failure.underWay));
+                    if (failure.serviceUnavailable)
+                        entry += QStringLiteral("; service unavailable");
+                    record(QStringLiteral("connectionError(%1)").arg(entry));
                 },
                 direct);
         connect(sink, &BluetoothA2DPSink::stateChanged, this,

@@ -125,12 +125,12 @@ void TestSinkEngine::missingApartmentRefuses()
 
     // Refusals are direct: the receivers have run before each call returns.
     f.sink->startDeviceDiscovery();
-    QCOMPARE(f.signalEntries(), QStringList{"connectionError(WinRT not initialized)"});
+    QCOMPARE(f.signalEntries(), QStringList{"connectionError(WinRT not initialized; service unavailable)"});
     QVERIFY(!f.sink->enableSink(DeviceId));
     QCOMPARE(f.signalEntries().size(), 2);
     QVERIFY(!f.sink->openConnection());
     QCOMPARE(f.signalEntries().size(), 3);
-    QCOMPARE(f.signalEntries().last(), "connectionError(WinRT not initialized)");
+    QCOMPARE(f.signalEntries().last(), "connectionError(WinRT not initialized; service unavailable)");
 
     f.sink->stopDeviceDiscovery();
     f.sink->releaseConnection();

@@ -1,0 +1,114 @@
+// The boxes a user can meet read true on Linux: none names another system's parts or a file
+// Calyra does not read, and a missing Bluetooth service or adapter is told plainly, once.
+#include "shellwindow.h"
+
+#include <QBluetoothAddress>
+#include <QBluetoothDeviceDiscoveryAgent>
+#include <QBluetoothDeviceInfo>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// Words a Linux user would read as nonsense: parts of another system, a file that does not exist.
+const QRegularExpression foreignWords(QStringLiteral("\\b(WinRT|COM|HRESULT|Windows)\\b|init\\.config"));
+
+const QString bluetooth = QStringLiteral("Bluetooth Error");
+const QString connection = QStringLiteral("Connection Error");
+const QStringList unparsed{QStringLiteral("Error: NoBoolBluetoothError"), QStringLiteral("Error: NoBoolConnectError"),
+                           QStringLiteral("Error: NoStartupMinimizedError"), QStringLiteral("Error: NoDeviceError"),
+                           QStringLiteral("Error: Initialization Configuration File Corrupted")};
+
+} // namespace
+
+class TestUserBoxes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readTrueOnLinux_data();
+    void readTrueOnLinux();
+};
+
+void TestUserBoxes::readTrueOnLinux_data()
+{
+    QTest::addColumn<int>("settings"); // what stands where init.json is expected
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("then"); // what happens after the start
+    QTest::addColumn<QStringList>("titles"); // every box met, in order
+
+    // Neither the Bluetooth service nor an adapter can be reached (run with no system bus, with a
+    // bus but no service, and with a service that has no adapter).
+    const int missing = int(ShellWindow::Settings::Missing);
+    QTest::newRow("first start") << missing << QByteArray() << "" << QStringList{bluetooth};
+    QTest::newRow("device list refreshed twice") << missing << QByteArray() << "refresh" << QStringList{bluetooth};
+    QTest::newRow("Connect with nothing listed")
+        << missing << QByteArray() << "connect nothing" << QStringList{bluetooth, connection};
+    QTest::newRow("Connect without the Bluetooth service")
+        << missing << QByteArray() << "connect" << QStringList{bluetooth, connection};
+    QTest::newRow("adapter switched off") << missing << QByteArray() << "powered off" << QStringList{bluetooth, bluetooth};
+    QTest::newRow("an error nobody expected") << missing << QByteArray() << "unknown" << QStringList{bluetooth, bluetooth};
+    QTest::newRow("settings without their keys")
+        << int(ShellWindow::Settings::File) << QByteArray("{}") << "" << QStringList{bluetooth} + unparsed;
+    QTest::newRow("settings unreadable and unwritable")
+        << int(ShellWindow::Settings::Directory) << QByteArray() << "save"
+        << QStringList{bluetooth, QStringLiteral("Error: FileReadError")} + unparsed + QStringList{QStringLiteral("Error")};
+}
+
+void TestUserBoxes::readTrueOnLinux()
+{
+    QFETCH(int, settings);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, then);
+    QFETCH(QStringList, titles);
+
+    ShellWindow w(ShellWindow::Settings(settings), content);
+    auto *agent = w.window->findChild<QBluetoothDeviceDiscoveryAgent *>();
+    QVERIFY(agent);
+    if (then == QLatin1String("refresh")) {
+        w.invoke("startDiscovery");
+        w.invoke("startDiscovery");
+    } else if (then == QLatin1String("connect nothing")) {
+        w.invoke("connectSelectedDevice");
+    } else if (then == QLatin1String("connect")) {
+        // Listed as classic discovery and the engine's watcher would list it.
+        const QBluetoothDeviceInfo phone(QBluetoothAddress(QStringLiteral("00:11:22:33:44:01")),
+                                         QStringLiteral("Pixel"), 0x5a020c);
+        QMetaObject::invokeMethod(w.window.get(), "appendDevice", Qt::DirectConnection,
+                                  Q_ARG(QBluetoothDeviceInfo, phone));
+        Q_EMIT w.window->findChild<BluetoothA2DPSink *>()->deviceDiscovered(
+            QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_01"), QStringLiteral("Pixel"));
+        w.invoke("connectSelectedDevice");
+    } else if (then == QLatin1String("powered off")) {
+        Q_EMIT agent->errorOccurred(QBluetoothDeviceDiscoveryAgent::PoweredOffError);
+    } else if (then == QLatin1String("unknown")) {
+        Q_EMIT agent->errorOccurred(QBluetoothDeviceDiscoveryAgent::UnknownError);
+    } else if (then == QLatin1String("save")) {
+        w.invoke("saveInitData");
+    }
+
+    const QList<MessageBoxCatcher::Box> boxes = w.catcher.boxes();
+    QStringList met;
+    for (const MessageBoxCatcher::Box &box : boxes) {
+        met << box.title;
+        const QString shown = box.title + QLatin1Char('\n') + box.text;
+        QVERIFY2(!foreignWords.match(shown).hasMatch(), qPrintable(shown));
+        // A box that names the settings file names the one Calyra reads, with its folder.
+        if (box.text.contains(QLatin1String("file '")))
+            QVERIFY2(box.text.contains(QLatin1Char('\'') + w.settingsPath() + QLatin1Char('\'')), qPrintable(box.text));
+    }
+    QCOMPARE(met, titles);
+
+    // What the machine lacks and what to do about it, said plainly; a bug report only for the unknown.
+    const QString missingBluetooth = boxes.constFirst().text;
+    for (const char *part : {"Bluetooth service", "adapter", "systemctl start bluetooth"})
+        QVERIFY2(missingBluetooth.contains(QLatin1String(part)), qPrintable(missingBluetooth));
+    QVERIFY(!missingBluetooth.contains(QLatin1String("bug report")));
+    if (then == QLatin1String("unknown"))
+        QVERIFY(boxes.constLast().text.startsWith(QLatin1String("Unknown: Open a bug report with this info:")));
+    if (then == QLatin1String("connect"))
+        QCOMPARE(boxes.constLast().text, QStringLiteral("The Bluetooth service is not available."));
+}
+
+QTEST_MAIN(TestUserBoxes)
+#include "tst_userboxes.moc"
