@@ -116,14 +116,6 @@
         <translation>Fehler: FileReadError</translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation>Die Konfigurationsdatei „init.config“ konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation>Die Konfigurationsdatei „init.config“ konnte nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation>Fehler: NoBoolBluetoothError</translation>
     </message>
@@ -142,12 +134,6 @@
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
         <translation>Fehler: Konfigurationsdatei beschädigt</translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
-        <translation>Löschen Sie die Datei „init.config“ und starten Sie das Programm neu. 
-Ihre Einstellungen werden dabei zurückgesetzt.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -332,6 +318,32 @@ Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
         <translation>Lautstärke: Kein Telefon überträgt gerade Audio an diesen PC</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation>Die Konfigurationsdatei „%1“ konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation>Die Konfigurationsdatei „%1“ konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Löschen Sie die Datei „%1“ und starten Sie das Programm neu. 
+Ihre Einstellungen werden dabei zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation>Bluetooth ist nicht erreichbar: Der Bluetooth-Dienst läuft nicht, oder es ist kein Bluetooth-Adapter vorhanden.
+
+Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) und schließen Sie einen Adapter an oder schalten Sie ihn ein. Aktualisieren Sie danach die Geräteliste.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
+        <translation>Der Bluetooth-Dienst ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>

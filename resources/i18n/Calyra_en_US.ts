@@ -116,14 +116,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation type="unfinished"></translation>
     </message>
@@ -141,11 +133,6 @@
     </message>
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -326,6 +313,29 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -116,14 +116,6 @@
         <translation>Error: FileReadError</translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation>No se pudo abrir el archivo de configuración «init.config»</translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation>No se pudo leer el archivo de configuración «init.config»</translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation>Error: NoBoolBluetoothError</translation>
     </message>
@@ -142,12 +134,6 @@
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
         <translation>Error: archivo de configuración dañado</translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
-        <translation>Pruebe a eliminar el archivo «init.config» y reiniciar el programa. 
-Se borrará su configuración.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -332,6 +318,32 @@ La aplicación guardará la configuración y se cerrará.</translation>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
         <translation>Volumen: ningún teléfono está transmitiendo a este PC</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation>No se pudo abrir el archivo de configuración «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation>No se pudo leer el archivo de configuración «%1»</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Pruebe a eliminar el archivo «%1» y reiniciar el programa. 
+Se borrará su configuración.</translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation>No se puede acceder a Bluetooth: el servicio Bluetooth no está en ejecución o no hay ningún adaptador Bluetooth.
+
+Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y conecte o encienda un adaptador. Después, actualice la lista de dispositivos.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
+        <translation>El servicio Bluetooth no está disponible.</translation>
     </message>
 </context>
 <context>

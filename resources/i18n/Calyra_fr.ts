@@ -116,14 +116,6 @@
         <translation>Erreur&#xa0;: FileReadError</translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation>Impossible d&apos;ouvrir le fichier de configuration «&#xa0;init.config&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation>Impossible de lire le fichier de configuration «&#xa0;init.config&#xa0;»</translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation>Erreur&#xa0;: NoBoolBluetoothError</translation>
     </message>
@@ -142,12 +134,6 @@
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
         <translation>Erreur&#xa0;: fichier de configuration endommagé</translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
-        <translation>Essayez de supprimer le fichier «&#xa0;init.config&#xa0;» et de redémarrer le programme. 
-Vos réglages seront effacés.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -332,6 +318,32 @@ L&apos;application va enregistrer ses réglages et se fermer.</translation>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
         <translation>Volume&#xa0;: aucun téléphone ne diffuse vers ce PC</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation>Impossible d&apos;ouvrir le fichier de configuration «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation>Impossible de lire le fichier de configuration «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Essayez de supprimer le fichier «&#xa0;%1&#xa0;» et de redémarrer le programme. 
+Vos réglages seront effacés.</translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation>Bluetooth est inaccessible&#xa0;: le service Bluetooth n&apos;est pas démarré, ou aucun adaptateur Bluetooth n&apos;est présent.
+
+Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetooth), puis branchez ou activez un adaptateur. Actualisez ensuite la liste des appareils.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
+        <translation>Le service Bluetooth n&apos;est pas disponible.</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,6 @@
         <translation>Errore: FileReadError</translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation>Impossibile aprire il file di configurazione «init.config»</translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation>Impossibile leggere il file di configurazione «init.config»</translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation>Errore: NoBoolBluetoothError</translation>
     </message>
@@ -142,12 +134,6 @@
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
         <translation>Errore: file di configurazione danneggiato</translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
-        <translation>Provare a eliminare il file «init.config» e a riavviare il programma. 
-Le impostazioni verranno cancellate.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -332,6 +318,32 @@ L&apos;applicazione salverà le impostazioni e si chiuderà.</translation>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
         <translation>Volume: nessun telefono sta trasmettendo a questo PC</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation>Impossibile aprire il file di configurazione «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation>Impossibile leggere il file di configurazione «%1»</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Provare a eliminare il file «%1» e a riavviare il programma. 
+Le impostazioni verranno cancellate.</translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation>Bluetooth non è raggiungibile: il servizio Bluetooth non è in esecuzione oppure non c&apos;è alcun adattatore Bluetooth.
+
+Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e collegare o accendere un adattatore. Quindi aggiornare l&apos;elenco dei dispositivi.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
+        <translation>Il servizio Bluetooth non è disponibile.</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,6 @@
         <translation>エラー: FileReadError</translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation>設定ファイル「init.config」を開けませんでした</translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation>設定ファイル「init.config」を読み取れませんでした</translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation>エラー: NoBoolBluetoothError</translation>
     </message>
@@ -142,12 +134,6 @@
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
         <translation>エラー: 設定ファイルが壊れています</translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
-        <translation>ファイル「init.config」を削除してからプログラムを再起動してください。
-設定は消去されます。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -332,6 +318,32 @@ The application will now save config and close.</source>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
         <translation>音量: この PC にオーディオを送信している電話はありません</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation>設定ファイル「%1」を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation>設定ファイル「%1」を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>ファイル「%1」を削除してからプログラムを再起動してください。
+設定は消去されます。</translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation>Bluetooth に接続できません: Bluetooth サービスが実行されていないか、Bluetooth アダプターがありません。
+
+Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、アダプターを接続するか電源を入れてください。その後、デバイス一覧を更新してください。</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
+        <translation>Bluetooth サービスを利用できません。</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,6 @@
         <translation>Erro: FileReadError</translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation>Não foi possível abrir o arquivo de configuração “init.config”</translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation>Não foi possível ler o arquivo de configuração “init.config”</translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation>Erro: NoBoolBluetoothError</translation>
     </message>
@@ -142,12 +134,6 @@
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
         <translation>Erro: arquivo de configuração corrompido</translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
-        <translation>Tente excluir o arquivo “init.config” e reiniciar o programa. 
-Suas configurações serão apagadas.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -332,6 +318,32 @@ O aplicativo vai salvar as configurações e fechar.</translation>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
         <translation>Volume: nenhum celular está transmitindo para este PC</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation>Não foi possível abrir o arquivo de configuração “%1”</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation>Não foi possível ler o arquivo de configuração “%1”</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Tente excluir o arquivo “%1” e reiniciar o programa. 
+Suas configurações serão apagadas.</translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation>Não é possível acessar o Bluetooth: o serviço Bluetooth não está em execução ou não há nenhum adaptador Bluetooth.
+
+Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e conecte ou ligue um adaptador. Depois, atualize a lista de dispositivos.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
+        <translation>O serviço Bluetooth não está disponível.</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,6 @@
         <translation>Ошибка: FileReadError</translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation>Не удалось открыть файл настроек «init.config»</translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation>Не удалось прочитать файл настроек «init.config»</translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation>Ошибка: NoBoolBluetoothError</translation>
     </message>
@@ -142,12 +134,6 @@
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
         <translation>Ошибка: файл настроек повреждён</translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
-        <translation>Попробуйте удалить файл «init.config» и перезапустить программу. 
-Ваши настройки будут сброшены.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -332,6 +318,32 @@ The application will now save config and close.</source>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
         <translation>Громкость: ни один телефон не передаёт звук на этот компьютер</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation>Не удалось открыть файл настроек «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation>Не удалось прочитать файл настроек «%1»</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>Попробуйте удалить файл «%1» и перезапустить программу. 
+Ваши настройки будут сброшены.</translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation>Bluetooth недоступен: служба Bluetooth не запущена или нет адаптера Bluetooth.
+
+Запустите службу Bluetooth (например: sudo systemctl start bluetooth) и подключите или включите адаптер. Затем обновите список устройств.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
+        <translation>Служба Bluetooth недоступна.</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,6 @@
         <translation>错误：FileReadError</translation>
     </message>
     <message>
-        <source>Failed to open configuration file &apos;init.config&apos;</source>
-        <translation>无法打开配置文件“init.config”</translation>
-    </message>
-    <message>
-        <source>Failed to parse configuration file &apos;init.config&apos;</source>
-        <translation>无法解析配置文件“init.config”</translation>
-    </message>
-    <message>
         <source>Error: NoBoolBluetoothError</source>
         <translation>错误：NoBoolBluetoothError</translation>
     </message>
@@ -142,12 +134,6 @@
     <message>
         <source>Error: Initialization Configuration File Corrupted</source>
         <translation>错误：配置文件已损坏</translation>
-    </message>
-    <message>
-        <source>Try deleting the file &apos;init.config&apos; and restarting the program. 
-Your Initialization settings will be cleared.</source>
-        <translation>请尝试删除文件“init.config”并重新启动程序。
-您的设置将被清除。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -332,6 +318,32 @@ The application will now save config and close.</source>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
         <translation>音量：没有手机正在向这台电脑传输音频</translation>
+    </message>
+    <message>
+        <source>Failed to open configuration file &apos;%1&apos;</source>
+        <translation>无法打开配置文件“%1”</translation>
+    </message>
+    <message>
+        <source>Failed to parse configuration file &apos;%1&apos;</source>
+        <translation>无法解析配置文件“%1”</translation>
+    </message>
+    <message>
+        <source>Try deleting the file &apos;%1&apos; and restarting the program. 
+Your Initialization settings will be cleared.</source>
+        <translation>请尝试删除文件“%1”并重新启动程序。
+您的设置将被清除。</translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
+        <translation>无法访问蓝牙：蓝牙服务未运行，或没有蓝牙适配器。
+
+请启动蓝牙服务（例如：sudo systemctl start bluetooth），并插入或打开适配器。然后刷新设备列表。</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not available.</source>
+        <translation>蓝牙服务不可用。</translation>
     </message>
 </context>
 <context>
