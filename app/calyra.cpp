@@ -80,6 +80,10 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     setUpFollowing();
     StartupTimeline::mark("reconnector-and-sleep-monitor");
     connect(sink, &BluetoothA2DPSink::phonePlayerChanged, this, &Calyra::onPhonePlayerChanged);
+    phonePlayerTimer = new QTimer(this);
+    phonePlayerTimer->setSingleShot(true);
+    phonePlayerTimer->setInterval(this->services.delays.phonePlayerReports);
+    connect(phonePlayerTimer, &QTimer::timeout, this, &Calyra::takePhonePlayer);
     ui->nowPlaying->hide();
     streamPendingTimer = new QTimer(this);
     streamPendingTimer->setSingleShot(true);

@@ -144,6 +144,8 @@ private:
 
     // the phone's player and stream (calyra_player.cpp)
     void onPhonePlayerChanged();
+    // What the engine reports now: the glyph, the stream's timer and showPhonePlayer.
+    void takePhonePlayer();
     void onStreamPendingTooLong();
     // The now-playing line, the stream details in the tooltips and the tray tooltip, from what
     // the engine last reported and the connection state.
@@ -216,6 +218,8 @@ private:
     QString infoFilterTip;
     // "Title — Artist" while a connected phone reports one, else empty.
     QString nowPlayingLine;
+    // Runs from the first of the player's reports the window has not taken yet.
+    QTimer *phonePlayerTimer = nullptr;
     // Runs while the stream is pending; a stream still pending when it fires has no taker.
     QTimer *streamPendingTimer = nullptr;
     bool streamPendingTooLong = false;

@@ -63,6 +63,14 @@ QString streamDetails(const PhonePlayerState &phone, bool pendingTooLong)
 
 void Calyra::onPhonePlayerChanged()
 {
+    // A phone's player may report thousands of changes a second: the window takes where they
+    // stand about once a frame, so a flood never keeps it from its other events.
+    if (!phonePlayerTimer->isActive())
+        phonePlayerTimer->start();
+}
+
+void Calyra::takePhonePlayer()
+{
     if (!sink)
         return;
     const PhonePlayerState phone = sink->phonePlayer();
@@ -114,9 +122,13 @@ void Calyra::showPhonePlayer()
         showVolume();
     }
 
+    // Set only when they change: each change is an event to the widget and its tooltip.
     const QString details = streamDetails(phone, streamPendingTooLong);
-    ui->dcLabel->setToolTip(details);
-    ui->info->setToolTip(details.isEmpty() ? infoFilterTip : infoFilterTip + QStringLiteral("\n\n") + details);
+    if (ui->dcLabel->toolTip() != details)
+        ui->dcLabel->setToolTip(details);
+    const QString infoTip = details.isEmpty() ? infoFilterTip : infoFilterTip + QStringLiteral("\n\n") + details;
+    if (ui->info->toolTip() != infoTip)
+        ui->info->setToolTip(infoTip);
 }
 
 void Calyra::setInfoFilterTip(const QString &text)

@@ -30,6 +30,8 @@ struct WindowDelays
     ms reconnectGapMax{60000};
     ms reconnectGiveUp{30 * 60 * 1000};
     ms adapterWait{15000};
+    // The least time between two of the phone player's reports the window takes: about a frame.
+    ms phonePlayerReports{16};
     // How long the phone's stream may stay pending before the window says no sound server takes it.
     ms streamPending{5000};
     // The least time between two volume writes to the phone: at most ten a second.

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -205,6 +206,14 @@ void TestPhonePlayer::glyphFollowsThePhone()
     QCOMPARE(button->getProgress(), 1.0);
     w.player->setPhone(playing("Song", "Band", "paused"));
     QTRY_COMPARE(button->getProgress(), 0.0);
+
+    // Reports faster than frames show where they end: a flicker starts no fade.
+    QSignalSpy fades(button, &AnimatedButton::progressChanged);
+    w.player->setPhone(playing("Song", "Band", "playing"));
+    w.player->setPhone(playing("Song", "Band", "paused"));
+    QTest::qWait(300); // a fade would have finished by now
+    QCOMPARE(fades.count(), 0);
+    QCOMPARE(button->getProgress(), 0.0);
 
     // Without a player every press toggles again.
     PhonePlayerState noPlayer;
