@@ -1,5 +1,7 @@
 #include "update/childfetch.h"
 
+#include "update/parentlink.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
@@ -11,15 +13,18 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 using namespace std::chrono_literals;
 
 namespace {
-// argv[1] of the copy; its other arguments: URL, User-Agent, size limit in bytes, time limit in ms.
+// argv[1] of the copy; its other arguments: URL, User-Agent, size limit in bytes, time limit in
+// ms, and the pid of the application that started it.
 const char modeArgument[] = "--calyra-fetch";
-constexpr int childArguments = 6;
+constexpr int childArguments = 7;
+constexpr int parentPidArgument = 6;
 
 // The outcome on the pipe: this tag, then whether it failed, the error text and the body.
 const QByteArray outcomeTag = QByteArrayLiteral("calyra-fetch-1");
@@ -78,7 +83,7 @@ ChildFetch *ChildFetch::start(const QString &program, const QString &url, const 
     QProcess *process = fetch->process;
     process->setProgram(program);
     process->setArguments({QString::fromLatin1(modeArgument), url, userAgent, QString::number(limits.maximumBytes),
-                           QString::number(limits.timeout.count())});
+                           QString::number(limits.timeout.count()), QString::number(QCoreApplication::applicationPid())});
     process->setStandardInputFile(QProcess::nullDevice());
     // The network layer's own warnings (TLS, proxies) land where the application's would.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -164,6 +169,10 @@ bool ChildFetch::isChild(int argc, char *argv[])
 
 int ChildFetch::runChild(int argc, char *argv[])
 {
+    // A copy left behind by a killed application would hold its network stack until its time
+    // limit: it ends with the application, which must still be the one that started it.
+    if (argc != childArguments || !endWithParent(std::strtoll(argv[parentPidArgument], nullptr, 10)))
+        return 1;
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != childArguments || arguments.at(1) != QLatin1String(modeArgument))
