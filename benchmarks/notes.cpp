@@ -58,6 +58,23 @@ QByteArray randomBytes(qsizetype size)
     return bytes;
 }
 
+// A changelog of 1 MiB: each entry links an issue, every link defined at the end; or, dense,
+// a piece names hundreds of the definitions.
+QByteArray referencedNotes(bool dense)
+{
+    QByteArray entries;
+    QByteArray definitions;
+    for (int issue = 1; entries.size() + definitions.size() < 1000 * 1000; ++issue) {
+        const QByteArray label = QByteArray::number(issue);
+        if (dense)
+            entries += "[" + label + "]";
+        else
+            entries += "- Fixed [#" + label + "][" + label + "]\n";
+        definitions += "[" + label + "]: https://example.org/issues/" + label + "\n";
+    }
+    return entries + "\n\n" + definitions;
+}
+
 QByteArray plainNotes(qsizetype size)
 {
     QByteArray notes;
@@ -163,6 +180,9 @@ int main(int argc, char **argv)
         {"*_ x 2,048", QByteArray("*_").repeated(2048)},
         {"list items, 1 MiB", QByteArray("1. *item* [x](y)\n\n   more\n\n").repeated(1024 * 1024 / 28)},
         {"*_ in list items, 1 MiB", QByteArray("- x\n\n  " + QByteArray("*_").repeated(1000) + "\n\n").repeated(512)},
+        // Links to references defined at the end.
+        {"changelog, links at end", referencedNotes(false)},
+        {"[n] x 21,000, defined", referencedNotes(true)},
     };
     // Shown, then widened: the browser lays the notes out again for the new width.
     const QByteArray resized = plainNotes(1024 * 1024);

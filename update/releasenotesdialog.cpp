@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTextBrowser>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -99,6 +101,44 @@ bool continuesPrevious(QStringView block)
         || line.at(marker) == QLatin1Char('\n');
 }
 
+// A link label as links and definitions match it: case folded, white space runs as one space.
+QString labelKey(QStringView label)
+{
+    return label.toString().simplified().toCaseFolded();
+}
+
+// The label of the link reference definition a line holds ("[label]: destination ..."), else empty.
+QStringView definitionLabel(QStringView line)
+{
+    qsizetype at = 0;
+    while (at < 3 && at < line.size() && line.at(at) == QLatin1Char(' '))
+        ++at;
+    if (at >= line.size() || line.at(at) != QLatin1Char('['))
+        return {};
+    const qsizetype start = ++at;
+    // A label is at most 999 characters, without unescaped brackets.
+    while (at < line.size() && at - start < 1000 && line.at(at) != QLatin1Char(']')) {
+        if (line.at(at) == QLatin1Char('['))
+            return {};
+        at += line.at(at) == QLatin1Char('\\') ? 2 : 1;
+    }
+    if (at + 1 >= line.size() || at - start >= 1000 || line.at(at) != QLatin1Char(']') || line.at(at + 1) != QLatin1Char(':'))
+        return {};
+    const QStringView label = line.mid(start, at - start);
+    if (label.trimmed().isEmpty() || line.mid(at + 2).trimmed().isEmpty())
+        return {};
+    return label;
+}
+
+bool isAtxHeading(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    qsizetype level = 0;
+    while (level < trimmed.size() && trimmed.at(level) == QLatin1Char('#'))
+        ++level;
+    return level > 0 && level <= 6 && (level == trimmed.size() || trimmed.at(level) == QLatin1Char(' '));
+}
+
 // Adds a later piece of the notes at the cursor, in blocks of its own. A fragment gives its first
 // block's format (a heading, a quote, a list item) only at the start of a document, so the piece
 // leads with an empty block and its first block follows a block break, which carries the format.
@@ -136,10 +176,38 @@ public:
         if (text.size() <= wholeNotesSize) {
             ready << text;
             position = text.size() + 1;
+        } else {
+            findDefinitions();
         }
     }
 
     bool atEnd() const { return ready.isEmpty() && position > text.size(); }
+
+    // The piece as Markdown of its own: led by the definitions of the references it names, which
+    // may sit anywhere in the notes (changelogs put them all at the end).
+    QString withDefinitions(const QString &piece) const
+    {
+        if (definitions.isEmpty())
+            return piece;
+        QString used;
+        QSet<QString> named;
+        qsizetype open = -1;
+        for (qsizetype at = 0; at < piece.size(); ++at) {
+            if (piece.at(at) == QLatin1Char('[')) {
+                open = at;
+            } else if (piece.at(at) == QLatin1Char(']') && open >= 0) {
+                const QString key = labelKey(QStringView(piece).mid(open + 1, at - open - 1));
+                open = -1;
+                const auto definition = definitions.constFind(key);
+                if (definition != definitions.cend() && !named.contains(key)) {
+                    named.insert(key);
+                    used += *definition;
+                    used += QLatin1Char('\n');
+                }
+            }
+        }
+        return used.isEmpty() ? piece : used + QLatin1Char('\n') + piece;
+    }
 
     QString takeNext()
     {
@@ -149,6 +217,35 @@ public:
     }
 
 private:
+    // Every link reference definition of the notes, as reading them at once would find it: one
+    // that starts a paragraph, outside code fences; the first of a label counts.
+    void findDefinitions()
+    {
+        bool fenced = false;
+        bool startsParagraph = true;
+        for (qsizetype at = 0; at <= text.size();) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+            if (end < 0)
+                end = text.size();
+            const QStringView line = QStringView(text).mid(at, end - at);
+            at = end + 1;
+            if (isFence(line)) {
+                fenced = !fenced;
+                startsParagraph = !fenced;
+                continue;
+            }
+            if (fenced)
+                continue;
+            const QStringView label = startsParagraph ? definitionLabel(line) : QStringView();
+            if (!label.isEmpty()) {
+                const QString key = labelKey(label);
+                if (!definitions.contains(key))
+                    definitions.insert(key, line.trimmed().toString());
+            }
+            startsParagraph = !label.isEmpty() || line.trimmed().isEmpty() || isAtxHeading(line);
+        }
+    }
+
     void readLine()
     {
         qsizetype end = text.indexOf(QLatin1Char('\n'), position);
@@ -195,6 +292,7 @@ private:
     }
 
     const QString text;
+    QHash<QString, QString> definitions;
     qsizetype position = 0;
     QStringList ready;
     QString piece;
@@ -315,13 +413,14 @@ void ReleaseNotesDialog::renderSomePieces()
     QTextCursor cursor(notes);
     while (!pieces->atEnd() && slice.elapsed() < sliceMilliseconds) {
         const QString piece = pieces->takeNext();
+        const QString markdown = pieces->withDefinitions(piece);
         cursor.movePosition(QTextCursor::End);
         // One change, so the browser lays the piece out once.
         cursor.beginEditBlock();
         if (notes->isEmpty())
-            cursor.insertMarkdown(piece, markdownFeatures);
+            cursor.insertMarkdown(markdown, markdownFeatures);
         else
-            insertLaterPiece(cursor, piece);
+            insertLaterPiece(cursor, markdown);
         cursor.endEditBlock();
         renderedCharacters += piece.size();
     }

@@ -467,6 +467,13 @@ void TestReleaseNotesDialog::notesReadLikeOneText_data()
     while (longNotes.size() < 40 * 1024)
         longNotes += paragraphs;
     QTest::newRow("numbered list in long notes") << longNotes + looseList + paragraphs + "- a\n  - b\n\n  more\n- c\n";
+    // Changelogs define their links at the end; a line that goes on with a paragraph, or sits in a
+    // code fence, defines nothing.
+    QTest::newRow("links to references defined at the end of long notes")
+        << "See [the notes][notes], the [Changes], the [guide][] and [not a link][fake] or [fenced].\n\n" + longNotes
+               + "A paragraph that goes on\n[fake]: https://example.org/fake\n\n```\n[fenced]: https://example.org/fenced\n```\n\n"
+               + paragraphs + "[notes]: https://example.org/notes\n[changes]: https://example.org/changes \"Changes\"\n"
+               + "[Guide]:   <https://example.org/guide>\n[notes]: https://example.org/second\n";
 }
 
 void TestReleaseNotesDialog::notesReadLikeOneText()
