@@ -133,12 +133,13 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(ui->startMinimizedAction, &QAction::triggered, this, &Calyra::onStartMinimizedToggled);
 
     // The help is built at its first showing, not at start, where it would only lay out rich
-    // text nobody reads yet; it names the executable's path as it was at start, and the same
-    // dialog shows every time after.
+    // text nobody reads yet; it names the executable's path as it was at start (an installed
+    // copy by its installed path, a build by its own), and the same dialog shows every time after.
     connect(ui->startOnLoginAction, &QAction::triggered, this,
             [this, executablePath = QCoreApplication::applicationFilePath()] {
                 if (!startupHelp)
-                    startupHelp = new StartupHelp(executablePath, this->services.desktop->startupSteps(), this);
+                    startupHelp = new StartupHelp(executablePath, this->services.desktop->startupSteps(),
+                                                  this->services.desktop->loginStart(executablePath), this);
                 startupHelp->exec();
             });
     connect(ui->versionAction, &QAction::triggered, this, &Calyra::showVersionBox);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/loginstart.h"
 #include "widgets/qtcompat.h"
 #include "widgets/startuphelp.h"
 
@@ -17,6 +18,9 @@ public:
     virtual QtCompat::ColorScheme colorScheme() const = 0;
     // How this desktop starts a program at login: the steps the start-up help describes.
     virtual StartupHelp::Steps startupSteps() const = 0;
+    // The switch that has the desktop start the given executable at login; null where the
+    // user does that by hand.
+    virtual std::unique_ptr<LoginStart> loginStart(const QString &executablePath) const = 0;
     // The installer's maintenance tool.
     virtual QString maintenanceToolPath() const = 0;
     // Whether this copy was installed by the package manager.

@@ -1,50 +1,26 @@
 #include "widgets/startuphelp.h"
 
+#include "widgets/loginstart.h"
+
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
-// The executable as the Exec value of a desktop entry. The key splits its value at spaces and
-// gives meaning to a few more characters, so such a path is quoted; the value is then escaped
-// as a desktop entry string, and literal percent signs are doubled to stay clear of field codes.
-QString desktopExecValue(const QString &path)
+// The check box's text, which the help text names too.
+QString checkBoxText()
 {
-    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-    QString argument = path;
-    if (std::any_of(path.cbegin(), path.cend(), [](QChar c) { return reserved.contains(c); })) {
-        argument = QStringLiteral("\"");
-        for (QChar c : path) {
-            if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-                argument += u'\\';
-            argument += c;
-        }
-        argument += u'"';
-    }
-    QString value;
-    for (QChar c : std::as_const(argument)) {
-        if (c == u'\\')
-            value += QStringLiteral("\\\\");
-        else if (c == u'\n')
-            value += QStringLiteral("\\n");
-        else if (c == u'\t')
-            value += QStringLiteral("\\t");
-        else if (c == u'\r')
-            value += QStringLiteral("\\r");
-        else if (c == u'%')
-            value += QStringLiteral("%%");
-        else
-            value += c;
-    }
-    return value;
+    return StartupHelp::tr("Start Calyra when I log in");
 }
 
 } // namespace
 
-StartupHelp::StartupHelp(const QString &executablePath, Steps steps, QWidget *parent) : QDialog(parent)
+StartupHelp::StartupHelp(const QString &executablePath, Steps steps, std::unique_ptr<LoginStart> loginStart,
+                         QWidget *parent)
+    : QDialog(parent), loginStart(std::move(loginStart))
 {
     setWindowTitle(QStringLiteral("Startup Instructions"));
     setMinimumSize(500, 400);
@@ -57,12 +33,51 @@ StartupHelp::StartupHelp(const QString &executablePath, Steps steps, QWidget *pa
     text->setHtml(helpText(executablePath, steps));
     layout->addWidget(text);
 
+    if (steps == Steps::Linux) {
+        startAtLogin = new QCheckBox(checkBoxText(), this);
+        startAtLogin->setObjectName(QStringLiteral("startAtLogin"));
+        startAtLogin->setEnabled(this->loginStart != nullptr);
+        // Clicked, not toggled: only the user's click writes, never the box showing the files.
+        connect(startAtLogin, &QCheckBox::clicked, this, &StartupHelp::switchLoginStart);
+        layout->addWidget(startAtLogin);
+        problem = new QLabel(this);
+        problem->setObjectName(QStringLiteral("startAtLoginProblem"));
+        problem->setWordWrap(true);
+        problem->setTextFormat(Qt::PlainText);
+        problem->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+        problem->hide();
+        layout->addWidget(problem);
+    }
+
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok);
 }
 
 StartupHelp::~StartupHelp() = default;
+
+void StartupHelp::showEvent(QShowEvent *event)
+{
+    if (problem)
+        problem->hide();
+    showLoginStart();
+    QDialog::showEvent(event);
+}
+
+void StartupHelp::showLoginStart()
+{
+    if (startAtLogin && loginStart)
+        startAtLogin->setChecked(loginStart->isEnabled());
+}
+
+void StartupHelp::switchLoginStart(bool enabled)
+{
+    const QString failure = loginStart->setEnabled(enabled);
+    problem->setText(failure);
+    problem->setVisible(!failure.isEmpty());
+    // What is on disk now, whether the change worked or not.
+    showLoginStart();
+}
 
 QString StartupHelp::helpText(const QString &executablePath, Steps steps)
 {
@@ -79,16 +94,11 @@ QString StartupHelp::helpText(const QString &executablePath, Steps steps)
                    "</code></p><p style='font-size:14px;'>5. Click <i>Next</i>, then give the shortcut a name and "
                    "click <i>Finish</i>.<br><br>Your Calyra will now start automatically when you log in.</p>");
     }
-    // The Exec= line is copied as shown: a run of spaces in the path must not fold into one.
-    return QStringLiteral(
-               "<p style='font-size:16px; font-weight:bold;'>Follow these steps to add a desktop entry to the "
-               "autostart folder:</p><p style='font-size:14px;'>1. Open the folder <i>~/.config/autostart</i> in "
-               "your home folder; create it if it does not exist.<br>2. In that folder, create a text file named "
-               "<i>calyra.desktop</i>.<br>3. Copy these lines into the file; the <i>Exec=</i> line holds the full "
-               "path to the program's main executable:</p><p><code>[Desktop Entry]<br>Type=Application<br>"
-               "Name=Calyra<br>Exec=<span style='white-space:pre-wrap'>")
-        + desktopExecValue(executablePath).toHtmlEscaped()
-        + QStringLiteral(
-               "</span></code></p><p style='font-size:14px;'>4. Save the file.<br><br>Your Calyra will now start "
-               "automatically when you log in.</p>");
+    // A run of spaces in the path must show as it is, not fold into one.
+    return tr("<p style='font-size:16px; font-weight:bold;'>Calyra can start by itself each time you log "
+              "in.</p><p style='font-size:14px;'>Tick <i>%1</i> below and your desktop starts this program at "
+              "every login:</p><p><code><span style='white-space:pre-wrap'>%2</span></code></p><p "
+              "style='font-size:14px;'>Untick it and Calyra starts only when you start it yourself. The choice "
+              "is kept in your autostart folder, where your desktop's own settings can change it too.</p>")
+        .arg(checkBoxText().toHtmlEscaped(), executablePath.toHtmlEscaped());
 }

@@ -2,6 +2,7 @@
 #include "app/desktopintegration.h"
 
 #include "app/identity.h"
+#include "app/linux/xdgautostart.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -16,6 +17,11 @@ public:
     QtCompat::ColorScheme colorScheme() const override { return QtCompat::colorScheme(); }
 
     StartupHelp::Steps startupSteps() const override { return StartupHelp::Steps::Linux; }
+
+    std::unique_ptr<LoginStart> loginStart(const QString &executablePath) const override
+    {
+        return std::make_unique<XdgAutostart>(QLatin1String(Identity::applicationId), executablePath);
+    }
 
     QString maintenanceToolPath() const override
     {

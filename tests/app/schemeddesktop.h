@@ -13,6 +13,10 @@ public:
 
     QtCompat::ColorScheme colorScheme() const override { return scheme; }
     StartupHelp::Steps startupSteps() const override { return platform->startupSteps(); }
+    std::unique_ptr<LoginStart> loginStart(const QString &executablePath) const override
+    {
+        return platform->loginStart(executablePath);
+    }
     QString maintenanceToolPath() const override { return platform->maintenanceToolPath(); }
     bool isInstalledCopy() const override { return platform->isInstalledCopy(); }
     QString settingsFolder() const override { return platform->settingsFolder(); }

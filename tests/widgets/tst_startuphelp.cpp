@@ -1,11 +1,8 @@
 #include "widgets/startuphelp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,35 +27,55 @@ class TestStartupHelp final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void dialogShape_data();
     void dialogShape();
     void pathShownAsItIs_data();
     void pathShownAsItIs();
-    void desktopEntryExecLine_data();
-    void desktopEntryExecLine();
     void windowsTextWordForWord();
     void dialogShowsTheRunningExecutable();
 };
 
+void TestStartupHelp::dialogShape_data()
+{
+    QTest::addColumn<StartupHelp::Steps>("steps");
+    QTest::addColumn<int>("items");
+    QTest::newRow("windows: text and button") << StartupHelp::Steps::Windows << 2;
+    QTest::newRow("linux: text, check box, problem, button") << StartupHelp::Steps::Linux << 4;
+}
+
 void TestStartupHelp::dialogShape()
 {
-    StartupHelp dialog(QStringLiteral("/usr/bin/calyra"), StartupHelp::Steps::Linux);
+    QFETCH(StartupHelp::Steps, steps);
+    QFETCH(int, items);
+    StartupHelp dialog(QStringLiteral("/usr/bin/calyra"), steps);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Startup Instructions"));
     QCOMPARE(dialog.minimumSize(), QSize(500, 400));
 
     auto *layout = qobject_cast<QVBoxLayout *>(dialog.layout());
     QVERIFY(layout);
-    QCOMPARE(layout->count(), 2);
+    QCOMPARE(layout->count(), items);
     auto *text = qobject_cast<QTextEdit *>(layout->itemAt(0)->widget());
-    auto *ok = qobject_cast<QPushButton *>(layout->itemAt(1)->widget());
+    auto *ok = qobject_cast<QPushButton *>(layout->itemAt(items - 1)->widget());
     QVERIFY(text);
     QVERIFY(ok);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < items; ++i) {
         QCOMPARE(layout->stretch(i), 0);
         QCOMPARE(layout->itemAt(i)->alignment(), Qt::Alignment());
     }
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QCOMPARE(ok->text(), QStringLiteral("OK"));
+    if (steps == StartupHelp::Steps::Linux) {
+        auto *box = qobject_cast<QCheckBox *>(layout->itemAt(1)->widget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Start Calyra when I log in"));
+        // Nothing behind it to read or set.
+        QVERIFY(!box->isEnabled());
+        // The text says what the box does, by the box's name; no steps by hand are left.
+        QVERIFY(text->toPlainText().contains(box->text()));
+        QVERIFY(!text->toPlainText().contains(QStringLiteral("Exec=")));
+        QVERIFY(qobject_cast<QLabel *>(layout->itemAt(2)->widget())->isHidden());
+    }
 
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     ok->click();
@@ -79,17 +96,17 @@ void TestStartupHelp::pathShownAsItIs_data()
     QTest::newRow("windows, markup characters") << StartupHelp::Steps::Windows << markup << markup;
 
     const QString plain = QStringLiteral("/home/zo\u00eb/\u00c5ngstr\u00f6m/calyra");
-    QTest::newRow("linux, non-ASCII") << StartupHelp::Steps::Linux << plain << QStringLiteral("Exec=") + plain;
+    QTest::newRow("linux, non-ASCII") << StartupHelp::Steps::Linux << plain << plain;
     const QString linuxSpaced = QStringLiteral("/home/zo\u00eb/My Apps/\u00c5ngstr\u00f6m/calyra");
     QTest::newRow("linux, spaces and non-ASCII")
-        << StartupHelp::Steps::Linux << linuxSpaced << QStringLiteral("Exec=\"") + linuxSpaced + u'"';
+        << StartupHelp::Steps::Linux << linuxSpaced << linuxSpaced;
     // HTML would fold the run of spaces into one: the copied line would name another folder.
     const QString linuxRun = QStringLiteral("/home/zo\u00eb/My   Apps/calyra");
     QTest::newRow("linux, a run of spaces")
-        << StartupHelp::Steps::Linux << linuxRun << QStringLiteral("Exec=\"") + linuxRun + u'"';
+        << StartupHelp::Steps::Linux << linuxRun << linuxRun;
     const QString linuxMarkup = QStringLiteral("/opt/R&D/<b>tools</b>/&amp;/calyra");
     QTest::newRow("linux, markup characters")
-        << StartupHelp::Steps::Linux << linuxMarkup << QStringLiteral("Exec=\"") + linuxMarkup + u'"';
+        << StartupHelp::Steps::Linux << linuxMarkup << linuxMarkup;
 }
 
 void TestStartupHelp::pathShownAsItIs()
@@ -108,54 +125,6 @@ void TestStartupHelp::pathShownAsItIs()
     QVERIFY(!found.isNull());
     QCOMPARE(found.charFormat().fontFamilies().toStringList(), QStringList{QStringLiteral("monospace")});
     QVERIFY(found.charFormat().fontWeight() <= QFont::Normal);
-}
-
-void TestStartupHelp::desktopEntryExecLine_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("execLine");
-
-    QTest::newRow("plain") << QStringLiteral("/usr/bin/calyra") << QStringLiteral("Exec=/usr/bin/calyra");
-    // Unquoted, the space would split the path into a program and an argument.
-    QTest::newRow("space") << QStringLiteral("/home/me/My Apps/calyra")
-                           << QStringLiteral("Exec=\"/home/me/My Apps/calyra\"");
-    // Inside quotes these four take a backslash, and every backslash is then doubled as in any
-    // string value of a desktop entry.
-    QTest::newRow("quote, dollar, backtick, backslash")
-        << QStringLiteral("/opt/a\"b$c`d\\e/calyra") << QStringLiteral("Exec=\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/calyra\"");
-    // A lone percent sign would start a field code.
-    QTest::newRow("percent") << QStringLiteral("/opt/100%/calyra") << QStringLiteral("Exec=/opt/100%%/calyra");
-}
-
-void TestStartupHelp::desktopEntryExecLine()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, execLine);
-
-    QTextDocument document;
-    document.setHtml(StartupHelp::helpText(path, StartupHelp::Steps::Linux));
-    const QStringList lines = document.toPlainText().split(u'\n');
-    QVERIFY2(lines.contains(execLine), qPrintable(document.toPlainText()));
-    QVERIFY(document.toPlainText().contains(QStringLiteral("~/.config/autostart")));
-
-    // The lines as the user copies them make an entry the desktop tools accept.
-    const qsizetype first = lines.indexOf(QStringLiteral("[Desktop Entry]"));
-    const qsizetype last = lines.indexOf(execLine);
-    QVERIFY(first >= 0 && first < last);
-    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    if (validator.isEmpty())
-        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile entry(dir.filePath(QStringLiteral("calyra.desktop")));
-    QVERIFY(entry.open(QIODevice::WriteOnly));
-    entry.write((lines.mid(first, last - first + 1).join(u'\n') + u'\n').toUtf8());
-    entry.close();
-    QProcess validate;
-    validate.start(validator, {entry.fileName()});
-    QVERIFY(validate.waitForFinished());
-    const QByteArray output = validate.readAllStandardOutput() + validate.readAllStandardError();
-    QVERIFY2(validate.exitCode() == 0 && output.isEmpty(), output.constData());
 }
 
 void TestStartupHelp::windowsTextWordForWord()
