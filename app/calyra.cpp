@@ -3,6 +3,7 @@
 
 #include "app/appversion.h"
 #include "app/desktopintegration.h"
+#include "app/desktopsession.h"
 #include "app/freememory.h"
 #include "app/startuptimeline.h"
 #include "sink/bluetootha2dpsink.h"
@@ -149,6 +150,12 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     ui->debug->setVisible(false);
     ui->connect->setEnabled(true);
     ui->disconnect->setEnabled(false);
+
+    if (this->services.session) {
+        connect(this->services.session.get(), &DesktopSession::raiseRequested, this, &Calyra::showFromTray);
+        // Logout, SIGTERM, SIGINT: the same way out as the tray's Exit.
+        connect(this->services.session.get(), &DesktopSession::endRequested, this, &Calyra::exitApp);
+    }
 
     // Started last, so it fires after the two menu rebuilds it relies on.
     if (connectAutomatically)

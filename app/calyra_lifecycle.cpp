@@ -1,6 +1,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/desktopsession.h"
 #include "app/reconnector.h"
 #include "app/startuptimeline.h"
 #include "audio/audiosessionmanager.h"
@@ -103,6 +104,9 @@ void Calyra::exitApp()
     reconnector->stop();
     if (sink)
         sink->releaseConnection();
+    // The phone and the settings are let go: a launch from now on (the update's restart) starts afresh.
+    if (services.session)
+        services.session->release();
 
     updateTrayContext();
 

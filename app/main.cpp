@@ -1,5 +1,6 @@
 #include "app/appversion.h"
 #include "app/calyra.h"
+#include "app/desktopsession.h"
 #include "app/identity.h"
 #include "app/startup.h"
 #include "app/startuptimeline.h"
@@ -28,6 +29,19 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("calyra"));
     // The id of the installed desktop entry: lets Wayland shells match the window to it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::applicationId));
+
+    // One Calyra per session: a later launch brings the running one forward and ends here,
+    // before any window, settings file or Bluetooth.
+    auto session = std::make_shared<DesktopSession>(QString::fromLatin1(Identity::applicationId));
+    switch (session->claim()) {
+    case DesktopSession::Claim::Claimed:
+        break;
+    case DesktopSession::Claim::HandedOver:
+        return 0;
+    case DesktopSession::Claim::Unanswered:
+        return 1;
+    }
+    session->watchForTheEnd();
     // The installed icon by name, the built-in one when running from a build tree.
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(Identity::iconName), deferredIcon(QStringLiteral(":/icons/icon.ico"))));
     StartupTimeline::mark("window-icon");
@@ -41,6 +55,7 @@ int main(int argc, char *argv[])
     // The update check downloads through a short-lived copy of this program: the network and
     // TLS stack it loads then ends with the copy instead of staying in a tray application all day.
     services.updateFetchProgram = QCoreApplication::applicationFilePath();
+    services.session = session;
     Calyra window(std::move(services));
     StartupTimeline::mark("window-built");
     presentMainWindow(window);

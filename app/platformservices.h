@@ -11,6 +11,7 @@ class AudioSessionManager;
 class BluetoothA2DPSink;
 class SleepMonitor;
 class DesktopIntegration;
+class DesktopSession;
 class QObject;
 
 // What the main window builds its platform-facing objects with. The defaults build the
@@ -24,6 +25,9 @@ struct PlatformServices
     QString executableDirectory;
     // The desktop and installation facts; null: this platform's, for executableDirectory.
     std::shared_ptr<DesktopIntegration> desktop;
+    // The session this Calyra holds: later launches ask it for the window, the session's end
+    // ends it; null: none (a window of a test).
+    std::shared_ptr<DesktopSession> session;
     // Where the update checker fetches the version manifest; empty: the environment variable
     // CALYRA_UPDATE_MANIFEST_URL when set and not empty, else the address the build fixed.
     QString updateManifestUrl;

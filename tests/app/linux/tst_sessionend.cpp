@@ -1,0 +1,88 @@
+// The application's end when the session ends it: a real launch connected to a phone on
+// BlueZ's mock ("standard" scene), sent SIGTERM or SIGINT, leaves as through the tray's Exit.
+#include "bluezmock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QString Phone = BluezMock::devicePath(QStringLiteral("11:22:33:44:55:01"));
+// Connect at launch, written the way no save writes it, so that a save shows.
+const QByteArray settings = R"({"connectAutomatically":true,"device":"11:22:33:44:55:01",)"
+                            R"("maximizeBluetoothCompatability":false,"startMinimized":true})";
+
+} // namespace
+
+class TestSessionEnd final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void signalEndsThroughTheExit_data();
+    void signalEndsThroughTheExit();
+};
+
+void TestSessionEnd::signalEndsThroughTheExit_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM (logout, kill)") << int(SIGTERM);
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+}
+
+void TestSessionEnd::signalEndsThroughTheExit()
+{
+    QFETCH(int, signal);
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through tools/with-bluez-mock.sh --scene standard");
+    BluezMock mock;
+    mock.clearCalls(Phone);
+
+    // A copy of the application in a folder of its own, where it keeps its settings.
+    QTemporaryDir dir, runtime;
+    const QString program = dir.filePath(QStringLiteral("calyra"));
+    QVERIFY(QFile::copy(QStringLiteral(CALYRA_EXECUTABLE), program));
+    const QString settingsPath = dir.filePath(QStringLiteral("init.json"));
+    {
+        QFile file(settingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    QProcess calyra;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    calyra.setProcessEnvironment(env);
+    calyra.setProcessChannelMode(QProcess::MergedChannels);
+    calyra.start(program, {});
+    QVERIFY(calyra.waitForStarted());
+
+    // Connected at launch: the stream is up.
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromUtf8(calyra.readAll())).contains(QStringLiteral("Audio streaming active!")),
+                             30000);
+    QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("ConnectProfile"));
+
+    ::kill(pid_t(calyra.processId()), signal);
+    QTRY_VERIFY_WITH_TIMEOUT(calyra.state() == QProcess::NotRunning, 30000);
+    log += QString::fromUtf8(calyra.readAll());
+    QCOMPARE(calyra.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calyra.exitCode(), 0);
+
+    // The connection released, the settings saved as at exit.
+    QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("DisconnectProfile"));
+    QVERIFY2(log.contains(QStringLiteral("Force quitting application")), qPrintable(log));
+    QFile file(settingsPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved != settings, saved.constData());
+    QCOMPARE(QJsonDocument::fromJson(saved).object(), QJsonDocument::fromJson(settings).object());
+}
+
+QTEST_MAIN(TestSessionEnd)
+#include "tst_sessionend.moc"
