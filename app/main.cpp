@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     session->watchForTheEnd();
+
     // The installed icon by name, the built-in one when running from a build tree.
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(Identity::iconName), deferredIcon(QStringLiteral(":/icons/icon.ico"))));
     StartupTimeline::mark("window-icon");

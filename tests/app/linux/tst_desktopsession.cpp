@@ -101,7 +101,8 @@ QStringList sockets(const QString &runtimeFolder)
                                          QDir::System | QDir::Files);
 }
 
-// The window over do-nothing sink backends, holding a session, hidden in the tray.
+// The window over do-nothing sink backends, holding a session, hidden in the tray. Its exit
+// lets go of the session but never quits.
 struct SessionWindow
 {
     explicit SessionWindow(std::shared_ptr<DesktopSession> session)
@@ -113,6 +114,8 @@ struct SessionWindow
         };
         services.systemTrayAvailable = [] { return true; };
         services.session = std::move(session);
+        // An exit's quit would end the next event loop a test runs: it never comes here.
+        services.delays.exit = std::chrono::hours(24);
         window = std::make_unique<Calyra>(services);
         window->show();
         window->setWindowState(Qt::WindowMinimized);
@@ -139,10 +142,12 @@ void TestDesktopSession::laterLaunch_data()
 {
     QTest::addColumn<bool>("otherBus");
     QTest::addColumn<bool>("otherUser"); // another user: another runtime folder
+    QTest::addColumn<bool>("exiting"); // the window's exit has begun, as at the update's restart
     QTest::addColumn<bool>("handsOver");
-    QTest::newRow("same session") << false << false << true;
-    QTest::newRow("another session bus") << true << false << false;
-    QTest::newRow("another user") << false << true << false;
+    QTest::newRow("same session") << false << false << false << true;
+    QTest::newRow("same session, exit begun (the update's restart)") << false << false << true << false;
+    QTest::newRow("another session bus") << true << false << false << false;
+    QTest::newRow("another user") << false << true << false << false;
 }
 
 // A later launch in the session hands over and ends with 0, having written nothing, and the
@@ -152,6 +157,7 @@ void TestDesktopSession::laterLaunch()
 {
     QFETCH(bool, otherBus);
     QFETCH(bool, otherUser);
+    QFETCH(bool, exiting);
     QFETCH(bool, handsOver);
 
     SessionBus bus, otherSessionBus;
@@ -164,6 +170,8 @@ void TestDesktopSession::laterLaunch()
     SessionWindow w(session);
     QTRY_VERIFY(!w.window->isVisible());
     QSignalSpy raised(session.get(), &DesktopSession::raiseRequested);
+    if (exiting)
+        QMetaObject::invokeMethod(w.window.get(), "exitApp", Qt::DirectConnection);
 
     Launch launch(sessionEnvironment(otherUser ? otherRuntime.path() : runtime.path(),
                                      otherBus ? otherSessionBus.address : bus.address));
@@ -181,9 +189,10 @@ void TestDesktopSession::laterLaunch()
         return;
     }
 
-    // Its own session's Calyra: it listens beside ours, or in its own user's folder.
+    // Its own session's Calyra: it listens beside ours, in our place, or in its own user's folder.
     const QString folder = otherUser ? otherRuntime.path() : runtime.path();
-    QTRY_COMPARE_WITH_TIMEOUT(sockets(folder).size(), otherUser ? 1 : 2, 30000);
+    const int others = otherUser || exiting ? 0 : 1;
+    QTRY_COMPARE_WITH_TIMEOUT(sockets(folder).size(), others + 1, 30000);
     QVERIFY(!launch.ended());
     ::kill(pid_t(launch.process.processId()), SIGTERM);
     QTRY_VERIFY_WITH_TIMEOUT(launch.ended(), 30000);
@@ -191,7 +200,7 @@ void TestDesktopSession::laterLaunch()
     QCOMPARE(launch.process.exitCode(), 0);
     // The exit saved the settings as the tray's Exit does, and let go of its session.
     QCOMPARE(launch.written(), QStringList{QStringLiteral("init.json")});
-    QCOMPARE(sockets(folder).size(), otherUser ? 0 : 1);
+    QCOMPARE(sockets(folder).size(), others);
     QCOMPARE(raised.count(), 0);
     QVERIFY(!w.window->isVisible());
 }
