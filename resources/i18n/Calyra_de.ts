@@ -477,6 +477,21 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>Calyra could not remove %1: %2.</source>
+        <translation>Calyra konnte %1 nicht entfernen: %2.</translation>
+    </message>
+    <message>
+        <source>Calyra could not create the folder %1.</source>
+        <translation>Calyra konnte den Ordner %1 nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Calyra could not write %1: %2.</source>
+        <translation>Calyra konnte %1 nicht schreiben: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
@@ -512,6 +527,17 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartupHelp</name>
+    <message>
+        <source>Start Calyra when I log in</source>
+        <translation>Calyra bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra kann bei jeder Anmeldung von selbst starten.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Kreuzen Sie unten &lt;i&gt;%1&lt;/i&gt; an, und Ihr Desktop startet dieses Programm bei jeder Anmeldung:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Ohne Häkchen startet Calyra nur, wenn Sie es selbst starten. Die Einstellung liegt in Ihrem Autostart-Ordner, wo auch die Einstellungen Ihres Desktops sie ändern können.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,21 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>Calyra could not remove %1: %2.</source>
+        <translation>Calyra no pudo eliminar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calyra could not create the folder %1.</source>
+        <translation>Calyra no pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Calyra could not write %1: %2.</source>
+        <translation>Calyra no pudo escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
@@ -512,6 +527,17 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartupHelp</name>
+    <message>
+        <source>Start Calyra when I log in</source>
+        <translation>Iniciar Calyra al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra puede iniciarse solo cada vez que inicie sesión.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Marque &lt;i&gt;%1&lt;/i&gt; abajo y su escritorio iniciará este programa en cada inicio de sesión:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Si la desmarca, Calyra solo se inicia cuando usted lo inicie. La elección se guarda en su carpeta de inicio automático, donde la configuración de su escritorio también puede cambiarla.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

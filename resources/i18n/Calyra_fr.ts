@@ -477,6 +477,21 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>Calyra could not remove %1: %2.</source>
+        <translation>Calyra n&apos;a pas pu supprimer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Calyra could not create the folder %1.</source>
+        <translation>Calyra n&apos;a pas pu créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Calyra could not write %1: %2.</source>
+        <translation>Calyra n&apos;a pas pu écrire %1 : %2.</translation>
+    </message>
+</context>
+<context>
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
@@ -512,6 +527,17 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     <message>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartupHelp</name>
+    <message>
+        <source>Start Calyra when I log in</source>
+        <translation>Démarrer Calyra à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra peut démarrer tout seul à chaque ouverture de session.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Cochez &lt;i&gt;%1&lt;/i&gt; ci-dessous et votre bureau lancera ce programme à chaque ouverture de session :&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Décochez-la et Calyra ne démarre que lorsque vous le lancez vous-même. Ce choix est conservé dans votre dossier de démarrage automatique, où les paramètres de votre bureau peuvent aussi le modifier.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,21 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>Calyra could not remove %1: %2.</source>
+        <translation>Calyra non è riuscito a rimuovere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calyra could not create the folder %1.</source>
+        <translation>Calyra non è riuscito a creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>Calyra could not write %1: %2.</source>
+        <translation>Calyra non è riuscito a scrivere %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
@@ -512,6 +527,17 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartupHelp</name>
+    <message>
+        <source>Start Calyra when I log in</source>
+        <translation>Avvia Calyra all&apos;accesso</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra può avviarsi da solo a ogni accesso.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Seleziona &lt;i&gt;%1&lt;/i&gt; qui sotto e il desktop avvierà questo programma a ogni accesso:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Deselezionala e Calyra si avvia solo quando lo avvii tu. La scelta è conservata nella cartella di avvio automatico, dove anche le impostazioni del desktop possono modificarla.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,21 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>Calyra could not remove %1: %2.</source>
+        <translation>O Calyra não conseguiu remover %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calyra could not create the folder %1.</source>
+        <translation>O Calyra não conseguiu criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Calyra could not write %1: %2.</source>
+        <translation>O Calyra não conseguiu gravar %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
@@ -512,6 +527,17 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     <message>
         <source>Error: %1</source>
         <translation>Erro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartupHelp</name>
+    <message>
+        <source>Start Calyra when I log in</source>
+        <translation>Iniciar o Calyra ao entrar na sessão</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;O Calyra pode iniciar sozinho sempre que você entrar na sessão.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Marque &lt;i&gt;%1&lt;/i&gt; abaixo e o seu ambiente de trabalho iniciará este programa a cada sessão:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Desmarque e o Calyra só inicia quando você mesmo o iniciar. A escolha fica na sua pasta de inicialização automática, onde as configurações do seu ambiente de trabalho também podem alterá-la.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

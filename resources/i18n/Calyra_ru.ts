@@ -477,6 +477,21 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>Calyra could not remove %1: %2.</source>
+        <translation>Calyra не удалось удалить %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calyra could not create the folder %1.</source>
+        <translation>Calyra не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Calyra could not write %1: %2.</source>
+        <translation>Calyra не удалось записать %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
@@ -512,6 +527,17 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartupHelp</name>
+    <message>
+        <source>Start Calyra when I log in</source>
+        <translation>Запускать Calyra при входе в систему</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra может запускаться сама при каждом входе в систему.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Отметьте ниже «&lt;i&gt;%1&lt;/i&gt;», и рабочий стол будет запускать эту программу при каждом входе:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Снимите отметку, и Calyra будет запускаться, только когда вы запустите её сами. Выбор хранится в папке автозапуска, где его могут изменить и настройки рабочего стола.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
