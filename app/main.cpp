@@ -32,7 +32,9 @@ int main(int argc, char *argv[])
 
     // One Calyra per session: a later launch brings the running one forward and ends here,
     // before any window, settings file or Bluetooth.
+    // Watched first, so that a signal never finds the session claimed but unwatched.
     auto session = std::make_shared<DesktopSession>(QString::fromLatin1(Identity::applicationId));
+    session->watchForTheEnd();
     switch (session->claim()) {
     case DesktopSession::Claim::Claimed:
         break;
@@ -41,7 +43,6 @@ int main(int argc, char *argv[])
     case DesktopSession::Claim::Unanswered:
         return 1;
     }
-    session->watchForTheEnd();
 
     // The installed icon by name, the built-in one when running from a build tree.
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(Identity::iconName), deferredIcon(QStringLiteral(":/icons/icon.ico"))));
