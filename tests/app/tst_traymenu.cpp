@@ -379,7 +379,7 @@ void TestTrayMenu::rebuildInsideOwnHandler()
     QTRY_VERIFY(w.trayMenu()->actions() != before);
     if (text == QLatin1String("Disconnect"))
         QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
-    QVERIFY(w.trayMenu()->actions().size() == 9);
+    QVERIFY(w.trayMenu()->actions().size() == 10);
     QVERIFY(!w.trayMenu()->actions().contains(clicked));
 
     deleteReplacedEntries();
