@@ -272,8 +272,12 @@ void TestDeviceList::discoveryErrorBoxes_data()
     QTest::addColumn<QString>("text"); // null: no box
 
     QTest::newRow("no error") << 0 << "QBluetoothDeviceDiscoveryAgent::NoError" << QString();
-    QTest::newRow("input/output") << 1 << "QBluetoothDeviceDiscoveryAgent::InputOutputError"
-                                   << "Unknown: Open a bug report with this info: 1";
+    // What Qt reports when no Bluetooth service runs or there is no adapter: said plainly, once.
+    QTest::newRow("input/output")
+        << 1 << "QBluetoothDeviceDiscoveryAgent::InputOutputError"
+        << "Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth "
+           "adapter.\n\nStart the Bluetooth service (for example: sudo systemctl start bluetooth), and plug "
+           "in or switch on an adapter. Then refresh the device list.";
     QTest::newRow("powered off") << 2 << "QBluetoothDeviceDiscoveryAgent::PoweredOffError"
                                  << "PoweredOffError: Make sure that bluetooth is turned on.";
 }
@@ -287,16 +291,22 @@ void TestDeviceList::discoveryErrorBoxes()
     DeviceWindow w;
     auto *agent = w.window->findChild<QBluetoothDeviceDiscoveryAgent *>();
     QVERIFY(agent);
+    // On a machine without Bluetooth the window's own start has met the missing service already.
+    const QList<MessageBoxCatcher::Box> atStart = w.boxes("Bluetooth Error");
     w.catcher.clear();
 
     LogCapture log;
     Q_EMIT agent->errorOccurred(QBluetoothDeviceDiscoveryAgent::Error(error));
 
     QVERIFY(log.texts(QtDebugMsg).contains(logged));
-    const QList<MessageBoxCatcher::Box> boxes = w.boxes("Bluetooth Error");
+    QList<MessageBoxCatcher::Box> boxes = w.boxes("Bluetooth Error");
     if (text.isNull()) {
         QVERIFY(boxes.isEmpty());
         return;
+    }
+    for (const MessageBoxCatcher::Box &box : atStart) {
+        if (box.text == text)
+            boxes.prepend(box);
     }
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().icon, QMessageBox::Critical);

@@ -420,7 +420,7 @@ void TestPhonePlayer::volumeFromTheTray()
     // The tray menu is first built after the start's delay; its volume entry stays across rebuilds.
     QTRY_VERIFY(w.trayMenu() && entryTexts(w.trayMenu()).contains("Volume"));
     QCOMPARE(entryTexts(w.trayMenu()),
-             (QStringList{"Connect", "-", "Disconnect", "Volume", "-", "Settings", "-", "Show", "Exit"}));
+             (QStringList{"Connect", "Pair New Phone...", "-", "Disconnect", "Volume", "-", "Settings", "-", "Show", "Exit"}));
     QSlider *tray = slider(w, "trayVolume");
     QVERIFY(tray);
     QTRY_COMPARE(tray->value(), 50);
