@@ -114,6 +114,8 @@ DesktopSession::Claim DesktopSession::claim()
         }
         // A live Calyra holds the session. It listens a moment after taking the lock, and stops
         // listening a moment before letting go when it exits: try again until one of both.
+        // Waiting here is safe: only a later launch gets here, from main() before it has any
+        // window or event loop, and never past the hand-over deadline.
         QLocalSocket socket;
         socket.connectToServer(socketPath());
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
