@@ -1,5 +1,7 @@
 // Connection control: turns the picked entry into a sink request and shows its progress.
 #include "app/calyra.h"
+
+#include "app/applog.h"
 #include "ui_calyra.h"
 
 #include "app/enginetext.h"
@@ -20,11 +22,11 @@ void Calyra::connectSelectedDevice()
     // The picked entry's own device: its name without the kind suffix, its id by its address.
     const int entry = ui->deviceComboBox->currentIndex();
     const QString name = entryDeviceName(entry);
-    qDebug() << "Attempting to connect to:" << name;
+    qCDebug(lcApp) << "Attempting to connect to:" << name;
 
     const QString deviceId = deviceIdForEntry(entry);
     if (sink && !deviceId.isEmpty()) {
-        qDebug() << "Using Windows device ID:" << deviceId;
+        qCDebug(lcApp) << "Using Windows device ID:" << deviceId;
         setConnectionState(ConnectionState::Connecting);
         updateTrayContext();
 
@@ -36,7 +38,7 @@ void Calyra::connectSelectedDevice()
         // The mixer shows the device's own name, never a kind suffix.
         followConnection(name, entry);
     } else {
-        qWarning() << "Device not found in A2DP device map:" << name;
+        qCWarning(lcApp) << "Device not found in A2DP device map:" << name;
         QMessageBox::warning(this, tr("Connection Error"),
                              tr("Device not found. Please make sure the device supports A2DP and try "
                                 "refreshing the device list."));
@@ -83,7 +85,7 @@ void Calyra::onSinkEnabled()
     // An attempt stays "Reconnecting..." until it connects.
     if (!reconnector->isReconnecting())
         setConnectionState(ConnectionState::SinkEnabled);
-    qDebug() << "A2DP Sink enabled, now open connection";
+    qCDebug(lcApp) << "A2DP Sink enabled, now open connection";
     QTimer::singleShot(services.delays.openAfterEnable, this, [this] {
         if (sink)
             sink->openConnection();
@@ -96,7 +98,7 @@ void Calyra::onConnectionOpened()
     reconnector->opened();
 
     // The engine reports each connection's open once.
-    qDebug() << "Audio streaming active!";
+    qCDebug(lcApp) << "Audio streaming active!";
     if (trayIcon) {
         trayIcon->showMessage(tr("Audio Streaming"), tr("Your phone is now streaming audio to this PC"),
                               QSystemTrayIcon::Information, 3000);
@@ -123,7 +125,7 @@ void Calyra::onConnectionClosed()
     setConnectionState(ConnectionState::Disconnected);
     ui->connect->setEnabled(true);
     ui->disconnect->setEnabled(false);
-    qDebug() << "Audio streaming stopped";
+    qCDebug(lcApp) << "Audio streaming stopped";
 }
 
 void Calyra::onConnectionError(const QString &error, const SinkFailure &failure)
@@ -137,7 +139,7 @@ void Calyra::onConnectionError(const QString &error, const SinkFailure &failure)
         if (reconnector->isAttempting())
             reconnector->attemptFailed(reason, outcome);
         else
-            qWarning() << "Connection error while reconnecting:" << reason;
+            qCWarning(lcApp) << "Connection error while reconnecting:" << reason;
         return;
     }
     // Opening failed: nothing to follow (an error on an open connection leaves it followed).
@@ -159,12 +161,12 @@ void Calyra::onConnectionError(const QString &error, const SinkFailure &failure)
     }
 
     setConnectionState(ConnectionState::Error);
-    qWarning() << "Connection error:" << error;
+    qCWarning(lcApp) << "Connection error:" << error;
 }
 
 void Calyra::onSinkStateChanged(const QString &state)
 {
-    qDebug() << "Sink state:" << state;
+    qCDebug(lcApp) << "Sink state:" << state;
 }
 
 void Calyra::setConnectionState(ConnectionState state)

@@ -1,6 +1,8 @@
 // The device list: classic discovery fills the combo box, the sink engine's watcher fills
 // the A2DP device map that turns a picked name into the id the engine needs.
 #include "app/calyra.h"
+
+#include "app/applog.h"
 #include "ui_calyra.h"
 
 #include "app/shownname.h"
@@ -138,14 +140,14 @@ void Calyra::appendDevice(const QBluetoothDeviceInfo &info)
 
 void Calyra::onA2DPDeviceDiscovered(const QString &deviceId, const QString &deviceName)
 {
-    qDebug() << "A2DP device discovered:" << deviceName << "with ID:" << deviceId;
+    qCDebug(lcApp) << "A2DP device discovered:" << deviceName << "with ID:" << deviceId;
     a2dpDevices.insert(deviceName, deviceId);
     a2dpDeviceNames.insert(deviceId, deviceName);
 }
 
 void Calyra::onA2DPDiscoveryCompleted()
 {
-    qDebug() << "A2DP discovery completed. Found" << a2dpDevices.size() << "devices!";
+    qCDebug(lcApp) << "A2DP discovery completed. Found" << a2dpDevices.size() << "devices!";
 }
 
 void Calyra::deviceComboChanged(int)
@@ -156,7 +158,7 @@ void Calyra::deviceComboChanged(int)
 
 void Calyra::onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error)
 {
-    qDebug() << error;
+    qCDebug(lcApp) << error;
     if (error == QBluetoothDeviceDiscoveryAgent::NoError)
         return;
 
@@ -212,10 +214,10 @@ void Calyra::showInfoTooltip()
 void Calyra::dumpCurrentDevice()
 {
     const auto info = ui->deviceComboBox->currentData(Qt::UserRole).value<QBluetoothDeviceInfo>();
-    qDebug() << "name: " << info.name();
+    qCDebug(lcApp) << "name: " << info.name();
     QBluetoothLocalDevice localDevice;
-    qDebug() << "state: " << localDevice.pairingStatus(info.address());
-    qDebug() << "address:" << info.address();
+    qCDebug(lcApp) << "state: " << localDevice.pairingStatus(info.address());
+    qCDebug(lcApp) << "address:" << info.address();
 
     updateTrayContext();
     updateAutoConnectMenu();

@@ -2,6 +2,8 @@
 // lost link is reconnected, and a connection open at sleep is brought back after resume. What
 // the user asked for (Connect, Disconnect, another device, exit) always wins.
 #include "app/calyra.h"
+
+#include "app/applog.h"
 #include "ui_calyra.h"
 
 #include "app/reconnector.h"
@@ -43,11 +45,11 @@ void Calyra::onDeviceStreamOpened(const QString &deviceId, const QString &device
     if (deviceId == reconnector->deviceId() && (reconnector->holdsConnection() || reconnector->isAttempting()))
         return;
     if (reconnector->holdsConnection()) {
-        qDebug() << "Not taking the stream of" << deviceName << "while another connection is open";
+        qCDebug(lcApp) << "Not taking the stream of" << deviceName << "while another connection is open";
         return;
     }
 
-    qDebug() << "Taking the stream" << deviceName << "opened";
+    qCDebug(lcApp) << "Taking the stream" << deviceName << "opened";
     reconnector->opening(deviceId);
     // Made current first: the menus rebuilt by the change must see the connection as ours.
     const int entry = entryForDeviceId(deviceId);

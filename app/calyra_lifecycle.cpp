@@ -1,4 +1,6 @@
 #include "app/calyra.h"
+
+#include "app/applog.h"
 #include "ui_calyra.h"
 
 #include "app/desktopsession.h"
@@ -99,7 +101,7 @@ void Calyra::exitApp()
         pairingDialog->end();
 
     if (audioSessionManager) {
-        qDebug() << "Cleaning up AudioSessionManager";
+        qCDebug(lcApp) << "Cleaning up AudioSessionManager";
         audioSessionManager->cleanup();
         audioSessionManager->deleteLater();
         audioSessionManager = nullptr;
@@ -116,14 +118,14 @@ void Calyra::exitApp()
     updateTrayContext();
 
     if (discoveryAgent) {
-        qDebug() << "Stopping discovery agent";
+        qCDebug(lcApp) << "Stopping discovery agent";
         discoveryAgent->stop();
         discoveryAgent->deleteLater();
         discoveryAgent = nullptr;
     }
 
     if (sink) {
-        qDebug() << "Stopping A2DP sink device discovery";
+        qCDebug(lcApp) << "Stopping A2DP sink device discovery";
         sink->stopDeviceDiscovery();
         sink->deleteLater();
         sink = nullptr;
@@ -136,7 +138,7 @@ void Calyra::exitApp()
     // The application object outlives the window, so the quit still happens if the window is
     // destroyed first (a close may end the event loop before this fires).
     QTimer::singleShot(services.delays.exit, QCoreApplication::instance(), [] {
-        qDebug() << "Force quitting application";
+        qCDebug(lcApp) << "Force quitting application";
         QCoreApplication::exit(0);
     });
 }

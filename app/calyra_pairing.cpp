@@ -1,6 +1,8 @@
 // Pairing a new phone: the dialog is made when first opened; a phone paired in it is listed at
 // once and becomes the current entry, and the stream it then opens is taken as any other.
 #include "app/calyra.h"
+
+#include "app/applog.h"
 #include "ui_calyra.h"
 
 #include "app/pairingdialog.h"
@@ -21,7 +23,7 @@ void Calyra::openPairing()
 
 void Calyra::onPhonePaired(const PhonePairing::Paired &phone)
 {
-    qDebug() << "Paired with" << phone.name << "at" << phone.address;
+    qCDebug(lcApp) << "Paired with" << phone.name << "at" << phone.address;
     const QBluetoothAddress address(phone.address);
     auto entryOf = [this, &address] {
         for (int i = 0; i < ui->deviceComboBox->count(); ++i) {

@@ -2,6 +2,8 @@
 // button, and the stream's codec and state in the status label's and the info button's tooltips.
 // Everything here reads what the engine last reported; nothing waits on the phone.
 #include "app/calyra.h"
+
+#include "app/applog.h"
 #include "ui_calyra.h"
 
 #include "app/shownname.h"
@@ -92,7 +94,7 @@ void Calyra::takePhonePlayer()
 void Calyra::onStreamPendingTooLong()
 {
     streamPendingTooLong = true;
-    qWarning() << "Audio stream still pending after"
+    qCWarning(lcApp) << "Audio stream still pending after"
                << std::chrono::duration<double>(services.delays.streamPending).count()
                << "s: no sound server takes the audio";
     showPhonePlayer();

@@ -1,6 +1,8 @@
 // The window's side of updating: what each check outcome shows, the bar and release notes,
 // and the hand-over to the installer's maintenance tool.
 #include "app/calyra.h"
+
+#include "app/applog.h"
 #include "ui_calyra.h"
 
 #include "app/appversion.h"
@@ -32,7 +34,7 @@ UpdateNotificationBar *Calyra::updateBar()
 
 void Calyra::onUpdateAvailable(const QString &newVersion, const QString &releaseNotesUrl)
 {
-    qDebug() << "Update available:" << newVersion;
+    qCDebug(lcApp) << "Update available:" << newVersion;
     latestVersion = newVersion;
     latestReleaseNotesUrl = releaseNotesUrl;
     updateBar()->showUpdate(newVersion, releaseNotesUrl);
@@ -52,7 +54,7 @@ void Calyra::showReleaseNotes(const QString &releaseNotesUrl)
 void Calyra::launchMaintenanceTool()
 {
     const QString toolPath = services.desktop->maintenanceToolPath();
-    qDebug() << "Launching maintenance tool:" << toolPath;
+    qCDebug(lcApp) << "Launching maintenance tool:" << toolPath;
 
     const QFileInfo tool(toolPath);
     if (!tool.exists()) {
@@ -89,7 +91,7 @@ void Calyra::startManualUpdateCheck()
 void Calyra::onUpdateCheckFailed(const QString &error)
 {
     // A user who is offline is not bothered, not even after a check from the menu.
-    qDebug() << "Update check failed:" << error;
+    qCDebug(lcApp) << "Update check failed:" << error;
 }
 
 void Calyra::onNoUpdateAvailable()

@@ -1,5 +1,6 @@
 #include "app/pairingdialog.h"
 
+#include "app/applog.h"
 #include "app/shownname.h"
 
 #include <QDebug>
@@ -224,7 +225,7 @@ void PairingDialog::showCountdown()
 
 void PairingDialog::ask(const PhonePairing::Question &question)
 {
-    qDebug() << "Asking whether to pair with" << question.deviceName;
+    qCDebug(lcApp) << "Asking whether to pair with" << question.deviceName;
     const QString name = shownDeviceName(question.deviceName);
     outcome.clear();
     bool answerable = true;

@@ -1,5 +1,7 @@
 #include "app/reconnector.h"
 
+#include "app/applog.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -81,15 +83,15 @@ void Reconnector::attemptFailed(const QString &reason, Outcome outcome)
     m_attempting = false;
     switch (outcome) {
     case Outcome::UnderWay:
-        qDebug() << "Reconnection already under way for:" << m_deviceId << reason;
+        qCDebug(lcApp) << "Reconnection already under way for:" << m_deviceId << reason;
         break;
     case Outcome::NotListed:
         // BlueZ has not (yet) listed it: the listing, or the adapter's return, brings the next
         // attempt; the present gap is only the longest wait.
-        qDebug() << "Reconnection waits for the device to be listed:" << m_deviceId << reason;
+        qCDebug(lcApp) << "Reconnection waits for the device to be listed:" << m_deviceId << reason;
         break;
     case Outcome::Refused:
-        qWarning() << "Reconnection attempt failed:" << m_deviceId << reason;
+        qCWarning(lcApp) << "Reconnection attempt failed:" << m_deviceId << reason;
         m_gap = m_gap.count() == 0 ? delays.reconnectGap : std::min(m_gap * 2, delays.reconnectGapMax);
         break;
     }
@@ -121,7 +123,7 @@ void Reconnector::sleeping()
     m_nextAttempt.stop();
     m_deadline.stop();
     m_attempting = false;
-    qDebug() << "Going to sleep, remembering:" << m_deviceId;
+    qCDebug(lcApp) << "Going to sleep, remembering:" << m_deviceId;
     setState(State::Asleep);
 }
 
@@ -150,7 +152,7 @@ void Reconnector::setState(State state)
 
 void Reconnector::startReconnecting()
 {
-    qDebug() << "Connection lost, reconnecting to:" << m_deviceId;
+    qCDebug(lcApp) << "Connection lost, reconnecting to:" << m_deviceId;
     m_gap = std::chrono::milliseconds(0);
     m_attempting = false;
     m_deadline.start(delays.reconnectGiveUp);
@@ -168,13 +170,13 @@ void Reconnector::makeAttempt()
     if (m_state != State::Reconnecting)
         return;
     m_attempting = true;
-    qDebug() << "Reconnection attempt:" << m_deviceId;
+    qCDebug(lcApp) << "Reconnection attempt:" << m_deviceId;
     Q_EMIT attempt(m_deviceId);
 }
 
 void Reconnector::giveUp()
 {
-    qWarning() << "Gave up reconnecting to:" << m_deviceId;
+    qCWarning(lcApp) << "Gave up reconnecting to:" << m_deviceId;
     stop();
     Q_EMIT gaveUp();
 }

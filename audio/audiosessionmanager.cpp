@@ -1,5 +1,6 @@
 #include "audio/audiosessionmanager.h"
 
+#include "audio/audiolog.h"
 #include "audio/audiosessionbackend.h"
 
 #include <QCoreApplication>
@@ -46,20 +47,20 @@ bool findSession(AudioSessionBackend &backend, Found &found)
     std::unique_ptr<AudioDeviceEnumerator> deviceEnumerator;
     AudioResult hr = backend.createDeviceEnumerator(deviceEnumerator);
     if (hr != AudioResultCode::Ok || !deviceEnumerator) {
-        qWarning() << "Failed to create device enumerator:" << hr;
+        qCWarning(lcAudio) << "Failed to create device enumerator:" << hr;
         return false;
     }
 
     const qint64 ownPid = QCoreApplication::applicationPid();
-    qDebug() << "Current process ID:" << ownPid;
+    qCDebug(lcAudio) << "Current process ID:" << ownPid;
 
     for (const FlowToSearch &search : searchOrder) {
-        qDebug() << "Searching" << search.word << "devices...";
+        qCDebug(lcAudio) << "Searching" << search.word << "devices...";
 
         std::unique_ptr<AudioEndpoint> device;
         hr = deviceEnumerator->defaultEndpoint(search.flow, device);
         if (hr != AudioResultCode::Ok || !device) {
-            qWarning() << "Failed to get default audio endpoint for flow" << int(search.flow) << ":" << hr;
+            qCWarning(lcAudio) << "Failed to get default audio endpoint for flow" << int(search.flow) << ":" << hr;
             continue;
         }
 
@@ -67,21 +68,21 @@ bool findSession(AudioSessionBackend &backend, Found &found)
         hr = device->activateSessionManager(endpointSessions);
         device.reset();
         if (hr != AudioResultCode::Ok || !endpointSessions) {
-            qWarning() << "Failed to activate session manager:" << hr;
+            qCWarning(lcAudio) << "Failed to activate session manager:" << hr;
             continue;
         }
 
         std::unique_ptr<AudioSessionEnumerator> sessionEnumerator;
         hr = endpointSessions->sessionEnumerator(sessionEnumerator);
         if (hr != AudioResultCode::Ok || !sessionEnumerator) {
-            qWarning() << "Failed to get session enumerator:" << hr;
+            qCWarning(lcAudio) << "Failed to get session enumerator:" << hr;
             continue;
         }
 
         int count = 0;
         if (sessionEnumerator->count(count) != AudioResultCode::Ok)
             count = 0;
-        qDebug() << "Found" << count << "sessions";
+        qCDebug(lcAudio) << "Found" << count << "sessions";
 
         for (int i = 0; i < count; ++i) {
             std::unique_ptr<AudioSession> session;
@@ -98,10 +99,10 @@ bool findSession(AudioSessionBackend &backend, Found &found)
                 pid = 0;
             const QString name = control->displayName().value_or(QStringLiteral("(no name)"));
 
-            qDebug() << "  Session" << i << "- PID:" << pid << "Name:" << name;
+            qCDebug(lcAudio) << "  Session" << i << "- PID:" << pid << "Name:" << name;
 
             if (isMatch(pid, ownPid, name)) {
-                qDebug() << "*** MATCHED session:" << name;
+                qCDebug(lcAudio) << "*** MATCHED session:" << name;
                 found.sessionControl = std::move(control);
                 found.sessionManager = std::move(endpointSessions);
                 return true;
@@ -109,7 +110,7 @@ bool findSession(AudioSessionBackend &backend, Found &found)
         }
     }
 
-    qWarning() << "Could not find audio session";
+    qCWarning(lcAudio) << "Could not find audio session";
     return false;
 }
 
@@ -119,21 +120,21 @@ bool labelSession(AudioSessionBackend &backend, const QString &displayName, cons
     if (!findSession(backend, found) || !found.sessionControl)
         return false;
 
-    qDebug() << "Setting display name to:" << displayName;
-    qDebug() << "Setting icon path to:" << iconPath;
+    qCDebug(lcAudio) << "Setting display name to:" << displayName;
+    qCDebug(lcAudio) << "Setting icon path to:" << iconPath;
 
     AudioResult hr = found.sessionControl->setDisplayName(displayName);
     if (hr != AudioResultCode::Ok) {
-        qWarning() << "Failed to set display name:" << QString::number(qint32(hr), 16);
+        qCWarning(lcAudio) << "Failed to set display name:" << QString::number(qint32(hr), 16);
         return false;
     }
     hr = found.sessionControl->setIconPath(iconPath);
     if (hr != AudioResultCode::Ok) {
-        qWarning() << "Failed to set icon path:" << QString::number(qint32(hr), 16);
+        qCWarning(lcAudio) << "Failed to set icon path:" << QString::number(qint32(hr), 16);
         return false;
     }
 
-    qDebug() << "Successfully set audio session properties!";
+    qCDebug(lcAudio) << "Successfully set audio session properties!";
     return true;
 }
 
@@ -163,7 +164,7 @@ AudioSessionManager::AudioSessionManager(std::unique_ptr<AudioSessionBackend> ba
     const AudioResult hr = shared->backend->initializeApartment();
     apartmentInitialized = hr == AudioResultCode::Ok;
     if (hr != AudioResultCode::Ok && hr != AudioResultCode::ChangedMode)
-        qWarning() << "Failed to initialize COM:" << hr;
+        qCWarning(lcAudio) << "Failed to initialize COM:" << hr;
 }
 
 AudioSessionManager::~AudioSessionManager()

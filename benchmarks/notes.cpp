@@ -160,7 +160,8 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.fonts=false;default.debug=false;default.warning=false");
+    // The dialog's own lines would only interleave with the table.
+    qputenv("QT_LOGGING_RULES", "qt.qpa.fonts=false;calyra.*.debug=false;calyra.*.warning=false");
     QApplication app(argc, argv);
     NotesServer server;
     QTextStream out(stdout);

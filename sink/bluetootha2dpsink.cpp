@@ -2,6 +2,7 @@
 
 #include "sink/mediakeyinjector.h"
 #include "sink/phoneplayer.h"
+#include "sink/sinklog.h"
 #include "sink/sinkplatform.h"
 
 #include <QDebug>
@@ -71,22 +72,22 @@ BluetoothA2DPSink::BluetoothA2DPSink(std::unique_ptr<SinkPlatform> platform,
     : QObject(parent), platform(std::move(platform)), keys(std::move(keys)), player(std::move(player)),
       handOff(std::make_shared<HandOff>(this))
 {
-    qDebug() << "Initializing BluetoothA2DPSink...";
+    qCDebug(lcSink) << "Initializing BluetoothA2DPSink...";
     try {
         this->platform->initializeApartment();
         runtimeInitialized = true;
         ownsApartment = true;
-        qDebug() << "WinRT initialized successfully (STA)";
+        qCDebug(lcSink) << "WinRT initialized successfully (STA)";
     } catch (const SinkPlatformError &error) {
         if (error.code() == SinkResult::ChangedMode) {
             // Someone else set up this thread's apartment; use it and leave it to them.
             runtimeInitialized = true;
             ownsApartment = false;
-            qDebug() << "COM already initialized, using existing apartment";
+            qCDebug(lcSink) << "COM already initialized, using existing apartment";
         } else {
             runtimeInitialized = false;
             ownsApartment = false;
-            qWarning() << "Failed to initialize WinRT:" << error.message() << "HRESULT:"
+            qCWarning(lcSink) << "Failed to initialize WinRT:" << error.message() << "HRESULT:"
                        << QString::number(error.code(), 16);
         }
     }
@@ -112,12 +113,12 @@ void BluetoothA2DPSink::cleanup()
             dropConnection(CleanupFailure);
         if (runtimeInitialized && ownsApartment) {
             platform->uninitializeApartment();
-            qDebug() << "WinRT apartment uninitialized";
+            qCDebug(lcSink) << "WinRT apartment uninitialized";
         }
         runtimeInitialized = false;
         ownsApartment = false;
     } catch (const SinkPlatformError &error) {
-        qWarning() << CleanupFailure << error.message();
+        qCWarning(lcSink) << CleanupFailure << error.message();
     }
 }
 
@@ -166,7 +167,7 @@ void BluetoothA2DPSink::closeLater(SinkConnection &closing, const char *failureC
 {
     closing.closeAsync([failureContext](const SinkAsyncResult &result) {
         if (!result.ok)
-            qWarning() << failureContext << result.message;
+            qCWarning(lcSink) << failureContext << result.message;
     });
 }
 
@@ -191,7 +192,7 @@ void BluetoothA2DPSink::postState(const std::shared_ptr<HandOff> &handOff, const
         } else {
             text = QStringLiteral("Unknown");
         }
-        qDebug() << "Connection state changed:" << text;
+        qCDebug(lcSink) << "Connection state changed:" << text;
         Q_EMIT engine->stateChanged(text);
     });
 }
@@ -217,14 +218,14 @@ void BluetoothA2DPSink::startDeviceDiscovery()
         return;
     }
     try {
-        qDebug() << "Starting device discovery for A2DP-capable devices...";
+        qCDebug(lcSink) << "Starting device discovery for A2DP-capable devices...";
 
         // A previous watcher left running would keep reporting next to the new one.
         if (deviceWatcher) {
             try {
                 dropWatcher();
             } catch (const SinkPlatformError &error) {
-                qWarning() << "Error stopping device watcher:" << error.message();
+                qCWarning(lcSink) << "Error stopping device watcher:" << error.message();
                 deviceAddedToken = 0;
                 enumerationCompletedToken = 0;
                 streamOpenedToken = 0;
@@ -234,7 +235,7 @@ void BluetoothA2DPSink::startDeviceDiscovery()
         }
 
         const QString selector = platform->deviceSelector();
-        qDebug() << "Device selector:" << selector;
+        qCDebug(lcSink) << "Device selector:" << selector;
 
         deviceWatcher = platform->createWatcher(selector);
 
@@ -243,12 +244,12 @@ void BluetoothA2DPSink::startDeviceDiscovery()
                 // A failing read goes back to the platform as this handler's failure.
                 const QString id = device.id();
                 const QString name = device.name();
-                qDebug() << "Found A2DP device:" << name << "ID:" << id;
+                qCDebug(lcSink) << "Found A2DP device:" << name << "ID:" << id;
                 post(handOff, [id, name](BluetoothA2DPSink *engine) { Q_EMIT engine->deviceDiscovered(id, name); });
             });
 
         enumerationCompletedToken = deviceWatcher->addEnumerationCompleted([handOff = handOff](SinkDeviceWatcher &) {
-            qDebug() << "Device enumeration completed";
+            qCDebug(lcSink) << "Device enumeration completed";
             post(handOff, [](BluetoothA2DPSink *engine) { Q_EMIT engine->discoveryCompleted(); });
         });
 
@@ -256,19 +257,19 @@ void BluetoothA2DPSink::startDeviceDiscovery()
             [handOff = handOff](SinkDeviceWatcher &, const SinkDeviceInformation &device) {
                 const QString id = device.id();
                 const QString name = device.name();
-                qDebug() << "Device opened its stream:" << name << "ID:" << id;
+                qCDebug(lcSink) << "Device opened its stream:" << name << "ID:" << id;
                 post(handOff, [id, name](BluetoothA2DPSink *engine) { Q_EMIT engine->deviceStreamOpened(id, name); });
             });
 
         adapterChangedToken = deviceWatcher->addAdapterChanged([handOff = handOff](SinkDeviceWatcher &, bool usable) {
-            qDebug() << "Bluetooth adapter usable:" << usable;
+            qCDebug(lcSink) << "Bluetooth adapter usable:" << usable;
             post(handOff, [usable](BluetoothA2DPSink *engine) { Q_EMIT engine->adapterChanged(usable); });
         });
 
         deviceWatcher->start();
-        qDebug() << "Device watcher started";
+        qCDebug(lcSink) << "Device watcher started";
     } catch (const SinkPlatformError &error) {
-        qWarning() << "Error starting device discovery:" << error.message();
+        qCWarning(lcSink) << "Error starting device discovery:" << error.message();
         Q_EMIT connectionError(error.message());
     }
 }
@@ -282,9 +283,9 @@ void BluetoothA2DPSink::stopDeviceDiscovery()
             && deviceWatcher->status() != SinkDeviceWatcher::Status::EnumerationCompleted)
             return;
         deviceWatcher->stop();
-        qDebug() << "Device watcher stopped";
+        qCDebug(lcSink) << "Device watcher stopped";
     } catch (const SinkPlatformError &error) {
-        qWarning() << "Error stopping device watcher:" << error.message();
+        qCWarning(lcSink) << "Error stopping device watcher:" << error.message();
     }
 }
 
@@ -295,7 +296,7 @@ bool BluetoothA2DPSink::enableSink(const QString &deviceId)
         return false;
     }
     releaseConnection();
-    qDebug() << "Enabling A2DP sink for device:" << deviceId;
+    qCDebug(lcSink) << "Enabling A2DP sink for device:" << deviceId;
     enableSinkAsync(deviceId.toStdWString());
     return true;
 }
@@ -310,7 +311,7 @@ void BluetoothA2DPSink::reportServiceUnavailable()
 void BluetoothA2DPSink::reportEnableError(const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error)
 {
     const QString message = error.message();
-    qWarning() << "Error enabling sink:" << message;
+    qCWarning(lcSink) << "Error enabling sink:" << message;
     post(handOff, [message](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message); });
 }
 
@@ -348,14 +349,14 @@ void BluetoothA2DPSink::dropMade(const std::shared_ptr<SinkConnection> &made, co
         if (made->state() == SinkConnection::Opened)
             closeLater(*made, failureContext);
     } catch (const SinkPlatformError &error) {
-        qWarning() << failureContext << error.message();
+        qCWarning(lcSink) << failureContext << error.message();
     }
 }
 
 void BluetoothA2DPSink::enableSinkAsync(const std::wstring &deviceId)
 {
     try {
-        qDebug() << "Creating AudioPlaybackConnection...";
+        qCDebug(lcSink) << "Creating AudioPlaybackConnection...";
         const QString id = QString::fromStdWString(deviceId);
         createConnection(id, [id](BluetoothA2DPSink *engine, const SinkAsyncResult &result,
                                   std::shared_ptr<SinkConnection> created) {
@@ -393,15 +394,15 @@ void BluetoothA2DPSink::connectionCreated(const QString &deviceId, const SinkAsy
             });
             return;
         }
-        qDebug() << "AudioPlaybackConnection created successfully";
+        qCDebug(lcSink) << "AudioPlaybackConnection created successfully";
 
         followConnectionState();
 
-        qDebug() << "Starting AudioPlaybackConnection...";
+        qCDebug(lcSink) << "Starting AudioPlaybackConnection...";
         connection->startAsync([handOff = handOff](const SinkAsyncResult &result) {
             try {
                 result.check();
-                qDebug() << "AudioPlaybackConnection started successfully";
+                qCDebug(lcSink) << "AudioPlaybackConnection started successfully";
                 post(handOff, [](BluetoothA2DPSink *engine) {
                     Q_EMIT engine->sinkEnabled();
                     Q_EMIT engine->stateChanged(QStringLiteral("Sink Enabled - Ready to Connect"));
@@ -425,7 +426,7 @@ bool BluetoothA2DPSink::openConnection()
         Q_EMIT connectionError(QStringLiteral("Sink not enabled - call enableSink() first"));
         return false;
     }
-    qDebug() << "Requesting to open connection...";
+    qCDebug(lcSink) << "Requesting to open connection...";
     openConnectionAsync();
     return true;
 }
@@ -434,24 +435,24 @@ void BluetoothA2DPSink::openConnectionAsync()
 {
     const auto reportError = [](const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error) {
         const QString message = error.message();
-        qWarning() << "Error opening connection:" << message;
+        qCWarning(lcSink) << "Error opening connection:" << message;
         post(handOff, [message](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message); });
     };
 
     try {
-        qDebug() << "Opening audio connection...";
+        qCDebug(lcSink) << "Opening audio connection...";
         connection->openAsync([handOff = handOff, reportError](const SinkAsyncResult &result, int status) {
             try {
                 result.check();
                 if (status == SinkConnection::Success) {
-                    qDebug() << "Audio connection opened successfully";
+                    qCDebug(lcSink) << "Audio connection opened successfully";
                     post(handOff, [](BluetoothA2DPSink *engine) {
                         engine->reportOpened();
                         Q_EMIT engine->stateChanged(QStringLiteral("Connected - Audio Streaming"));
                     });
                 } else {
                     const QString error = QStringLiteral("Failed to open connection: ") + openFailureText(status);
-                    qWarning() << error;
+                    qCWarning(lcSink) << error;
                     const SinkFailure failure{result.message, result.code == SinkResult::Busy};
                     post(handOff,
                          [error, failure](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(error, failure); });
@@ -472,13 +473,13 @@ void BluetoothA2DPSink::releaseConnection()
     if (!connection)
         return;
     try {
-        qDebug() << "Releasing A2DP connection...";
+        qCDebug(lcSink) << "Releasing A2DP connection...";
         dropConnection(ReleaseFailure);
         Q_EMIT connectionClosed();
         Q_EMIT stateChanged(QStringLiteral("Disconnected"));
-        qDebug() << "Connection released successfully";
+        qCDebug(lcSink) << "Connection released successfully";
     } catch (const SinkPlatformError &error) {
-        qWarning() << ReleaseFailure << error.message();
+        qCWarning(lcSink) << ReleaseFailure << error.message();
     }
 }
 
@@ -491,7 +492,7 @@ bool BluetoothA2DPSink::takeConnection(const QString &deviceId, TakeCompletion d
         // without a report, so the new connection's state is the next thing receivers hear.
         if (connection)
             dropConnection(TakeFailure);
-        qDebug() << "Taking the connection the device opened:" << deviceId;
+        qCDebug(lcSink) << "Taking the connection the device opened:" << deviceId;
         createConnection(deviceId, [deviceId, done = std::move(done)](BluetoothA2DPSink *engine,
                                                                       const SinkAsyncResult &result,
                                                                       std::shared_ptr<SinkConnection> created) {
@@ -501,7 +502,7 @@ bool BluetoothA2DPSink::takeConnection(const QString &deviceId, TakeCompletion d
         });
         return true;
     } catch (const SinkPlatformError &error) {
-        qWarning() << TakeFailure << error.message();
+        qCWarning(lcSink) << TakeFailure << error.message();
         return false;
     }
 }
@@ -512,7 +513,7 @@ bool BluetoothA2DPSink::connectionTaken(const QString &deviceId, const SinkAsync
 {
     try {
         if (!adoptConnection(deviceId, result, std::move(created))) {
-            qWarning() << "Cannot follow the connection of device:" << deviceId;
+            qCWarning(lcSink) << "Cannot follow the connection of device:" << deviceId;
             return false;
         }
         followConnectionState();
@@ -520,7 +521,7 @@ bool BluetoothA2DPSink::connectionTaken(const QString &deviceId, const SinkAsync
         postState(handOff, *connection);
         return true;
     } catch (const SinkPlatformError &error) {
-        qWarning() << TakeFailure << error.message();
+        qCWarning(lcSink) << TakeFailure << error.message();
         return false;
     }
 }
@@ -536,7 +537,7 @@ void BluetoothA2DPSink::sendPlayPause()
         return;
     }
     sendMediaKey(VirtualKey::MediaPlayPause);
-    qDebug() << "Sent Play/Pause command";
+    qCDebug(lcSink) << "Sent Play/Pause command";
 }
 
 void BluetoothA2DPSink::sendNextTrack()
@@ -546,7 +547,7 @@ void BluetoothA2DPSink::sendNextTrack()
         return;
     }
     sendMediaKey(VirtualKey::MediaNextTrack);
-    qDebug() << "Sent Next Track command";
+    qCDebug(lcSink) << "Sent Next Track command";
 }
 
 void BluetoothA2DPSink::sendPreviousTrack()
@@ -556,7 +557,7 @@ void BluetoothA2DPSink::sendPreviousTrack()
         return;
     }
     sendMediaKey(VirtualKey::MediaPrevTrack);
-    qDebug() << "Sent Previous Track command";
+    qCDebug(lcSink) << "Sent Previous Track command";
 }
 
 void BluetoothA2DPSink::sendToPhone(PhoneCommand command)
@@ -565,9 +566,9 @@ void BluetoothA2DPSink::sendToPhone(PhoneCommand command)
     // A refusal is only logged: sending a key after it would reach the desktop's players instead.
     player->send(command, [name](const PhoneCommandResult &result) {
         if (!result.ok)
-            qWarning() << "The phone did not take the command:" << name << result.errorName << result.message;
+            qCWarning(lcSink) << "The phone did not take the command:" << name << result.errorName << result.message;
     });
-    qDebug() << "Sent" << name << "command to the phone";
+    qCDebug(lcSink) << "Sent" << name << "command to the phone";
 }
 
 void BluetoothA2DPSink::setPhoneVolume(int level, VolumeCompletion done)
@@ -581,14 +582,14 @@ void BluetoothA2DPSink::setPhoneVolume(int level, VolumeCompletion done)
             const QString reason = noAnswer ? QStringLiteral("no answer in time")
                                             : result.errorName.isEmpty() ? result.message
                                                                          : result.errorName + QLatin1String(": ") + result.message;
-            qWarning().noquote() << QStringLiteral("The phone did not take the volume %1 of %2 (%3).")
+            qCWarning(lcSink).noquote() << QStringLiteral("The phone did not take the volume %1 of %2 (%3).")
                                         .arg(level)
                                         .arg(PhoneVolume::Full)
                                         .arg(reason);
         }
         post(handOff, [done, taken = result.ok](BluetoothA2DPSink *) { done(taken); });
     });
-    qDebug() << "Asked the phone for volume" << level;
+    qCDebug(lcSink) << "Asked the phone for volume" << level;
 }
 
 void BluetoothA2DPSink::followPhone(const QString &deviceId)
@@ -619,5 +620,5 @@ void BluetoothA2DPSink::sendMediaKey(quint32 virtualKey)
     // Key down and key up go in together, so no other input lands between them.
     const int injected = keys->injectKeyStroke(quint16(virtualKey));
     if (injected != 2)
-        qWarning() << "Failed to send media key:" << virtualKey << "Error:" << keys->lastError();
+        qCWarning(lcSink) << "Failed to send media key:" << virtualKey << "Error:" << keys->lastError();
 }

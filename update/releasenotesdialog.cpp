@@ -1,5 +1,7 @@
 #include "update/releasenotesdialog.h"
 
+#include "update/updatelog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
@@ -351,7 +353,7 @@ ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &re
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(textBrowser, &QTextBrowser::anchorClicked, this, &ReleaseNotesDialog::openLink);
 
-    qDebug() << "Downloading release notes from:" << releaseNotesUrl;
+    qCDebug(lcUpdate) << "Downloading release notes from:" << releaseNotesUrl;
 
     // Only a web address is fetched: the network layer would also read local files and data: URLs.
     const QUrl url(releaseNotesUrl, QUrl::TolerantMode);
@@ -438,7 +440,7 @@ void ReleaseNotesDialog::renderSomePieces()
 void ReleaseNotesDialog::openLink(const QUrl &url)
 {
     if (!hasScheme(url, {QLatin1String("http"), QLatin1String("https"), QLatin1String("mailto")})) {
-        qDebug() << "Not opening link:" << url.toString();
+        qCDebug(lcUpdate) << "Not opening link:" << url.toString();
         return;
     }
     if (linkOpener)
@@ -447,7 +449,7 @@ void ReleaseNotesDialog::openLink(const QUrl &url)
 
 void ReleaseNotesDialog::showDownloadError(const QString &error, const QString &shownError)
 {
-    qWarning() << "Failed to download release notes:" << error;
+    qCWarning(lcUpdate) << "Failed to download release notes:" << error;
     // The error text quotes the server; it is shown as text, not markup.
     textBrowser->setHtml(QStringLiteral("<p><b>") + tr("Failed to load release notes.") + QStringLiteral("</b></p><p>")
                          + tr("Error: %1").arg(shownError).toHtmlEscaped() + QStringLiteral("</p>"));

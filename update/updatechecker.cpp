@@ -1,6 +1,7 @@
 #include "update/updatechecker.h"
 
 #include "update/childfetch.h"
+#include "update/updatelog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -42,7 +43,7 @@ UpdateChecker::~UpdateChecker()
 void UpdateChecker::checkForUpdates(const QString &currentVersion)
 {
     this->currentVersion = currentVersion;
-    qDebug() << "Checking for updates. Current version:" << currentVersion;
+    qCDebug(lcUpdate) << "Checking for updates. Current version:" << currentVersion;
 
     const QString userAgent = QStringLiteral("Calyra/") + currentVersion;
     if (!fetchProgram.isEmpty()) {
@@ -81,7 +82,7 @@ void UpdateChecker::onVersionCheckFinished()
 void UpdateChecker::finishCheck(const FetchResult &result)
 {
     if (result.failed) {
-        qWarning() << "Update check failed:" << result.error;
+        qCWarning(lcUpdate) << "Update check failed:" << result.error;
         Q_EMIT checkFailed(result.error);
         return;
     }
@@ -89,7 +90,7 @@ void UpdateChecker::finishCheck(const FetchResult &result)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(result.body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        qWarning() << "Invalid JSON response from update server";
+        qCWarning(lcUpdate) << "Invalid JSON response from update server";
         Q_EMIT checkFailed(QStringLiteral("Invalid response from server"));
         return;
     }
@@ -98,21 +99,21 @@ void UpdateChecker::finishCheck(const FetchResult &result)
     const QString remoteVersion = manifest.value(QLatin1String("version")).toString();
     const QString releaseNotesUrl = manifest.value(QLatin1String("releaseNotesUrl")).toString();
     if (!isVersionText(remoteVersion)) {
-        qWarning() << "No version found in response";
+        qCWarning(lcUpdate) << "No version found in response";
         Q_EMIT checkFailed(QStringLiteral("Invalid version data"));
         return;
     }
 
-    qDebug() << "Remote version:" << remoteVersion;
+    qCDebug(lcUpdate) << "Remote version:" << remoteVersion;
 
     // Integers, not text, are compared: 1.10 is newer than 1.9.
     if (QVersionNumber::compare(QVersionNumber::fromString(remoteVersion),
                                 QVersionNumber::fromString(currentVersion))
         > 0) {
-        qDebug() << "Update available:" << remoteVersion;
+        qCDebug(lcUpdate) << "Update available:" << remoteVersion;
         Q_EMIT updateAvailable(remoteVersion, releaseNotesUrl);
     } else {
-        qDebug() << "No update available";
+        qCDebug(lcUpdate) << "No update available";
         Q_EMIT noUpdateAvailable();
     }
 }

@@ -2,6 +2,8 @@
 // (XDG_RUNTIME_DIR: private to the user), and the session's end through a self-pipe.
 #include "app/desktopsession.h"
 
+#include "app/applog.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -96,7 +98,7 @@ DesktopSession::Claim DesktopSession::claim()
     const QByteArray lockPath = QFile::encodeName(basePath + QStringLiteral(".lock"));
     lockDescriptor = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockDescriptor < 0) {
-        qWarning() << "Cannot open the session lock" << lockPath << "- starting without it:" << strerror(errno);
+        qCWarning(lcApp) << "Cannot open the session lock" << lockPath << "- starting without it:" << strerror(errno);
         return Claim::Claimed;
     }
 
@@ -107,7 +109,7 @@ DesktopSession::Claim DesktopSession::claim()
             return Claim::Claimed;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            qWarning() << "Cannot lock the session lock" << lockPath << "- starting without it:" << strerror(errno);
+            qCWarning(lcApp) << "Cannot lock the session lock" << lockPath << "- starting without it:" << strerror(errno);
             ::close(lockDescriptor);
             lockDescriptor = -1;
             return Claim::Claimed;
@@ -126,11 +128,11 @@ DesktopSession::Claim DesktopSession::claim()
             ::close(lockDescriptor);
             lockDescriptor = -1;
             if (raised) {
-                qDebug() << "Calyra already runs in this session: handed over to it";
+                qCDebug(lcApp) << "Calyra already runs in this session: handed over to it";
                 return Claim::HandedOver;
             }
             if (socket.state() == QLocalSocket::ConnectedState || deadline.hasExpired()) {
-                qWarning() << "Calyra already runs in this session but does not answer";
+                qCWarning(lcApp) << "Calyra already runs in this session but does not answer";
                 return Claim::Unanswered;
             }
             // It closed without answering: it began its exit meanwhile.
@@ -139,7 +141,7 @@ DesktopSession::Claim DesktopSession::claim()
                 return Claim::Claimed;
         }
         if (deadline.hasExpired()) {
-            qWarning() << "Calyra already runs in this session but does not answer";
+            qCWarning(lcApp) << "Calyra already runs in this session but does not answer";
             ::close(lockDescriptor);
             lockDescriptor = -1;
             return Claim::Unanswered;
@@ -155,7 +157,7 @@ void DesktopSession::listen()
     server = new QLocalServer(this);
     connect(server, &QLocalServer::newConnection, this, &DesktopSession::answer);
     if (!server->listen(socketPath()))
-        qWarning() << "Later launches cannot reach this Calyra:" << server->errorString();
+        qCWarning(lcApp) << "Later launches cannot reach this Calyra:" << server->errorString();
 }
 
 void DesktopSession::answer()
@@ -166,7 +168,7 @@ void DesktopSession::answer()
             if (!connection->canReadLine())
                 return;
             if (connection->readLine() == raiseLine) {
-                qDebug() << "Another launch in this session: showing the window";
+                qCDebug(lcApp) << "Another launch in this session: showing the window";
                 if (isSignalConnected(QMetaMethod::fromSignal(&DesktopSession::raiseRequested)))
                     Q_EMIT raiseRequested();
                 else
@@ -194,7 +196,7 @@ void DesktopSession::release()
 void DesktopSession::watchForTheEnd()
 {
     if (endPipe[0] < 0 && ::pipe2(endPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning() << "Cannot watch for the session's end:" << strerror(errno);
+        qCWarning(lcApp) << "Cannot watch for the session's end:" << strerror(errno);
         return;
     }
     auto *notifier = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, this);
@@ -202,7 +204,7 @@ void DesktopSession::watchForTheEnd()
         char bytes[16];
         while (::read(endPipe[0], bytes, sizeof bytes) > 0) {
         }
-        qDebug() << "Asked to end by a signal";
+        qCDebug(lcApp) << "Asked to end by a signal";
         requestEnd();
     });
     struct sigaction action {};

@@ -1,5 +1,7 @@
 #include "sink/linux/logindsleepmonitor.h"
 
+#include "sink/sinklog.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -25,7 +27,7 @@ LogindSleepMonitor::LogindSleepMonitor(const QDBusConnection &bus, QObject *pare
     if (!bus.isConnected()
         || !this->bus.connect(LogindService, LogindPath, ManagerInterface, QStringLiteral("PrepareForSleep"), this,
                               SLOT(onPrepareForSleep(bool)))) {
-        qDebug() << "Not following sleep: no system bus";
+        qCDebug(lcSink) << "Not following sleep: no system bus";
         unavailable = true;
         return;
     }
@@ -80,7 +82,7 @@ void LogindSleepMonitor::takeInhibitor()
         }
         if (reply.isError()) {
             // Asked again when logind's name gets an owner, or at the next setHeld(true).
-            qDebug() << "Not holding sleep off:" << reply.error().name() << reply.error().message();
+            qCDebug(lcSink) << "Not holding sleep off:" << reply.error().name() << reply.error().message();
             absent = reply.error().type() == QDBusError::ServiceUnknown
                 || reply.error().name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
             return;

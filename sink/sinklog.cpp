@@ -1,0 +1,3 @@
+#include "sink/sinklog.h"
+
+Q_LOGGING_CATEGORY(lcSink, "calyra.sink")

@@ -1,0 +1,25 @@
+# Fails when a module writes a log line outside its category: each module logs under a name of
+# its own (calyra.app, calyra.sink, ...), so that a user can turn on just one side for a report.
+#
+#   cmake -DROOT=<source tree> -P logcategories.cmake
+if(NOT ROOT)
+    message(FATAL_ERROR "logcategories.cmake: ROOT names no source tree")
+endif()
+set(modules app sink audio update widgets)
+set(bare "")
+foreach(module IN LISTS modules)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/${module}/*.h" "${ROOT}/${module}/*.cpp")
+    foreach(file IN LISTS files)
+        file(STRINGS "${ROOT}/${file}" lines REGEX "(^|[^A-Za-z0-9_])q(Debug|Info|Warning|Critical)[ \t]*\\(")
+        foreach(line IN LISTS lines)
+            string(STRIP "${line}" line)
+            list(APPEND bare "${file}: ${line}")
+        endforeach()
+    endforeach()
+endforeach()
+if(bare)
+    list(JOIN bare "\n  " listed)
+    message(FATAL_ERROR "Log lines outside a category:\n  ${listed}")
+endif()
+list(JOIN modules ", " named)
+message(STATUS "Every log line in ${named} names its category")
