@@ -19,8 +19,9 @@ int main(int argc, char *argv[])
         return ChildFetch::runChild(argc, argv);
     StartupTimeline::mark("main");
 
-    // Set before the application exists, so the font database's complaints stay quiet.
-    qputenv("QT_LOGGING_RULES", "qt.qpa.fonts=false");
+    // Set before the application exists, so the font database's complaints stay quiet; the
+    // user's own rules are kept, so one category can be turned on for a report.
+    qputenv("QT_LOGGING_RULES", loggingRules(qgetenv("QT_LOGGING_RULES")));
 
     QApplication app(argc, argv);
     StartupTimeline::mark("application-object");

@@ -10,3 +10,10 @@ void presentMainWindow(Calyra &window)
     if (!window.startsHidden())
         window.show();
 }
+
+QByteArray loggingRules(const QByteArray &userRules)
+{
+    static constexpr char quietFonts[] = "qt.qpa.fonts=false";
+    const QByteArray own = userRules.trimmed();
+    return own.isEmpty() ? QByteArray(quietFonts) : own + ';' + quietFonts;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <Qt>
 
 class Calyra;
@@ -11,3 +12,7 @@ inline constexpr Qt::WindowFlags mainWindowFlags = Qt::MSWindowsFixedSizeDialogH
 
 // What main() does with the constructed window: title, flags, and showing it unless it starts hidden.
 void presentMainWindow(Calyra &window);
+
+// The logging rules to run with: the user's own (QT_LOGGING_RULES), then the font database's
+// complaints switched off, last so that no rule of the user's brings them back.
+QByteArray loggingRules(const QByteArray &userRules);
