@@ -160,9 +160,25 @@ QTextStream &out()
     return stream;
 }
 
+// A runtime folder of the benchmark's own: the application runs once per session, and in the
+// developer's own session it would hand each start over to a Calyra already running there.
+// What the real folder is used for at start is named as a full path instead.
+void useOwnRuntimeFolder(QProcessEnvironment &env)
+{
+    static QTemporaryDir own;
+    const QString real = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString wayland = env.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (!wayland.isEmpty() && !wayland.startsWith(u'/'))
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), real + u'/' + wayland);
+    if (!env.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")) && QFile::exists(real + QStringLiteral("/bus")))
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + real + QStringLiteral("/bus"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), own.path());
+}
+
 QProcessEnvironment probeEnvironment(int idleMs, int idleAfterMs = 0, int restMs = 0)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    useOwnRuntimeFolder(env);
     // The application's own steps, on standard error; the floors ignore it.
     env.insert(QStringLiteral("CALYRA_STARTUP_TIMELINE"), QStringLiteral("1"));
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CALYRA_STARTUP_PROBE));
