@@ -419,8 +419,10 @@ void TestPhonePlayer::volumeFromTheTray()
     w.player->setPhone(streamAt(64));
     // The tray menu is first built after the start's delay; its volume entry stays across rebuilds.
     QTRY_VERIFY(w.trayMenu() && entryTexts(w.trayMenu()).contains("Volume"));
-    QCOMPARE(entryTexts(w.trayMenu()),
-             (QStringList{"Connect", "Pair New Phone...", "-", "Disconnect", "Volume", "-", "Settings", "-", "Show", "Exit"}));
+    // Beside Disconnect, the other entry about the phone that streams (the whole menu's order
+    // is the tray menu's own test).
+    const QStringList entries = entryTexts(w.trayMenu());
+    QCOMPARE(entries.indexOf("Volume"), entries.indexOf("Disconnect") + 1);
     QSlider *tray = slider(w, "trayVolume");
     QVERIFY(tray);
     QTRY_COMPARE(tray->value(), 50);
