@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -280,6 +281,26 @@ void PairingDialog::closeQuestion()
     pairButton->setDefault(false);
     questionBox->hide();
     status->show();
+}
+
+bool PairingDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The layout has taken in a change of what the dialog shows.
+    if (event->type() == QEvent::LayoutRequest)
+        fitContents();
+    return handled;
+}
+
+// The layout's minimum size leaves wrapped texts the height of their narrowest form: the dialog
+// grows to what it shows at its width (a longer language, a long phone name) rather than cut it.
+void PairingDialog::fitContents()
+{
+    if (!isVisible())
+        return;
+    const int needed = layout()->totalHeightForWidth(width());
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void PairingDialog::onPaired(const PhonePairing::Paired &phone)

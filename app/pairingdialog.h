@@ -35,6 +35,7 @@ Q_SIGNALS:
 
 protected:
     void done(int result) override;
+    bool event(QEvent *event) override;
 
 private:
     void showState();
@@ -42,6 +43,7 @@ private:
     void ask(const PhonePairing::Question &question);
     void answer(bool accepted);
     void closeQuestion();
+    void fitContents();
     void onPaired(const PhonePairing::Paired &phone);
 
     PhonePairing *pairing;

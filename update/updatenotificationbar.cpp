@@ -76,5 +76,29 @@ void UpdateNotificationBar::showUpdate(const QString &version, const QString &re
     this->releaseNotesUrl = releaseNotesUrl;
     // One-argument arg() does not rescan what it inserts, so a "%2" in the version stays as it is.
     messageLabel->setText(tr("A new version (%1) is available! Start?").arg(version));
+    fitMessage();
     show();
+}
+
+// QLabel sizes wrapped text by a rule of thumb that may take more lines than the bar holds (three
+// for a short English message, two for a Japanese one): the message is given at least the
+// narrowest width at which it fits the bar's height.
+void UpdateNotificationBar::fitMessage()
+{
+    messageLabel->ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = maximumHeight() - margins.top() - margins.bottom();
+    const QMargins labelMargins = messageLabel->contentsMargins();
+    // On one line, the fewest it can take (if even that is too high, nothing narrower helps).
+    int wide = messageLabel->fontMetrics().horizontalAdvance(messageLabel->text()) + labelMargins.left()
+        + labelMargins.right() + 2 * messageLabel->margin() + 1;
+    int narrow = 0; // too narrow
+    while (wide - narrow > 1) {
+        const int middle = (narrow + wide) / 2;
+        if (messageLabel->heightForWidth(middle) <= room)
+            wide = middle;
+        else
+            narrow = middle;
+    }
+    messageLabel->setMinimumWidth(wide);
 }

@@ -28,6 +28,8 @@ Q_SIGNALS:
     void closeClicked();
 
 private:
+    void fitMessage();
+
     QLabel *iconLabel = nullptr;
     QLabel *messageLabel = nullptr;
     QPushButton *detailsButton = nullptr;

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
@@ -204,6 +205,8 @@ private Q_SLOTS:
     void catalogues();
     void windowInEachLanguage_data();
     void windowInEachLanguage();
+    void pairingDialogInEachLanguage_data();
+    void pairingDialogInEachLanguage();
     void germanConnection();
     void engineTextsInGerman_data();
     void engineTextsInGerman();
@@ -264,13 +267,18 @@ void TestTranslations::catalogues()
 void TestTranslations::windowInEachLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : languages())
-        QTest::newRow(qPrintable(language)) << language;
+    QTest::addColumn<QString>("version"); // the one the update bar announces
+    // The bar's message wraps differently with a short and a long version; either must fit.
+    for (const QString &language : languages()) {
+        for (const char *version : {"1.3", "1.10", "10.10.10"})
+            QTest::addRow("%s, %s", qPrintable(language), version) << language << QString::fromLatin1(version);
+    }
 }
 
 void TestTranslations::windowInEachLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(QString, version);
     Language installed(language);
     QVERIFY(installed.installed);
     QCOMPARE(QFileInfo(installed.translator.filePath()).completeBaseName(), QStringLiteral("Calyra_") + language);
@@ -282,7 +290,7 @@ void TestTranslations::windowInEachLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(w.window));
     w.append(DeviceWindow::phone("Pixel", 1));
     // The update bar with its buttons, at the foot of the window.
-    QVERIFY(QMetaObject::invokeMethod(w.window, "onUpdateAvailable", Q_ARG(QString, QStringLiteral("10.10")),
+    QVERIFY(QMetaObject::invokeMethod(w.window, "onUpdateAvailable", Q_ARG(QString, version),
                                       Q_ARG(QString, QStringLiteral("https://example.invalid/notes.md"))));
     // The tray menu is built a moment after the start.
     QTRY_VERIFY(!w.trayMenu()->actions().isEmpty());
@@ -304,6 +312,63 @@ void TestTranslations::windowInEachLanguage()
     for (const QWidget *menu : menusOf(w.window->menuBar()) + menusOf(w.trayMenu()))
         repeated << repeatedAccelerators(menu);
     QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(u'\n')));
+}
+
+void TestTranslations::pairingDialogInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The dialog is not of fixed size: it must grow to what each state and question says.
+void TestTranslations::pairingDialogInEachLanguage()
+{
+    QFETCH(QString, language);
+    Language installed(language);
+    QVERIFY(installed.installed);
+    DeviceWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.action("pairPhoneAction")->trigger();
+    auto *dialog = w.window->findChild<QDialog *>(QStringLiteral("pairingDialog"));
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+    // Once the layouts have taken in the change.
+    const auto checkFits = [dialog](const char *what) {
+        QTRY_VERIFY2(clippedTexts(dialog).isEmpty(),
+                     qPrintable(QLatin1String(what) + QLatin1Char('\n') + clippedTexts(dialog).join(u'\n')));
+    };
+    // As long as the names phones and PCs are given.
+    const QString alias = QStringLiteral("Maria's Desktop Computer");
+    using State = PhonePairing::State;
+    for (State state : {State::Starting, State::Visible, State::Ended, State::AdapterOff, State::NoAdapter,
+                        State::NoService, State::Failed}) {
+        w.pairing->setState(state, alias, QStringLiteral("org.bluez.Error.Failed"));
+        checkFits("state");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    using Kind = PhonePairing::Question::Kind;
+    quint64 id = 0;
+    for (Kind kind : {Kind::Confirm, Kind::Authorize, Kind::ShowPasskey, Kind::ShowPinCode}) {
+        w.pairing->setState(State::Visible, alias);
+        PhonePairing::Question question;
+        question.id = ++id;
+        question.kind = kind;
+        question.deviceName = QStringLiteral("Galaxy S23 Ultra de Maria");
+        question.passkey = 4821;
+        question.pinCode = QStringLiteral("0000");
+        w.pairing->raiseQuestion(question);
+        checkFits("question");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    w.pairing->reportPaired({QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_09"),
+                             QStringLiteral("Galaxy S23 Ultra de Maria"), QStringLiteral("00:11:22:33:44:09"),
+                             0x5a020c});
+    checkFits("paired");
 }
 
 void TestTranslations::germanConnection()
