@@ -151,10 +151,18 @@ void Calyra::onConnectionError(const QString &error, const SinkFailure &failure)
         // From a refresh of the device list, which the discovery's own error may have told already.
         tellBluetoothMissing();
     } else {
-        // The platform's text is shown in the user's language, never read as markup; the one
-        // for an unreachable platform names parts of another system, so the user reads what it means.
-        const QString shown =
-            failure.serviceUnavailable ? tr("The Bluetooth service is not available.") : shownEngineText(error);
+        // The platform's text is shown in the user's language, never read as markup. Where the
+        // engine's text names parts of another system or its own functions, the user reads what it means.
+        QString shown;
+        if (failure.serviceUnavailable)
+            shown = tr("The Bluetooth service is not available.");
+        else if (failure.notListed)
+            shown = tr("The phone is no longer paired with this PC, or it does not offer its audio. Pair the "
+                       "phone again, then connect.");
+        else if (failure.notEnabled)
+            shown = tr("The connection was closed before it could be opened. Please try again.");
+        else
+            shown = shownEngineText(error);
         QMessageBox box(QMessageBox::Warning, tr("Connection Error"), shown, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -12,9 +12,6 @@ const char context[] = "EngineText";
 // markers; the more particular before the more general. Parts that match no entry (a path, a
 // D-Bus error name, BlueZ's own words) are shown as they came.
 const char *const engineTexts[] = {
-    QT_TRANSLATE_NOOP("EngineText", "WinRT not initialized"),
-    QT_TRANSLATE_NOOP("EngineText", "Sink not enabled - call enableSink() first"),
-    QT_TRANSLATE_NOOP("EngineText", "Failed to create AudioPlaybackConnection"),
     QT_TRANSLATE_NOOP("EngineText", "Failed to open connection: %1"),
     QT_TRANSLATE_NOOP("EngineText", "Request timed out"),
     QT_TRANSLATE_NOOP("EngineText", "Denied by system"),

@@ -423,7 +423,9 @@ bool BluetoothA2DPSink::openConnection()
         return false;
     }
     if (!connection) {
-        Q_EMIT connectionError(QStringLiteral("Sink not enabled - call enableSink() first"));
+        SinkFailure failure;
+        failure.notEnabled = true;
+        Q_EMIT connectionError(QStringLiteral("Sink not enabled - call enableSink() first"), failure);
         return false;
     }
     qCDebug(lcSink) << "Requesting to open connection...";

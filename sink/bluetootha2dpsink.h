@@ -20,6 +20,8 @@ struct SinkFailure
     bool notListed = false;
     // The platform's service cannot be reached at all (on Linux: the system bus).
     bool serviceUnavailable = false;
+    // No connection was held to open: none was made, or it was let go before the open.
+    bool notEnabled = false;
 };
 Q_DECLARE_METATYPE(SinkFailure)
 

@@ -357,6 +357,14 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
         <source>Pair New Phone...</source>
         <translation>Neues Telefon koppeln...</translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation>Das Telefon ist nicht mehr mit diesem PC gekoppelt oder kann keinen Ton übertragen. Koppeln Sie das Telefon erneut und verbinden Sie es dann.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation>Die Verbindung wurde getrennt, bevor sie aufgebaut werden konnte. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -371,18 +379,6 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation>Der Bluetooth-Dienst ist nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation>Der Audioempfang ist nicht vorbereitet.</translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation>Die Audioverbindung konnte nicht erstellt werden</translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation>Verbindung fehlgeschlagen: %1</translation>

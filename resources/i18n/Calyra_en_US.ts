@@ -350,6 +350,14 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
         <source>Pair New Phone...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -364,18 +372,6 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation type="unfinished"></translation>

@@ -357,6 +357,14 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
         <source>Pair New Phone...</source>
         <translation>Emparejar un teléfono nuevo...</translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation>El teléfono ya no está emparejado con este PC o no puede enviar audio. Vuelva a emparejar el teléfono y luego conéctelo.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation>La conexión se cerró antes de que pudiera establecerse. Vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -371,18 +379,6 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation>El servicio Bluetooth no está disponible.</translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation>La recepción de audio no está preparada.</translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation>No se pudo crear la conexión de audio</translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation>No se pudo abrir la conexión: %1</translation>

@@ -357,6 +357,14 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
         <source>Pair New Phone...</source>
         <translation>Associer un nouveau téléphone...</translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation>Le téléphone n&apos;est plus associé à ce PC ou ne peut pas transmettre de son. Associez de nouveau le téléphone, puis connectez-le.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation>La connexion a été fermée avant d&apos;avoir pu être établie. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -371,18 +379,6 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation>Le service Bluetooth n&apos;est pas disponible.</translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation>La réception audio n&apos;est pas prête.</translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation>Impossible de créer la connexion audio</translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation>Impossible d&apos;ouvrir la connexion&#xa0;: %1</translation>

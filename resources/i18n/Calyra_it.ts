@@ -357,6 +357,14 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
         <source>Pair New Phone...</source>
         <translation>Abbina nuovo telefono...</translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation>Il telefono non è più abbinato a questo PC oppure non può trasmettere audio. Abbina di nuovo il telefono, quindi connettilo.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation>La connessione è stata chiusa prima che potesse essere stabilita. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -371,18 +379,6 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation>Il servizio Bluetooth non è disponibile.</translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation>La ricezione audio non è pronta.</translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation>Impossibile creare la connessione audio</translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation>Impossibile aprire la connessione: %1</translation>

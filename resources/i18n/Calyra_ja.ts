@@ -357,6 +357,14 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
         <source>Pair New Phone...</source>
         <translation>新しい電話をペアリング...</translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation>このスマートフォンはこの PC とのペアリングが解除されているか、オーディオを送信できません。スマートフォンをもう一度ペアリングしてから接続してください。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation>接続が確立される前に閉じられました。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -371,18 +379,6 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation>Bluetooth サービスを利用できません。</translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation>オーディオ受信の準備ができていません。</translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation>オーディオ接続を作成できませんでした</translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation>接続を開けませんでした: %1</translation>

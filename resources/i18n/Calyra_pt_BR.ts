@@ -357,6 +357,14 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
         <source>Pair New Phone...</source>
         <translation>Parear novo telefone...</translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation>O celular não está mais pareado com este PC ou não consegue enviar áudio. Pareie o celular novamente e depois conecte.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation>A conexão foi encerrada antes de ser estabelecida. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -371,18 +379,6 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation>O serviço Bluetooth não está disponível.</translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation>A recepção de áudio não está pronta.</translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation>Não foi possível criar a conexão de áudio</translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation>Não foi possível abrir a conexão: %1</translation>

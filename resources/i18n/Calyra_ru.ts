@@ -357,6 +357,14 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
         <source>Pair New Phone...</source>
         <translation>Создать пару с новым телефоном...</translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation>Телефон больше не сопряжён с этим ПК или не может передавать звук. Создайте пару с телефоном заново, затем подключитесь.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation>Соединение было закрыто до того, как его удалось установить. Повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -371,18 +379,6 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation>Служба Bluetooth недоступна.</translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation>Приём звука не подготовлен.</translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation>Не удалось создать аудиосоединение</translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation>Не удалось открыть соединение: %1</translation>

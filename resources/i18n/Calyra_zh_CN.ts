@@ -357,6 +357,14 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
         <source>Pair New Phone...</source>
         <translation>配对新手机...</translation>
     </message>
+    <message>
+        <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
+        <translation>此手机已不再与这台电脑配对，或无法传输音频。请重新配对手机，然后再连接。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before it could be opened. Please try again.</source>
+        <translation>连接在建立之前已关闭。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -371,18 +379,6 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
 </context>
 <context>
     <name>EngineText</name>
-    <message>
-        <source>WinRT not initialized</source>
-        <translation>蓝牙服务不可用。</translation>
-    </message>
-    <message>
-        <source>Sink not enabled - call enableSink() first</source>
-        <translation>音频接收尚未就绪。</translation>
-    </message>
-    <message>
-        <source>Failed to create AudioPlaybackConnection</source>
-        <translation>无法创建音频连接</translation>
-    </message>
     <message>
         <source>Failed to open connection: %1</source>
         <translation>无法打开连接：%1</translation>

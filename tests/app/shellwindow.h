@@ -5,10 +5,13 @@
 //   ShellWindow w(R"({"startMinimized": true})");   // init.json written before construction
 //   w.invoke("saveInitData");
 //   QCOMPARE(w.settingsFile(), expected);
+//
+// With a sink fake handed in, the engine runs on it instead, for a phone the test lists itself.
 
 #include "app/calyra.h"
 #include "app/platformservices.h"
 #include "doubles/fakemediakeyinjector.h"
+#include "doubles/fakesinkplatform.h"
 #include "schemeddesktop.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/null/nullbackends.h"
@@ -32,10 +35,11 @@ public:
     enum class Settings { Missing, File, Directory, Fifo, DeviceNode, LinkToFile, LinkToFifo, LinkToDeviceNode };
 
     explicit ShellWindow(Settings kind = Settings::Missing, const QByteArray &content = {},
-                         bool trayAvailable = true, QtCompat::ColorScheme scheme = QtCompat::ColorScheme::Light)
+                         bool trayAvailable = true, QtCompat::ColorScheme scheme = QtCompat::ColorScheme::Light,
+                         std::shared_ptr<FakeSinkPlatform> platform = {})
     {
         prepared = prepare(kind, content);
-        PlatformServices services = ShellWindow::services(dir.path(), trayAvailable, keys);
+        PlatformServices services = ShellWindow::services(dir.path(), trayAvailable, keys, platform);
         services.desktop = std::make_shared<SchemedDesktop>(dir.path(), scheme);
         window = std::make_unique<Calyra>(services);
     }
@@ -44,11 +48,14 @@ public:
     bool prepared = true;
 
     static PlatformServices services(const QString &executableDirectory, bool trayAvailable,
-                                     const std::shared_ptr<FakeMediaKeyInjector> &keys)
+                                     const std::shared_ptr<FakeMediaKeyInjector> &keys,
+                                     const std::shared_ptr<FakeSinkPlatform> &platform = {})
     {
         PlatformServices services;
         services.executableDirectory = executableDirectory;
-        services.makeSink = [keys](QObject *parent) {
+        services.makeSink = [keys, platform](QObject *parent) {
+            if (platform)
+                return new BluetoothA2DPSink(platform->share(), keys->share(), parent);
             return new BluetoothA2DPSink(std::make_unique<NullSinkPlatform>(), keys->share(), parent);
         };
         services.systemTrayAvailable = [trayAvailable] { return trayAvailable; };

@@ -425,8 +425,7 @@ void TestTranslations::engineTextsInGerman_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("fixed") << "Failed to create AudioPlaybackConnection"
-                           << "Die Audioverbindung konnte nicht erstellt werden";
+    QTest::newRow("fixed") << "Request timed out" << "Zeitüberschreitung";
     QTest::newRow("a part translated in turn") << "Failed to open connection: Request timed out"
                                                << "Verbindung fehlgeschlagen: Zeitüberschreitung";
     QTest::newRow("a path kept") << "Bluetooth adapter /org/bluez/hci0 is powered off"

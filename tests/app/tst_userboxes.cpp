@@ -6,15 +6,19 @@
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-// Words a Linux user would read as nonsense: parts of another system, a file that does not exist.
-const QRegularExpression foreignWords(QStringLiteral("\\b(WinRT|COM|HRESULT|Windows)\\b|init\\.config"));
+// Words a Linux user would read as nonsense: parts of another system, the code's own functions,
+// a file that does not exist.
+const QRegularExpression foreignWords(
+    QStringLiteral("\\b(WinRT|COM|HRESULT|Windows|AudioPlaybackConnection)\\b|\\w+\\(\\)|init\\.config"));
 
 const QString bluetooth = QStringLiteral("Bluetooth Error");
 const QString connection = QStringLiteral("Connection Error");
+const QString phoneId = QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_01");
 const QStringList unparsed{QStringLiteral("Error: NoBoolBluetoothError"), QStringLiteral("Error: NoBoolConnectError"),
                            QStringLiteral("Error: NoStartupMinimizedError"), QStringLiteral("Error: NoDeviceError"),
                            QStringLiteral("Error: Initialization Configuration File Corrupted")};
@@ -36,23 +40,37 @@ void TestUserBoxes::readTrueOnLinux_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("then"); // what happens after the start
     QTest::addColumn<QStringList>("titles"); // every box met, in order
+    QTest::addColumn<QString>("last"); // the last box's text, where it is fixed
 
     // Neither the Bluetooth service nor an adapter can be reached (run with no system bus, with a
     // bus but no service, and with a service that has no adapter).
     const int missing = int(ShellWindow::Settings::Missing);
-    QTest::newRow("first start") << missing << QByteArray() << "" << QStringList{bluetooth};
-    QTest::newRow("device list refreshed twice") << missing << QByteArray() << "refresh" << QStringList{bluetooth};
+    QTest::newRow("first start") << missing << QByteArray() << "" << QStringList{bluetooth} << "";
+    QTest::newRow("device list refreshed twice")
+        << missing << QByteArray() << "refresh" << QStringList{bluetooth} << "";
     QTest::newRow("Connect with nothing listed")
-        << missing << QByteArray() << "connect nothing" << QStringList{bluetooth, connection};
+        << missing << QByteArray() << "connect nothing" << QStringList{bluetooth, connection} << "";
     QTest::newRow("Connect without the Bluetooth service")
-        << missing << QByteArray() << "connect" << QStringList{bluetooth, connection};
-    QTest::newRow("adapter switched off") << missing << QByteArray() << "powered off" << QStringList{bluetooth, bluetooth};
-    QTest::newRow("an error nobody expected") << missing << QByteArray() << "unknown" << QStringList{bluetooth, bluetooth};
+        << missing << QByteArray() << "connect" << QStringList{bluetooth, connection}
+        << "The Bluetooth service is not available.";
+    // The engine's own words for these two name its functions and another system's parts.
+    QTest::newRow("Connect to a phone no longer paired")
+        << missing << QByteArray() << "connect unpaired" << QStringList{bluetooth, connection}
+        << "The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, "
+           "then connect.";
+    QTest::newRow("Connect again before the first connection opens")
+        << missing << QByteArray() << "connect twice" << QStringList{bluetooth, connection}
+        << "The connection was closed before it could be opened. Please try again.";
+    QTest::newRow("adapter switched off")
+        << missing << QByteArray() << "powered off" << QStringList{bluetooth, bluetooth} << "";
+    QTest::newRow("an error nobody expected")
+        << missing << QByteArray() << "unknown" << QStringList{bluetooth, bluetooth} << "";
     QTest::newRow("settings without their keys")
-        << int(ShellWindow::Settings::File) << QByteArray("{}") << "" << QStringList{bluetooth} + unparsed;
+        << int(ShellWindow::Settings::File) << QByteArray("{}") << "" << QStringList{bluetooth} + unparsed << "";
     QTest::newRow("settings unreadable and unwritable")
         << int(ShellWindow::Settings::Directory) << QByteArray() << "save"
-        << QStringList{bluetooth, QStringLiteral("Error: FileReadError")} + unparsed + QStringList{QStringLiteral("Error")};
+        << QStringList{bluetooth, QStringLiteral("Error: FileReadError")} + unparsed + QStringList{QStringLiteral("Error")}
+        << "";
 }
 
 void TestUserBoxes::readTrueOnLinux()
@@ -61,24 +79,42 @@ void TestUserBoxes::readTrueOnLinux()
     QFETCH(QByteArray, content);
     QFETCH(QString, then);
     QFETCH(QStringList, titles);
+    QFETCH(QString, last);
 
-    ShellWindow w(ShellWindow::Settings(settings), content);
+    // A phone the engine can reach, where the row needs one.
+    const bool reachable = then == QLatin1String("connect unpaired") || then == QLatin1String("connect twice");
+    const std::shared_ptr<FakeSinkPlatform> platform = reachable ? FakeSinkPlatform::create() : nullptr;
+    if (platform)
+        platform->setAutoComplete();
+    ShellWindow w(ShellWindow::Settings(settings), content, true, QtCompat::ColorScheme::Light, platform);
     auto *agent = w.window->findChild<QBluetoothDeviceDiscoveryAgent *>();
     QVERIFY(agent);
-    if (then == QLatin1String("refresh")) {
-        w.invoke("startDiscovery");
-        w.invoke("startDiscovery");
-    } else if (then == QLatin1String("connect nothing")) {
-        w.invoke("connectSelectedDevice");
-    } else if (then == QLatin1String("connect")) {
+    auto *sink = w.window->findChild<BluetoothA2DPSink *>();
+    if (then.startsWith(QLatin1String("connect"))) {
         // Listed as classic discovery and the engine's watcher would list it.
-        const QBluetoothDeviceInfo phone(QBluetoothAddress(QStringLiteral("00:11:22:33:44:01")),
-                                         QStringLiteral("Pixel"), 0x5a020c);
-        QMetaObject::invokeMethod(w.window.get(), "appendDevice", Qt::DirectConnection,
-                                  Q_ARG(QBluetoothDeviceInfo, phone));
-        Q_EMIT w.window->findChild<BluetoothA2DPSink *>()->deviceDiscovered(
-            QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_01"), QStringLiteral("Pixel"));
+        if (then != QLatin1String("connect nothing")) {
+            const QBluetoothDeviceInfo phone(QBluetoothAddress(QStringLiteral("00:11:22:33:44:01")),
+                                             QStringLiteral("Pixel"), 0x5a020c);
+            QMetaObject::invokeMethod(w.window.get(), "appendDevice", Qt::DirectConnection,
+                                      Q_ARG(QBluetoothDeviceInfo, phone));
+            Q_EMIT sink->deviceDiscovered(phoneId, QStringLiteral("Pixel"));
+        }
+        // Removed from the desktop's Bluetooth settings after Calyra listed it.
+        if (then == QLatin1String("connect unpaired"))
+            platform->refuseDevice(phoneId);
+        if (then == QLatin1String("connect twice")) {
+            // Pressed again while the first is ready but not yet opened, and BlueZ slow to answer.
+            QSignalSpy enabled(sink, &BluetoothA2DPSink::sinkEnabled);
+            w.invoke("connectSelectedDevice");
+            QVERIFY(enabled.wait());
+            platform->setCreateCompletion(FakeCompletion::later());
+        }
         w.invoke("connectSelectedDevice");
+        if (reachable) // the engine's answer comes through the event loop
+            QTRY_COMPARE(w.catcher.boxes().size(), titles.size());
+    } else if (then == QLatin1String("refresh")) {
+        w.invoke("startDiscovery");
+        w.invoke("startDiscovery");
     } else if (then == QLatin1String("powered off")) {
         Q_EMIT agent->errorOccurred(QBluetoothDeviceDiscoveryAgent::PoweredOffError);
     } else if (then == QLatin1String("unknown")) {
@@ -106,8 +142,8 @@ void TestUserBoxes::readTrueOnLinux()
     QVERIFY(!missingBluetooth.contains(QLatin1String("bug report")));
     if (then == QLatin1String("unknown"))
         QVERIFY(boxes.constLast().text.startsWith(QLatin1String("Unknown: Open a bug report with this info:")));
-    if (then == QLatin1String("connect"))
-        QCOMPARE(boxes.constLast().text, QStringLiteral("The Bluetooth service is not available."));
+    if (!last.isEmpty())
+        QCOMPARE(boxes.constLast().text, last);
 }
 
 QTEST_MAIN(TestUserBoxes)

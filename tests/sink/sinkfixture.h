@@ -38,7 +38,8 @@ public:
         connect(sink, &BluetoothA2DPSink::connectionClosed, this,
                 [record] { record(QStringLiteral("connectionClosed")); }, direct);
         // What the failure says beyond the text follows it, when it says anything: a refused
-        // open's reason and whether it was under way, or that the platform cannot be reached.
+        // open's reason and whether it was under way, that the platform cannot be reached, or that
+        // nothing was held to open.
         connect(sink, &BluetoothA2DPSink::connectionError, this,
                 [record](const QString &error, const SinkFailure &failure) {
                     QString entry = error;
@@ -46,6 +47,8 @@ public:
                         entry += QStringLiteral("; %1, %2").arg(failure.reason, boolText(failure.underWay));
                     if (failure.serviceUnavailable)
                         entry += QStringLiteral("; service unavailable");
+                    if (failure.notEnabled)
+                        entry += QStringLiteral("; not enabled");
                     record(QStringLiteral("connectionError(%1)").arg(entry));
                 },
                 direct);

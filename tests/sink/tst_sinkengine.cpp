@@ -599,7 +599,8 @@ void TestSinkEngine::openWithoutConnection()
     f.platform->refuseDevice(DeviceId);
     f.build();
 
-    const QString notEnabled = QStringLiteral("connectionError(Sink not enabled - call enableSink() first)");
+    const QString notEnabled =
+        QStringLiteral("connectionError(Sink not enabled - call enableSink() first; not enabled)");
     QVERIFY(!f.sink->openConnection());
     QCOMPARE(f.signalEntries(), QStringList{notEnabled});
     f.forget();
