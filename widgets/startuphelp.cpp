@@ -22,7 +22,7 @@ StartupHelp::StartupHelp(const QString &executablePath, Steps steps, std::unique
                          QWidget *parent)
     : QDialog(parent), loginStart(std::move(loginStart))
 {
-    setWindowTitle(QStringLiteral("Startup Instructions"));
+    setWindowTitle(tr("Startup Instructions"));
     setMinimumSize(500, 400);
 
     auto *layout = new QVBoxLayout(this);
@@ -49,7 +49,7 @@ StartupHelp::StartupHelp(const QString &executablePath, Steps steps, std::unique
         layout->addWidget(problem);
     }
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok);
 }
@@ -83,16 +83,16 @@ QString StartupHelp::helpText(const QString &executablePath, Steps steps)
 {
     // The path goes into HTML: a folder named with '<' or '&' must show as itself, not as markup.
     if (steps == Steps::Windows) {
-        return QStringLiteral(
-                   "<p style='font-size:16px; font-weight:bold;'>Follow these steps to add a shortcut to the "
-                   "Startup folder:</p><p style='font-size:14px;'>1. Press <b>Win + R</b> to open the Run "
-                   "dialog.<br>2. Type <i>shell:startup</i> and press Enter.<br>3. In the folder that opens, "
-                   "right-click and select <i>New \u2192 Shortcut</i>.<br>4. In the shortcut wizard, browse to or "
-                   "copy/paste the full path to the program's main executable:<p><code>")
-            + executablePath.toHtmlEscaped()
-            + QStringLiteral(
-                   "</code></p><p style='font-size:14px;'>5. Click <i>Next</i>, then give the shortcut a name and "
-                   "click <i>Finish</i>.<br><br>Your Calyra will now start automatically when you log in.</p>");
+        //: Shown on Windows only. Keep "Win + R" and "shell:startup"; name the dialogs, menu entries and
+        //: buttons as Windows names them in your language.
+        return tr("<p style='font-size:16px; font-weight:bold;'>Follow these steps to add a shortcut to the "
+                  "Startup folder:</p><p style='font-size:14px;'>1. Press <b>Win + R</b> to open the Run "
+                  "dialog.<br>2. Type <i>shell:startup</i> and press Enter.<br>3. In the folder that opens, "
+                  "right-click and select <i>New → Shortcut</i>.<br>4. In the shortcut wizard, browse to or "
+                  "copy/paste the full path to the program's main executable:<p><code>%1</code></p><p "
+                  "style='font-size:14px;'>5. Click <i>Next</i>, then give the shortcut a name and click "
+                  "<i>Finish</i>.<br><br>Your Calyra will now start automatically when you log in.</p>")
+            .arg(executablePath.toHtmlEscaped());
     }
     // A run of spaces in the path must show as it is, not fold into one.
     return tr("<p style='font-size:16px; font-weight:bold;'>Calyra can start by itself each time you log "

@@ -642,6 +642,19 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra kann bei jeder Anmeldung von selbst starten.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Kreuzen Sie unten &lt;i&gt;%1&lt;/i&gt; an, und Ihr Desktop startet dieses Programm bei jeder Anmeldung:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Ohne Häkchen startet Calyra nur, wenn Sie es selbst starten. Die Einstellung liegt in Ihrem Autostart-Ordner, wo auch die Einstellungen Ihres Desktops sie ändern können.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Startup Instructions</source>
+        <translation>Anleitung zum Autostart</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
+        <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;So fügen Sie dem Autostart-Ordner eine Verknüpfung hinzu:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Drücken Sie &lt;b&gt;Win + R&lt;/b&gt;, um das Dialogfeld „Ausführen“ zu öffnen.&lt;br&gt;2. Geben Sie &lt;i&gt;shell:startup&lt;/i&gt; ein und drücken Sie die Eingabetaste.&lt;br&gt;3. Klicken Sie in dem Ordner, der sich öffnet, mit der rechten Maustaste und wählen Sie &lt;i&gt;Neu → Verknüpfung&lt;/i&gt;.&lt;br&gt;4. Suchen Sie im Assistenten den vollständigen Pfad zur ausführbaren Datei des Programms, oder kopieren Sie ihn und fügen Sie ihn ein:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Klicken Sie auf &lt;i&gt;Weiter&lt;/i&gt;, geben Sie der Verknüpfung einen Namen und klicken Sie auf &lt;i&gt;Fertig stellen&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Calyra startet nun automatisch, wenn Sie sich anmelden.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateNotificationBar</name>

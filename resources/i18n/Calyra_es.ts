@@ -642,6 +642,19 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra puede iniciarse solo cada vez que inicie sesión.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Marque &lt;i&gt;%1&lt;/i&gt; abajo y su escritorio iniciará este programa en cada inicio de sesión:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Si la desmarca, Calyra solo se inicia cuando usted lo inicie. La elección se guarda en su carpeta de inicio automático, donde la configuración de su escritorio también puede cambiarla.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Startup Instructions</source>
+        <translation>Instrucciones de inicio automático</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
+        <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Siga estos pasos para agregar un acceso directo a la carpeta Inicio:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Presione &lt;b&gt;Win + R&lt;/b&gt; para abrir el cuadro de diálogo Ejecutar.&lt;br&gt;2. Escriba &lt;i&gt;shell:startup&lt;/i&gt; y presione Entrar.&lt;br&gt;3. En la carpeta que se abre, haga clic con el botón derecho y seleccione &lt;i&gt;Nuevo → Acceso directo&lt;/i&gt;.&lt;br&gt;4. En el asistente, busque la ruta completa del ejecutable principal del programa, o cópiela y péguela:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Haga clic en &lt;i&gt;Siguiente&lt;/i&gt;, asigne un nombre al acceso directo y haga clic en &lt;i&gt;Finalizar&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Calyra se abrirá ahora automáticamente al iniciar sesión.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateNotificationBar</name>

@@ -642,6 +642,19 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra peut démarrer tout seul à chaque ouverture de session.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Cochez &lt;i&gt;%1&lt;/i&gt; ci-dessous et votre bureau lancera ce programme à chaque ouverture de session :&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Décochez-la et Calyra ne démarre que lorsque vous le lancez vous-même. Ce choix est conservé dans votre dossier de démarrage automatique, où les paramètres de votre bureau peuvent aussi le modifier.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Startup Instructions</source>
+        <translation>Instructions de démarrage automatique</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
+        <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Suivez ces étapes pour ajouter un raccourci au dossier Démarrage :&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Appuyez sur &lt;b&gt;Win + R&lt;/b&gt; pour ouvrir la boîte de dialogue Exécuter.&lt;br&gt;2. Tapez &lt;i&gt;shell:startup&lt;/i&gt; et appuyez sur Entrée.&lt;br&gt;3. Dans le dossier qui s&apos;ouvre, faites un clic droit et choisissez &lt;i&gt;Nouveau → Raccourci&lt;/i&gt;.&lt;br&gt;4. Dans l&apos;assistant, recherchez le chemin complet de l&apos;exécutable principal du programme, ou copiez-le et collez-le :&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Cliquez sur &lt;i&gt;Suivant&lt;/i&gt;, donnez un nom au raccourci, puis cliquez sur &lt;i&gt;Terminer&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Calyra se lancera désormais automatiquement à l&apos;ouverture de session.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateNotificationBar</name>

@@ -642,6 +642,19 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra può avviarsi da solo a ogni accesso.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Seleziona &lt;i&gt;%1&lt;/i&gt; qui sotto e il desktop avvierà questo programma a ogni accesso:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Deselezionala e Calyra si avvia solo quando lo avvii tu. La scelta è conservata nella cartella di avvio automatico, dove anche le impostazioni del desktop possono modificarla.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Startup Instructions</source>
+        <translation>Istruzioni per l&apos;avvio automatico</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
+        <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Segui questi passaggi per aggiungere un collegamento alla cartella Esecuzione automatica:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Premi &lt;b&gt;Win + R&lt;/b&gt; per aprire la finestra Esegui.&lt;br&gt;2. Digita &lt;i&gt;shell:startup&lt;/i&gt; e premi Invio.&lt;br&gt;3. Nella cartella che si apre, fai clic con il pulsante destro e seleziona &lt;i&gt;Nuovo → Collegamento&lt;/i&gt;.&lt;br&gt;4. Nella procedura guidata, cerca il percorso completo dell&apos;eseguibile principale del programma, oppure copialo e incollalo:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Fai clic su &lt;i&gt;Avanti&lt;/i&gt;, assegna un nome al collegamento e fai clic su &lt;i&gt;Fine&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Ora Calyra si avvierà automaticamente a ogni accesso.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateNotificationBar</name>

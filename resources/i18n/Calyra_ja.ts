@@ -642,6 +642,19 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra はログインするたびに自動で起動できます。&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;下の「&lt;i&gt;%1&lt;/i&gt;」にチェックを入れると、ログインのたびにデスクトップがこのプログラムを起動します:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;チェックを外すと、Calyra は自分で起動したときだけ起動します。この設定は自動起動フォルダーに保存され、デスクトップの設定からも変更できます。&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Startup Instructions</source>
+        <translation>自動起動の手順</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
+        <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;次の手順でスタートアップ フォルダーにショートカットを追加します:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. &lt;b&gt;Win + R&lt;/b&gt; キーを押して [ファイル名を指定して実行] を開きます。&lt;br&gt;2. &lt;i&gt;shell:startup&lt;/i&gt; と入力して Enter キーを押します。&lt;br&gt;3. 開いたフォルダーで右クリックし、&lt;i&gt;新規作成 → ショートカット&lt;/i&gt; を選びます。&lt;br&gt;4. ショートカットの作成ウィザードで、プログラムの実行ファイルの完全なパスを参照するか、コピーして貼り付けます:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. &lt;i&gt;次へ&lt;/i&gt; をクリックし、ショートカットに名前を付けて &lt;i&gt;完了&lt;/i&gt; をクリックします。&lt;br&gt;&lt;br&gt;これで、ログインすると Calyra が自動的に起動します。&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateNotificationBar</name>

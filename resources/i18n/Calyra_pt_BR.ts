@@ -642,6 +642,19 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;O Calyra pode iniciar sozinho sempre que você entrar na sessão.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Marque &lt;i&gt;%1&lt;/i&gt; abaixo e o seu ambiente de trabalho iniciará este programa a cada sessão:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Desmarque e o Calyra só inicia quando você mesmo o iniciar. A escolha fica na sua pasta de inicialização automática, onde as configurações do seu ambiente de trabalho também podem alterá-la.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Startup Instructions</source>
+        <translation>Instruções de inicialização automática</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
+        <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Siga estas etapas para adicionar um atalho à pasta Inicializar:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Pressione &lt;b&gt;Win + R&lt;/b&gt; para abrir a caixa de diálogo Executar.&lt;br&gt;2. Digite &lt;i&gt;shell:startup&lt;/i&gt; e pressione Enter.&lt;br&gt;3. Na pasta que se abrir, clique com o botão direito e selecione &lt;i&gt;Novo → Atalho&lt;/i&gt;.&lt;br&gt;4. No assistente, procure o caminho completo do executável principal do programa, ou copie e cole esse caminho:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Clique em &lt;i&gt;Avançar&lt;/i&gt;, dê um nome ao atalho e clique em &lt;i&gt;Concluir&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Agora o Calyra será aberto automaticamente quando você iniciar a sessão.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateNotificationBar</name>

@@ -642,6 +642,19 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra 可以在您每次登录时自动启动。&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;勾选下方的“&lt;i&gt;%1&lt;/i&gt;”，桌面会在每次登录时启动此程序：&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;取消勾选后，Calyra 只在您自己启动时运行。此选择保存在您的自动启动文件夹中，桌面设置也可以更改它。&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Startup Instructions</source>
+        <translation>自动启动说明</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
+        <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;按照以下步骤将快捷方式添加到“启动”文件夹：&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. 按 &lt;b&gt;Win + R&lt;/b&gt; 打开“运行”对话框。&lt;br&gt;2. 输入 &lt;i&gt;shell:startup&lt;/i&gt; 并按 Enter 键。&lt;br&gt;3. 在打开的文件夹中单击右键，然后选择&lt;i&gt;新建 → 快捷方式&lt;/i&gt;。&lt;br&gt;4. 在创建快捷方式向导中，浏览到该程序主可执行文件的完整路径，或将其复制粘贴进来：&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. 单击&lt;i&gt;下一步&lt;/i&gt;，为快捷方式命名，然后单击&lt;i&gt;完成&lt;/i&gt;。&lt;br&gt;&lt;br&gt;现在，Calyra 将在您登录时自动启动。&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateNotificationBar</name>
