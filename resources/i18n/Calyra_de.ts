@@ -313,7 +313,7 @@ Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
     </message>
     <message>
         <source>Volume: this phone does not let the PC set its volume</source>
-        <translation>Lautstärke: Dieses Telefon lässt den PC seine Lautstärke nicht einstellen</translation>
+        <translation>Lautstärke: Dieses Telefon erlaubt dem PC nicht, seine Lautstärke einzustellen</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
@@ -515,7 +515,7 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>Passkey</source>
-        <translation>Schlüssel</translation>
+        <translation>Kopplungscode</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -563,11 +563,11 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
-        <translation>Dieser PC hat keinen Bluetooth-Adapter. Das Koppeln geht weiter, sobald einer angeschlossen wird.</translation>
+        <translation>Dieser PC hat keinen Bluetooth-Adapter. Das Koppeln wird fortgesetzt, sobald einer angeschlossen ist.</translation>
     </message>
     <message>
         <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
-        <translation>Der Bluetooth-Dienst dieses PCs läuft nicht. Das Koppeln geht weiter, sobald er startet.</translation>
+        <translation>Der Bluetooth-Dienst dieses PCs läuft nicht. Das Koppeln wird fortgesetzt, sobald er gestartet ist.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
@@ -579,7 +579,7 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>„%1“ möchte sich mit diesem PC koppeln. Koppeln Sie, wenn das Telefon dieselbe Zahl zeigt:</translation>
+        <translation>„%1“ möchte sich mit diesem PC koppeln. Koppeln Sie, wenn auf dem Telefon dieselbe Zahl angezeigt wird:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>

@@ -515,7 +515,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Passkey</source>
-        <translation>Clave</translation>
+        <translation>Código de emparejamiento</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -531,7 +531,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>The phone stopped pairing.</source>
-        <translation>El teléfono dejó de emparejarse.</translation>
+        <translation>El teléfono canceló el emparejamiento.</translation>
     </message>
     <message>
         <source>Paired with %1</source>
@@ -547,7 +547,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>Haciendo visible este PC para los teléfonos...</translation>
+        <translation>Haciendo que este PC sea visible para los teléfonos...</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
@@ -559,15 +559,15 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation>Bluetooth está apagado en este PC.</translation>
+        <translation>El Bluetooth está desactivado en este PC.</translation>
     </message>
     <message>
         <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
-        <translation>Este PC no tiene adaptador Bluetooth. El emparejamiento sigue en cuanto se conecte uno.</translation>
+        <translation>Este PC no tiene adaptador Bluetooth. El emparejamiento continuará en cuanto se conecte uno.</translation>
     </message>
     <message>
         <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
-        <translation>El servicio Bluetooth de este PC no está en marcha. El emparejamiento sigue en cuanto se inicie.</translation>
+        <translation>El servicio Bluetooth de este PC no se está ejecutando. El emparejamiento continuará en cuanto se inicie.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
@@ -575,7 +575,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Visible to phones for %1:%2</source>
-        <translation>Visible para los teléfonos durante %1:%2</translation>
+        <translation>Visible para los teléfonos: quedan %1:%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
@@ -636,11 +636,11 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     <name>StartupHelp</name>
     <message>
         <source>Start Calyra when I log in</source>
-        <translation>Iniciar Calyra al iniciar sesión</translation>
+        <translation>Abrir Calyra al iniciar sesión</translation>
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra puede iniciarse solo cada vez que inicie sesión.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Marque &lt;i&gt;%1&lt;/i&gt; abajo y su escritorio iniciará este programa en cada inicio de sesión:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Si la desmarca, Calyra solo se inicia cuando usted lo inicie. La elección se guarda en su carpeta de inicio automático, donde la configuración de su escritorio también puede cambiarla.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra puede abrirse solo cada vez que inicie sesión.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Marque &lt;i&gt;%1&lt;/i&gt; abajo y su escritorio abrirá este programa en cada inicio de sesión:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Si desmarca la casilla, Calyra solo se abrirá cuando usted lo abra. La elección se guarda en su carpeta de inicio automático, donde la configuración de su escritorio también puede cambiarla.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Startup Instructions</source>

@@ -313,7 +313,7 @@ L&apos;application va enregistrer ses réglages et se fermer.</translation>
     </message>
     <message>
         <source>Volume: this phone does not let the PC set its volume</source>
-        <translation>Volume&#xa0;: ce téléphone ne laisse pas le PC régler son volume</translation>
+        <translation>Volume&#xa0;: ce téléphone ne permet pas au PC de régler son volume</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
@@ -488,7 +488,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     <name>LoginStart</name>
     <message>
         <source>Calyra could not remove %1: %2.</source>
-        <translation>Calyra n&apos;a pas pu supprimer %1 : %2.</translation>
+        <translation>Calyra n&apos;a pas pu supprimer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Calyra could not create the folder %1.</source>
@@ -496,7 +496,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>Calyra could not write %1: %2.</source>
-        <translation>Calyra n&apos;a pas pu écrire %1 : %2.</translation>
+        <translation>Calyra n&apos;a pas pu écrire %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -515,7 +515,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>Passkey</source>
-        <translation>Code</translation>
+        <translation>Code d&apos;association</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -531,7 +531,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>The phone stopped pairing.</source>
-        <translation>Le téléphone a arrêté l&apos;association.</translation>
+        <translation>Le téléphone a interrompu l&apos;association.</translation>
     </message>
     <message>
         <source>Paired with %1</source>
@@ -543,7 +543,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>Les téléphones voient ce PC sous le nom « %1 ». Sur le téléphone, ouvrez les réglages Bluetooth et touchez ce nom.</translation>
+        <translation>Les téléphones voient ce PC sous le nom «&#xa0;%1&#xa0;». Sur le téléphone, ouvrez les réglages Bluetooth et touchez ce nom.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
@@ -563,35 +563,35 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
-        <translation>Ce PC n&apos;a pas d&apos;adaptateur Bluetooth. L&apos;association reprend dès qu&apos;il y en a un.</translation>
+        <translation>Ce PC n&apos;a pas d&apos;adaptateur Bluetooth. L&apos;association reprendra dès qu&apos;un adaptateur sera branché.</translation>
     </message>
     <message>
         <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
-        <translation>Le service Bluetooth de ce PC ne fonctionne pas. L&apos;association reprend dès qu&apos;il démarre.</translation>
+        <translation>Le service Bluetooth de ce PC n&apos;est pas démarré. L&apos;association reprendra dès qu&apos;il aura démarré.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
-        <translation>Ce PC n&apos;a pas pu être rendu visible pour les téléphones : %1</translation>
+        <translation>Ce PC n&apos;a pas pu être rendu visible pour les téléphones&#xa0;: %1</translation>
     </message>
     <message>
         <source>Visible to phones for %1:%2</source>
-        <translation>Visible pour les téléphones encore %1:%2</translation>
+        <translation>Visible pour les téléphones&#xa0;: encore %1:%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>« %1 » veut s&apos;associer à ce PC. Associez-le si le téléphone affiche le même nombre :</translation>
+        <translation>«&#xa0;%1&#xa0;» veut s&apos;associer à ce PC. Associez-le si le téléphone affiche le même code&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
-        <translation>« %1 » veut s&apos;associer à ce PC.</translation>
+        <translation>«&#xa0;%1&#xa0;» veut s&apos;associer à ce PC.</translation>
     </message>
     <message>
         <source>Type this number on &quot;%1&quot;:</source>
-        <translation>Saisissez ce nombre sur « %1 » :</translation>
+        <translation>Saisissez ce code sur «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>Type this PIN code on &quot;%1&quot;:</source>
-        <translation>Saisissez ce code PIN sur « %1 » :</translation>
+        <translation>Saisissez ce code PIN sur «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -636,11 +636,11 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     <name>StartupHelp</name>
     <message>
         <source>Start Calyra when I log in</source>
-        <translation>Démarrer Calyra à l&apos;ouverture de session</translation>
+        <translation>Lancer Calyra à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra peut démarrer tout seul à chaque ouverture de session.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Cochez &lt;i&gt;%1&lt;/i&gt; ci-dessous et votre bureau lancera ce programme à chaque ouverture de session :&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Décochez-la et Calyra ne démarre que lorsque vous le lancez vous-même. Ce choix est conservé dans votre dossier de démarrage automatique, où les paramètres de votre bureau peuvent aussi le modifier.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra peut se lancer automatiquement à chaque ouverture de session.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Cochez &lt;i&gt;%1&lt;/i&gt; ci-dessous et votre bureau lancera ce programme à chaque ouverture de session&#xa0;:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Si vous décochez la case, Calyra ne se lancera que lorsque vous le lancerez vous-même. Ce choix est conservé dans votre dossier de démarrage automatique, où les paramètres de votre bureau peuvent aussi le modifier.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Startup Instructions</source>
@@ -653,7 +653,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
         <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Suivez ces étapes pour ajouter un raccourci au dossier Démarrage :&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Appuyez sur &lt;b&gt;Win + R&lt;/b&gt; pour ouvrir la boîte de dialogue Exécuter.&lt;br&gt;2. Tapez &lt;i&gt;shell:startup&lt;/i&gt; et appuyez sur Entrée.&lt;br&gt;3. Dans le dossier qui s&apos;ouvre, faites un clic droit et choisissez &lt;i&gt;Nouveau → Raccourci&lt;/i&gt;.&lt;br&gt;4. Dans l&apos;assistant, recherchez le chemin complet de l&apos;exécutable principal du programme, ou copiez-le et collez-le :&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Cliquez sur &lt;i&gt;Suivant&lt;/i&gt;, donnez un nom au raccourci, puis cliquez sur &lt;i&gt;Terminer&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Calyra se lancera désormais automatiquement à l&apos;ouverture de session.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Suivez ces étapes pour ajouter un raccourci au dossier Démarrage&#xa0;:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Appuyez sur &lt;b&gt;Win + R&lt;/b&gt; pour ouvrir la boîte de dialogue Exécuter.&lt;br&gt;2. Tapez &lt;i&gt;shell:startup&lt;/i&gt; et appuyez sur Entrée.&lt;br&gt;3. Dans le dossier qui s&apos;ouvre, faites un clic droit et choisissez &lt;i&gt;Nouveau → Raccourci&lt;/i&gt;.&lt;br&gt;4. Dans l&apos;assistant, recherchez le chemin complet de l&apos;exécutable principal du programme, ou copiez-le et collez-le&#xa0;:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Cliquez sur &lt;i&gt;Suivant&lt;/i&gt;, donnez un nom au raccourci, puis cliquez sur &lt;i&gt;Terminer&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Calyra se lancera désormais automatiquement à l&apos;ouverture de session.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

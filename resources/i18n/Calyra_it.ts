@@ -515,7 +515,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Passkey</source>
-        <translation>Codice</translation>
+        <translation>Codice di abbinamento</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -543,7 +543,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>I telefoni vedono questo PC come &quot;%1&quot;. Sul telefono, apri le impostazioni Bluetooth e tocca quel nome.</translation>
+        <translation>I telefoni vedono questo PC come “%1”. Sul telefono, apri le impostazioni Bluetooth e tocca quel nome.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
@@ -559,15 +559,15 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation>Il Bluetooth è spento su questo PC.</translation>
+        <translation>Il Bluetooth di questo PC è disattivato.</translation>
     </message>
     <message>
         <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
-        <translation>Questo PC non ha un adattatore Bluetooth. L&apos;abbinamento riprende appena ne viene collegato uno.</translation>
+        <translation>Questo PC non ha un adattatore Bluetooth. L&apos;abbinamento riprenderà non appena ne verrà collegato uno.</translation>
     </message>
     <message>
         <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
-        <translation>Il servizio Bluetooth di questo PC non è in esecuzione. L&apos;abbinamento riprende appena si avvia.</translation>
+        <translation>Il servizio Bluetooth di questo PC non è in esecuzione. L&apos;abbinamento riprenderà non appena si avvierà.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
@@ -579,19 +579,19 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>&quot;%1&quot; vuole abbinarsi a questo PC. Abbina se il telefono mostra lo stesso numero:</translation>
+        <translation>“%1” vuole abbinarsi a questo PC. Abbinalo se il telefono mostra lo stesso codice:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
-        <translation>&quot;%1&quot; vuole abbinarsi a questo PC.</translation>
+        <translation>“%1” vuole abbinarsi a questo PC.</translation>
     </message>
     <message>
         <source>Type this number on &quot;%1&quot;:</source>
-        <translation>Digita questo numero su &quot;%1&quot;:</translation>
+        <translation>Digita questo codice su “%1”:</translation>
     </message>
     <message>
         <source>Type this PIN code on &quot;%1&quot;:</source>
-        <translation>Digita questo codice PIN su &quot;%1&quot;:</translation>
+        <translation>Digita questo codice PIN su “%1”:</translation>
     </message>
 </context>
 <context>
@@ -640,7 +640,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra può avviarsi da solo a ogni accesso.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Seleziona &lt;i&gt;%1&lt;/i&gt; qui sotto e il desktop avvierà questo programma a ogni accesso:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Deselezionala e Calyra si avvia solo quando lo avvii tu. La scelta è conservata nella cartella di avvio automatico, dove anche le impostazioni del desktop possono modificarla.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra può avviarsi da solo a ogni accesso.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Seleziona &lt;i&gt;%1&lt;/i&gt; qui sotto e il desktop avvierà questo programma a ogni accesso:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Se togli la spunta, Calyra si avvierà solo quando lo avvii tu. La scelta è conservata nella cartella di avvio automatico, dove anche le impostazioni del desktop possono modificarla.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Startup Instructions</source>

@@ -313,11 +313,11 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Volume: this phone does not let the PC set its volume</source>
-        <translation>音量: この電話は PC からの音量調整に対応していません</translation>
+        <translation>音量: このスマートフォンは PC からの音量調整に対応していません</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
-        <translation>音量: この PC にオーディオを送信している電話はありません</translation>
+        <translation>音量: この PC にオーディオを送信しているスマートフォンはありません</translation>
     </message>
     <message>
         <source>Failed to open configuration file &apos;%1&apos;</source>
@@ -347,15 +347,15 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>&amp;Phone</source>
-        <translation>電話(&amp;P)</translation>
+        <translation>スマートフォン(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>新しい電話をペアリング(&amp;P)...</translation>
+        <translation>新しいスマートフォンをペアリング(&amp;P)...</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>新しい電話をペアリング...</translation>
+        <translation>新しいスマートフォンをペアリング...</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
@@ -437,11 +437,11 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>Could not mark the phone as trusted</source>
-        <translation>電話を信頼済みにできませんでした</translation>
+        <translation>スマートフォンを信頼済みにできませんでした</translation>
     </message>
     <message>
         <source>Could not disconnect the phone&apos;s audio</source>
-        <translation>電話のオーディオを切断できませんでした</translation>
+        <translation>スマートフォンのオーディオを切断できませんでした</translation>
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
@@ -503,7 +503,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     <name>PairingDialog</name>
     <message>
         <source>Pair New Phone</source>
-        <translation>新しい電話をペアリング</translation>
+        <translation>新しいスマートフォンをペアリング</translation>
     </message>
     <message>
         <source>Start Again</source>
@@ -531,7 +531,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>The phone stopped pairing.</source>
-        <translation>電話がペアリングを中止しました。</translation>
+        <translation>スマートフォンがペアリングを中止しました。</translation>
     </message>
     <message>
         <source>Paired with %1</source>
@@ -539,23 +539,23 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
-        <translation>電話で Bluetooth 設定を開き、この PC の名前をタップしてください。</translation>
+        <translation>スマートフォンで Bluetooth 設定を開き、この PC の名前をタップしてください。</translation>
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>電話にはこの PC が「%1」と表示されます。電話で Bluetooth 設定を開き、その名前をタップしてください。</translation>
+        <translation>スマートフォンにはこの PC が「%1」と表示されます。スマートフォンで Bluetooth 設定を開き、その名前をタップしてください。</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>この PC を電話から見えるようにしています...</translation>
+        <translation>この PC をスマートフォンから見えるようにしています...</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>電話を待っています...</translation>
+        <translation>スマートフォンを待っています...</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
-        <translation>この PC は電話から見えなくなりました。</translation>
+        <translation>この PC はスマートフォンから見えなくなりました。</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
@@ -563,23 +563,23 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
-        <translation>この PC には Bluetooth アダプターがありません。接続されるとペアリングを続けます。</translation>
+        <translation>この PC には Bluetooth アダプターがありません。アダプターが接続されるとペアリングを再開します。</translation>
     </message>
     <message>
         <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
-        <translation>この PC の Bluetooth サービスが動いていません。起動するとペアリングを続けます。</translation>
+        <translation>この PC の Bluetooth サービスが実行されていません。サービスが起動するとペアリングを再開します。</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
-        <translation>この PC を電話から見えるようにできませんでした: %1</translation>
+        <translation>この PC をスマートフォンから見えるようにできませんでした: %1</translation>
     </message>
     <message>
         <source>Visible to phones for %1:%2</source>
-        <translation>電話から見える残り時間 %1:%2</translation>
+        <translation>スマートフォンから見える残り時間 %1:%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>「%1」がこの PC とのペアリングを求めています。電話に同じ番号が表示されていればペアリングしてください:</translation>
+        <translation>「%1」がこの PC とのペアリングを求めています。スマートフォンに同じ番号が表示されていればペアリングしてください:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
@@ -640,7 +640,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra はログインするたびに自動で起動できます。&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;下の「&lt;i&gt;%1&lt;/i&gt;」にチェックを入れると、ログインのたびにデスクトップがこのプログラムを起動します:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;チェックを外すと、Calyra は自分で起動したときだけ起動します。この設定は自動起動フォルダーに保存され、デスクトップの設定からも変更できます。&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra はログインするたびに自動で起動できます。&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;下の「&lt;i&gt;%1&lt;/i&gt;」にチェックを入れると、ログインのたびにデスクトップがこのプログラムを起動します:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;チェックを外すと、Calyra は手動で起動したときだけ起動します。この設定は自動起動フォルダーに保存され、デスクトップの設定からも変更できます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Startup Instructions</source>
@@ -672,7 +672,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>A new version (%1) is available! Start?</source>
-        <translation>新バージョン %1</translation>
+        <translation>新バージョン %1 があります</translation>
     </message>
 </context>
 </TS>

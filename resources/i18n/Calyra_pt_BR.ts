@@ -347,15 +347,15 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>&amp;Phone</source>
-        <translation>&amp;Telefone</translation>
+        <translation>&amp;Celular</translation>
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>&amp;Parear novo telefone...</translation>
+        <translation>&amp;Parear novo celular...</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>Parear novo telefone...</translation>
+        <translation>Parear novo celular...</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
@@ -503,7 +503,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     <name>PairingDialog</name>
     <message>
         <source>Pair New Phone</source>
-        <translation>Parear novo telefone</translation>
+        <translation>Parear novo celular</translation>
     </message>
     <message>
         <source>Start Again</source>
@@ -515,7 +515,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Passkey</source>
-        <translation>Chave</translation>
+        <translation>Código de pareamento</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -531,7 +531,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>The phone stopped pairing.</source>
-        <translation>O telefone parou o pareamento.</translation>
+        <translation>O celular interrompeu o pareamento.</translation>
     </message>
     <message>
         <source>Paired with %1</source>
@@ -539,23 +539,23 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
-        <translation>No telefone, abra as configurações de Bluetooth e toque no nome deste PC.</translation>
+        <translation>No celular, abra as configurações de Bluetooth e toque no nome deste PC.</translation>
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>Os telefones veem este PC como &quot;%1&quot;. No telefone, abra as configurações de Bluetooth e toque nesse nome.</translation>
+        <translation>Os celulares veem este PC como “%1”. No celular, abra as configurações de Bluetooth e toque nesse nome.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>Tornando este PC visível para telefones...</translation>
+        <translation>Tornando este PC visível para celulares...</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>Aguardando um telefone...</translation>
+        <translation>Aguardando um celular...</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
-        <translation>Este PC não está mais visível para telefones.</translation>
+        <translation>Este PC não está mais visível para celulares.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
@@ -571,27 +571,27 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
-        <translation>Não foi possível tornar este PC visível para telefones: %1</translation>
+        <translation>Não foi possível tornar este PC visível para celulares: %1</translation>
     </message>
     <message>
         <source>Visible to phones for %1:%2</source>
-        <translation>Visível para telefones por mais %1:%2</translation>
+        <translation>Visível para celulares por mais %1:%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>&quot;%1&quot; quer parear com este PC. Pareie se o telefone mostrar o mesmo número:</translation>
+        <translation>“%1” quer parear com este PC. Pareie se o celular mostrar o mesmo número:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
-        <translation>&quot;%1&quot; quer parear com este PC.</translation>
+        <translation>“%1” quer parear com este PC.</translation>
     </message>
     <message>
         <source>Type this number on &quot;%1&quot;:</source>
-        <translation>Digite este número em &quot;%1&quot;:</translation>
+        <translation>Digite este número em “%1”:</translation>
     </message>
     <message>
         <source>Type this PIN code on &quot;%1&quot;:</source>
-        <translation>Digite este código PIN em &quot;%1&quot;:</translation>
+        <translation>Digite este código PIN em “%1”:</translation>
     </message>
 </context>
 <context>
@@ -636,11 +636,11 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     <name>StartupHelp</name>
     <message>
         <source>Start Calyra when I log in</source>
-        <translation>Iniciar o Calyra ao entrar na sessão</translation>
+        <translation>Abrir o Calyra ao iniciar a sessão</translation>
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;O Calyra pode iniciar sozinho sempre que você entrar na sessão.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Marque &lt;i&gt;%1&lt;/i&gt; abaixo e o seu ambiente de trabalho iniciará este programa a cada sessão:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Desmarque e o Calyra só inicia quando você mesmo o iniciar. A escolha fica na sua pasta de inicialização automática, onde as configurações do seu ambiente de trabalho também podem alterá-la.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;O Calyra pode ser aberto automaticamente sempre que você iniciar a sessão.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Marque &lt;i&gt;%1&lt;/i&gt; abaixo e a sua área de trabalho abrirá este programa a cada sessão:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Se desmarcar, o Calyra só será aberto quando você mesmo o abrir. A escolha fica na sua pasta de inicialização automática, onde as configurações da sua área de trabalho também podem alterá-la.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Startup Instructions</source>

@@ -187,7 +187,7 @@ Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
     </message>
     <message>
         <source>Your phone is now streaming audio to this PC</source>
-        <translation>Телефон передаёт звук на этот компьютер</translation>
+        <translation>Телефон передаёт звук на этот ПК</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -313,11 +313,11 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Volume: this phone does not let the PC set its volume</source>
-        <translation>Громкость: телефон не позволяет компьютеру менять громкость</translation>
+        <translation>Громкость: этот телефон не позволяет ПК менять свою громкость</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
-        <translation>Громкость: ни один телефон не передаёт звук на этот компьютер</translation>
+        <translation>Громкость: ни один телефон не передаёт звук на этот ПК</translation>
     </message>
     <message>
         <source>Failed to open configuration file &apos;%1&apos;</source>
@@ -515,7 +515,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Passkey</source>
-        <translation>Ключ</translation>
+        <translation>Код сопряжения</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -535,7 +535,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Paired with %1</source>
-        <translation>Пара создана с %1</translation>
+        <translation>Создана пара с %1</translation>
     </message>
     <message>
         <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
@@ -579,7 +579,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>«%1» хочет создать пару с этим ПК. Создайте пару, если телефон показывает то же число:</translation>
+        <translation>«%1» хочет создать пару с этим ПК. Создайте пару, если на телефоне показан тот же код:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
@@ -587,7 +587,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Type this number on &quot;%1&quot;:</source>
-        <translation>Введите это число на «%1»:</translation>
+        <translation>Введите этот код на «%1»:</translation>
     </message>
     <message>
         <source>Type this PIN code on &quot;%1&quot;:</source>

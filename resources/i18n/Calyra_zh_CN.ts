@@ -543,11 +543,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>手机看到的这台电脑名为“%1”。在手机上打开蓝牙设置，然后点按该名称。</translation>
+        <translation>手机上显示的这台电脑名称为“%1”。在手机上打开蓝牙设置，然后点按该名称。</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>正在让手机可以发现这台电脑...</translation>
+        <translation>正在让这台电脑可被手机发现...</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
@@ -555,7 +555,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
-        <translation>手机已无法再发现这台电脑。</translation>
+        <translation>这台电脑已不再可被手机发现。</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
@@ -571,19 +571,19 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
-        <translation>无法让手机发现这台电脑：%1</translation>
+        <translation>无法让这台电脑可被手机发现：%1</translation>
     </message>
     <message>
         <source>Visible to phones for %1:%2</source>
-        <translation>手机可发现的剩余时间 %1:%2</translation>
+        <translation>可被手机发现，剩余 %1:%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>“%1”想要与这台电脑配对。如果手机显示相同的数字，请配对：</translation>
+        <translation>“%1”请求与这台电脑配对。如果手机上显示的数字相同，请配对：</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
-        <translation>“%1”想要与这台电脑配对。</translation>
+        <translation>“%1”请求与这台电脑配对。</translation>
     </message>
     <message>
         <source>Type this number on &quot;%1&quot;:</source>
@@ -640,7 +640,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra 可以在您每次登录时自动启动。&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;勾选下方的“&lt;i&gt;%1&lt;/i&gt;”，桌面会在每次登录时启动此程序：&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;取消勾选后，Calyra 只在您自己启动时运行。此选择保存在您的自动启动文件夹中，桌面设置也可以更改它。&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra 可以在您每次登录时自动启动。&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;勾选下方的“&lt;i&gt;%1&lt;/i&gt;”，桌面会在每次登录时启动此程序：&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;取消勾选后，Calyra 只在您手动启动时运行。此选择保存在您的自动启动文件夹中，桌面设置也可以更改它。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Startup Instructions</source>
@@ -672,7 +672,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>A new version (%1) is available! Start?</source>
-        <translation>有新版本 %1</translation>
+        <translation>发现新版本 %1，是否更新？</translation>
     </message>
 </context>
 </TS>
