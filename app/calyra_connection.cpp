@@ -1,9 +1,9 @@
 // Connection control: turns the picked entry into a sink request and shows its progress.
 #include "app/calyra.h"
 
-#include "app/applog.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/enginetext.h"
 #include "app/reconnector.h"
 #include "app/shownname.h"
@@ -82,12 +82,21 @@ void Calyra::disconnect()
 
 void Calyra::onSinkEnabled()
 {
+    // The enable of a connection the user let go of (Disconnect as it completed) is no news,
+    // and nothing is left to open.
+    if (reconnector->state() != Reconnector::State::Opening && !reconnector->isReconnecting()) {
+        qCDebug(lcApp) << "A2DP Sink enabled after the connection was let go: not opening";
+        return;
+    }
     // An attempt stays "Reconnecting..." until it connects.
     if (!reconnector->isReconnecting())
         setConnectionState(ConnectionState::SinkEnabled);
     qCDebug(lcApp) << "A2DP Sink enabled, now open connection";
     QTimer::singleShot(services.delays.openAfterEnable, this, [this] {
-        if (sink)
+        // Let go meanwhile (Disconnect, a reconnection stopped): nothing is left to open, and an
+        // open now would only fail with a box after the user's own Disconnect.
+        const bool stillWanted = connectionState == ConnectionState::SinkEnabled || reconnector->isReconnecting();
+        if (sink && stillWanted)
             sink->openConnection();
     });
 }

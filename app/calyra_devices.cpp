@@ -2,9 +2,9 @@
 // the A2DP device map that turns a picked name into the id the engine needs.
 #include "app/calyra.h"
 
-#include "app/applog.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/shownname.h"
 #include "app/startuptimeline.h"
 #include "sink/bluetootha2dpsink.h"

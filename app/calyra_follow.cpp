@@ -3,9 +3,9 @@
 // the user asked for (Connect, Disconnect, another device, exit) always wins.
 #include "app/calyra.h"
 
-#include "app/applog.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/reconnector.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/sleepmonitor.h"

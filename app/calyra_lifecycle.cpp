@@ -1,8 +1,8 @@
 #include "app/calyra.h"
 
-#include "app/applog.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/desktopsession.h"
 #include "app/pairingdialog.h"
 #include "app/reconnector.h"

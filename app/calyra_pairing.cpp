@@ -2,9 +2,9 @@
 // once and becomes the current entry, and the stream it then opens is taken as any other.
 #include "app/calyra.h"
 
-#include "app/applog.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/pairingdialog.h"
 
 #include <QBluetoothAddress>

@@ -3,9 +3,9 @@
 // Everything here reads what the engine last reported; nothing waits on the phone.
 #include "app/calyra.h"
 
-#include "app/applog.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/shownname.h"
 #include "app/volumecontrol.h"
 #include "sink/bluetootha2dpsink.h"

@@ -2,9 +2,9 @@
 // and the hand-over to the installer's maintenance tool.
 #include "app/calyra.h"
 
-#include "app/applog.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/appversion.h"
 #include "app/desktopintegration.h"
 #include "update/releasenotesdialog.h"

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void requestWhileConnected();
     void connectWithEmptyList();
     void pendingShotsAfterExitCallNothing();
+    void letGoBeforeTheOpen_data();
+    void letGoBeforeTheOpen();
 };
 
 void TestConnection::wholeConnection()
@@ -320,6 +322,75 @@ void TestConnection::pendingShotsAfterExitCallNothing()
     DeviceWindow::waitPast(w.delays.labelThird + 2 * w.delays.connectedNameCheck);
     QCOMPARE(w.platform->count("connection.openAsync"), opensBefore);
     QCOMPARE(w.labels->searches, 0);
+}
+
+void TestConnection::letGoBeforeTheOpen_data()
+{
+    QTest::addColumn<QString>("how");      // "disconnect" or "connect again"
+    QTest::addColumn<bool>("reconnecting"); // the enable is a reconnection's attempt
+    QTest::addColumn<bool>("settled");      // the enable's report delivered before the user acts
+    QTest::newRow("Disconnect after Connect") << "disconnect" << false << true;
+    QTest::newRow("Disconnect after Connect, report still queued") << "disconnect" << false << false;
+    QTest::newRow("Disconnect during a reconnection") << "disconnect" << true << true;
+    QTest::newRow("Disconnect during a reconnection, report still queued") << "disconnect" << true << false;
+    QTest::newRow("Connect again, BlueZ slow to answer") << "connect again" << false << true;
+}
+
+// Between the enable and the open it brings, the user lets the connection go: nothing is
+// opened for it, and no box reports the open that was not made.
+void TestConnection::letGoBeforeTheOpen()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, reconnecting);
+    QFETCH(bool, settled);
+    DeviceWindow w;
+    w.append(DeviceWindow::phone("Pixel", 1));
+    w.reportA2DP("dev-1", "Pixel");
+    if (reconnecting) {
+        w.invoke("connectSelectedDevice");
+        QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+        w.platform->setStartCompletion(FakeCompletion::later());
+        // The link is lost without anyone asking: the window tries again.
+        w.platform->connection()->raiseClosed(SinkConnection::CloseReason::LinkLost);
+        QTRY_COMPARE(w.status(), QStringLiteral("Reconnecting..."));
+        QTRY_COMPARE(w.platform->connection()->pendingStarts(), 1);
+    } else {
+        w.platform->setStartCompletion(FakeCompletion::later());
+        w.invoke("connectSelectedDevice");
+    }
+    w.catcher.clear();
+    const int opensBefore = w.platform->count("connection.openAsync");
+    LogCapture log;
+    QVERIFY(w.platform->completeStart());
+    if (!settled) {
+        // The start's report is handed over, not delivered yet, when the user lets go.
+        QVERIFY(!log.texts().contains(QStringLiteral("A2DP Sink enabled, now open connection")));
+    } else {
+        QTRY_VERIFY(log.texts().contains(QStringLiteral("A2DP Sink enabled, now open connection")));
+    }
+
+    if (how == QLatin1String("disconnect")) {
+        // The tray's Disconnect.
+        w.invoke("disconnect");
+        QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    } else {
+        w.platform->setCreateCompletion(FakeCompletion::later());
+        w.invoke("connectSelectedDevice");
+    }
+    DeviceWindow::waitPast(w.delays.openAfterEnable);
+    QCOMPARE(w.platform->count("connection.openAsync"), opensBefore);
+    QCOMPARE(w.boxes("Connection Error").size(), 0);
+
+    if (how == QLatin1String("disconnect")) {
+        QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    } else {
+        // The second request goes on as any: enabled, then opened once.
+        w.platform->setAutoComplete();
+        QVERIFY(w.platform->completeCreate());
+        QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
+        QCOMPARE(w.platform->count("connection.openAsync"), opensBefore + 1);
+        QCOMPARE(w.boxes("Connection Error").size(), 0);
+    }
 }
 
 QTEST_MAIN(TestConnection)

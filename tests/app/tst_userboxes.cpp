@@ -58,8 +58,8 @@ void TestUserBoxes::readTrueOnLinux_data()
         << missing << QByteArray() << "connect unpaired" << QStringList{bluetooth, connection}
         << "The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, "
            "then connect.";
-    QTest::newRow("Connect again before the first connection opens")
-        << missing << QByteArray() << "connect twice" << QStringList{bluetooth, connection}
+    QTest::newRow("an open with nothing enabled")
+        << missing << QByteArray() << "open nothing" << QStringList{bluetooth, connection}
         << "The connection was closed before it could be opened. Please try again.";
     QTest::newRow("adapter switched off")
         << missing << QByteArray() << "powered off" << QStringList{bluetooth, bluetooth} << "";
@@ -82,7 +82,7 @@ void TestUserBoxes::readTrueOnLinux()
     QFETCH(QString, last);
 
     // A phone the engine can reach, where the row needs one.
-    const bool reachable = then == QLatin1String("connect unpaired") || then == QLatin1String("connect twice");
+    const bool reachable = then == QLatin1String("connect unpaired") || then == QLatin1String("open nothing");
     const std::shared_ptr<FakeSinkPlatform> platform = reachable ? FakeSinkPlatform::create() : nullptr;
     if (platform)
         platform->setAutoComplete();
@@ -90,7 +90,11 @@ void TestUserBoxes::readTrueOnLinux()
     auto *agent = w.window->findChild<QBluetoothDeviceDiscoveryAgent *>();
     QVERIFY(agent);
     auto *sink = w.window->findChild<BluetoothA2DPSink *>();
-    if (then.startsWith(QLatin1String("connect"))) {
+    if (then == QLatin1String("open nothing")) {
+        // The window opens only what it enabled; the engine still answers a stray open.
+        sink->openConnection();
+        QTRY_COMPARE(w.catcher.boxes().size(), titles.size());
+    } else if (then.startsWith(QLatin1String("connect"))) {
         // Listed as classic discovery and the engine's watcher would list it.
         if (then != QLatin1String("connect nothing")) {
             const QBluetoothDeviceInfo phone(QBluetoothAddress(QStringLiteral("00:11:22:33:44:01")),
@@ -102,13 +106,6 @@ void TestUserBoxes::readTrueOnLinux()
         // Removed from the desktop's Bluetooth settings after Calyra listed it.
         if (then == QLatin1String("connect unpaired"))
             platform->refuseDevice(phoneId);
-        if (then == QLatin1String("connect twice")) {
-            // Pressed again while the first is ready but not yet opened, and BlueZ slow to answer.
-            QSignalSpy enabled(sink, &BluetoothA2DPSink::sinkEnabled);
-            w.invoke("connectSelectedDevice");
-            QVERIFY(enabled.wait());
-            platform->setCreateCompletion(FakeCompletion::later());
-        }
         w.invoke("connectSelectedDevice");
         if (reachable) // the engine's answer comes through the event loop
             QTRY_COMPARE(w.catcher.boxes().size(), titles.size());
