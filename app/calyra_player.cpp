@@ -11,6 +11,7 @@
 #include "sink/bluetootha2dpsink.h"
 #include "sink/phoneplayer.h"
 #include "sink/streamcodec.h"
+#include "update/updatenotificationbar.h"
 #include "widgets/animatedbutton.h"
 
 #include <QDebug>
@@ -107,14 +108,17 @@ void Calyra::showPhonePlayer()
 
     const QString line = connected ? nowPlayingText(phone.track) : QString();
     QLabel *label = ui->nowPlaying;
-    if (line != nowPlayingLine || label->isHidden() == !line.isEmpty()) {
+    // The update bar takes the line's place while it shows; the tray's tooltip keeps the line.
+    const bool barShown = updateNotificationBar && !updateNotificationBar->isHidden();
+    const bool shown = !line.isEmpty() && !barShown;
+    if (line != nowPlayingLine || label->isHidden() == shown) {
         nowPlayingLine = line;
         label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->contentsRect().width()));
         // A screen reader and the tooltip get the whole line; Qt reads a tooltip as markup only
         // when its first line looks like it, and that line is ours.
         label->setAccessibleName(line);
         label->setToolTip(line.isEmpty() ? QString() : tr("Now playing:") + QLatin1Char('\n') + line);
-        label->setVisible(!line.isEmpty());
+        label->setVisible(shown);
         applyTrayToolTip();
     }
 

@@ -39,6 +39,7 @@ void Calyra::onUpdateAvailable(const QString &newVersion, const QString &release
     latestReleaseNotesUrl = releaseNotesUrl;
     updateBar()->showUpdate(newVersion, releaseNotesUrl);
     setFixedHeight(heightWithBar);
+    showPhonePlayer();
 }
 
 void Calyra::showReleaseNotes(const QString &releaseNotesUrl)
@@ -103,4 +104,5 @@ void Calyra::onNoUpdateAvailable()
 void Calyra::onUpdateBarClosed()
 {
     setFixedHeight(heightWithoutBar);
+    showPhonePlayer();
 }

@@ -78,7 +78,7 @@ void TestForm::widgets_data()
     // Under the media buttons, as wide as they reach.
     row("volume", "QSlider", "frame_3", {60, 52, 191, 16});
     row("label_3", "QLabel", "centralwidget", {50, 140, 351, 31});
-    // Below the controls, above the update bar's strip, which covers it while the bar shows.
+    // Below the controls, where the update bar's strip lies: it steps aside while the bar shows.
     row("nowPlaying", "QLabel", "centralwidget", {30, 263, 384, 16});
     row("verticalLayoutWidget", "QWidget", "centralwidget", {10, 270, 421, 41});
     row("menubar", "QMenuBar", "Calyra", {0, 0, 444, 17});

@@ -3,6 +3,7 @@
 
 #include "sink/bluetootha2dpsink.h"
 #include "support/logcapture.h"
+#include "update/updatenotificationbar.h"
 #include "widgets/animatedbutton.h"
 
 #include <QAccessible>
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void nowPlaying_data();
     void nowPlaying();
     void nowPlayingHiddenUnlessConnected();
+    void nowPlayingMakesWayForTheUpdateBar();
     void longTitleIsElided();
     void glyphFollowsThePhone();
     void buttonsReachThePhone();
@@ -163,6 +165,33 @@ void TestPhonePlayer::nowPlayingHiddenUnlessConnected()
     QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
     QTRY_VERIFY(!nowPlaying->isVisible());
     QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Disconnected!"));
+}
+
+// The update bar's strip lies over the line's place: the line steps aside while the bar
+// shows, instead of showing cut under it, and the tray keeps it.
+void TestPhonePlayer::nowPlayingMakesWayForTheUpdateBar()
+{
+    DeviceWindow w;
+    w.window->show();
+    connectPixel(w);
+    w.player->setPhone(playing("Blue Monday", "New Order"));
+    QLabel *nowPlaying = label(w, "nowPlaying");
+    QTRY_VERIFY(nowPlaying->isVisible());
+
+    QVERIFY(QMetaObject::invokeMethod(w.window, "onUpdateAvailable", Q_ARG(QString, "9.9"),
+                                      Q_ARG(QString, "https://updates.calyra.app/Calyra/9.9.md")));
+    auto *bar = w.window->findChild<UpdateNotificationBar *>();
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY(!nowPlaying->isVisible());
+    QVERIFY(w.trayIcon()->toolTip().endsWith(QStringLiteral("Blue Monday — New Order")));
+    // A new track meanwhile does not bring it back.
+    w.player->setPhone(playing("Ceremony", "New Order"));
+    QTRY_VERIFY(w.trayIcon()->toolTip().endsWith(QStringLiteral("Ceremony — New Order")));
+    QVERIFY(!nowPlaying->isVisible());
+
+    Q_EMIT bar->closeClicked();
+    QVERIFY(nowPlaying->isVisible());
+    QCOMPARE(nowPlaying->text(), QStringLiteral("Ceremony — New Order"));
 }
 
 void TestPhonePlayer::longTitleIsElided()
