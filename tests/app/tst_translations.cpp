@@ -39,6 +39,14 @@ QStringList languages()
     return QString::fromLatin1(CALYRA_LANGUAGES).split(QLatin1Char(','));
 }
 
+// One row a catalogue, for the tests that take each language alone.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 QString catalogueName(const QString &language)
 {
     return QStringLiteral("Calyra_%1.ts").arg(language);
@@ -246,9 +254,7 @@ void TestTranslations::initTestCase()
 
 void TestTranslations::catalogues_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : languages())
-        QTest::newRow(qPrintable(language)) << language;
+    addLanguageRows();
 }
 
 void TestTranslations::catalogues()
@@ -316,9 +322,7 @@ void TestTranslations::windowInEachLanguage()
 
 void TestTranslations::pairingDialogInEachLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : languages())
-        QTest::newRow(qPrintable(language)) << language;
+    addLanguageRows();
 }
 
 // The dialog is not of fixed size: it must grow to what each state and question says.
