@@ -1,6 +1,5 @@
 // Connection control: turns the picked entry into a sink request and shows its progress.
 #include "app/calyra.h"
-
 #include "ui_calyra.h"
 
 #include "app/applog.h"

@@ -1,7 +1,6 @@
 // The device list: classic discovery fills the combo box, the sink engine's watcher fills
 // the A2DP device map that turns a picked name into the id the engine needs.
 #include "app/calyra.h"
-
 #include "ui_calyra.h"
 
 #include "app/applog.h"

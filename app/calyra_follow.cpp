@@ -2,7 +2,6 @@
 // lost link is reconnected, and a connection open at sleep is brought back after resume. What
 // the user asked for (Connect, Disconnect, another device, exit) always wins.
 #include "app/calyra.h"
-
 #include "ui_calyra.h"
 
 #include "app/applog.h"

@@ -1,5 +1,4 @@
 #include "app/calyra.h"
-
 #include "ui_calyra.h"
 
 #include "app/applog.h"

@@ -1,7 +1,6 @@
 // Pairing a new phone: the dialog is made when first opened; a phone paired in it is listed at
 // once and becomes the current entry, and the stream it then opens is taken as any other.
 #include "app/calyra.h"
-
 #include "ui_calyra.h"
 
 #include "app/applog.h"

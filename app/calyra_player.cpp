@@ -2,7 +2,6 @@
 // button, and the stream's codec and state in the status label's and the info button's tooltips.
 // Everything here reads what the engine last reported; nothing waits on the phone.
 #include "app/calyra.h"
-
 #include "ui_calyra.h"
 
 #include "app/applog.h"

@@ -1,7 +1,6 @@
 // The window's side of updating: what each check outcome shows, the bar and release notes,
 // and the hand-over to the installer's maintenance tool.
 #include "app/calyra.h"
-
 #include "ui_calyra.h"
 
 #include "app/applog.h"
