@@ -249,14 +249,7 @@ void BluezPhonePlayer::send(PhoneCommand command, CommandCompletion completion)
         return;
     }
     const auto call = QDBusMessage::createMethodCall(Bluez::Service, player, Bluez::PlayerInterface, phoneCommandName(command));
-    auto *pending = new QDBusPendingCallWatcher(m_bus->asyncCall(call, Bluez::PlayerCommandTimeoutMs), m_commands.get());
-    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_commands.get(), [pending, completion] {
-        pending->deleteLater();
-        const QDBusMessage reply = pending->reply();
-        completion(reply.type() == QDBusMessage::ReplyMessage
-                       ? PhoneCommandResult::success()
-                       : PhoneCommandResult::failure(reply.errorName(), reply.errorMessage()));
-    });
+    callPhone(call, Bluez::PlayerCommandTimeoutMs, std::move(completion));
 }
 
 void BluezPhonePlayer::setVolume(int level, CommandCompletion completion)
@@ -272,8 +265,13 @@ void BluezPhonePlayer::setVolume(int level, CommandCompletion completion)
     // BlueZ takes a uint16 and nothing else (InvalidArguments).
     call << TransportInterface << QStringLiteral("Volume")
          << QVariant::fromValue(QDBusVariant(QVariant::fromValue(ushort(qBound(0, level, PhoneVolume::Full)))));
-    auto *pending =
-        new QDBusPendingCallWatcher(m_bus->asyncCall(call, int(m_volumeTimeout.count())), m_commands.get());
+    callPhone(call, int(m_volumeTimeout.count()), std::move(completion));
+}
+
+// Asked without waiting; the completion hears whether BlueZ (and through it the phone) took it.
+void BluezPhonePlayer::callPhone(const QDBusMessage &call, int timeoutMs, CommandCompletion completion)
+{
+    auto *pending = new QDBusPendingCallWatcher(m_bus->asyncCall(call, timeoutMs), m_commands.get());
     QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_commands.get(), [pending, completion] {
         pending->deleteLater();
         const QDBusMessage reply = pending->reply();

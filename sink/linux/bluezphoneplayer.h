@@ -9,6 +9,7 @@
 #include <optional>
 
 class BluezObjects;
+class QDBusMessage;
 class BluezPlayerFollower;
 class QObject;
 
@@ -41,6 +42,7 @@ public:
 private:
     friend class BluezPlayerFollower;
     void report(const PhonePlayerState &state);
+    void callPhone(const QDBusMessage &call, int timeoutMs, CommandCompletion completion);
 
     std::optional<QDBusConnection> m_bus;
     // BlueZ's mirror, made at the first device followed.
