@@ -158,6 +158,7 @@ void BluetoothA2DPSink::dropConnection(const char *failureContext)
     if (connection->state() == SinkConnection::Opened)
         closeLater(*connection, failureContext);
     connection.reset();
+    connectionDeviceId.clear();
     openReported = false;
     followPhone({});
 }
@@ -183,9 +184,7 @@ void BluetoothA2DPSink::postState(const std::shared_ptr<HandOff> &handOff, const
         if (state == SinkConnection::Closed) {
             text = QStringLiteral("Closed");
             engine->openReported = false;
-            if (lost)
-                Q_EMIT engine->linkLost();
-            Q_EMIT engine->connectionClosed();
+            Q_EMIT engine->connectionClosed(lost ? SinkClose::LinkLost : SinkClose::StreamEnded);
         } else if (state == SinkConnection::Opened) {
             text = QStringLiteral("Opened");
             engine->reportOpened();
@@ -244,8 +243,13 @@ void BluetoothA2DPSink::startDeviceDiscovery()
                 // A failing read goes back to the platform as this handler's failure.
                 const QString id = device.id();
                 const QString name = device.name();
+                const QString address = device.address();
                 qCDebug(lcSink) << "Found A2DP device:" << name << "ID:" << id;
-                post(handOff, [id, name](BluetoothA2DPSink *engine) { Q_EMIT engine->deviceDiscovered(id, name); });
+                post(handOff, [id, name, address](BluetoothA2DPSink *engine) {
+                    if (!address.isEmpty())
+                        engine->deviceAddresses.insert(id, address);
+                    Q_EMIT engine->deviceDiscovered(id, name);
+                });
             });
 
         enumerationCompletedToken = deviceWatcher->addEnumerationCompleted([handOff = handOff](SinkDeviceWatcher &) {
@@ -374,6 +378,7 @@ bool BluetoothA2DPSink::adoptConnection(const QString &deviceId, const SinkAsync
 {
     result.check();
     connection = std::move(created);
+    connectionDeviceId = connection ? deviceId : QString();
     openReported = false;
     // The token belonged to the connection just replaced.
     stateChangedToken = 0;
@@ -477,7 +482,7 @@ void BluetoothA2DPSink::releaseConnection()
     try {
         qCDebug(lcSink) << "Releasing A2DP connection...";
         dropConnection(ReleaseFailure);
-        Q_EMIT connectionClosed();
+        Q_EMIT connectionClosed(SinkClose::Released);
         Q_EMIT stateChanged(QStringLiteral("Disconnected"));
         qCDebug(lcSink) << "Connection released successfully";
     } catch (const SinkPlatformError &error) {
@@ -490,7 +495,20 @@ bool BluetoothA2DPSink::takeConnection(const QString &deviceId, TakeCompletion d
     if (!runtimeInitialized)
         return false;
     try {
-        // Whatever is held is closed already (the caller takes a stream only then); it goes
+        // A held connection of the same device that follows the device's new stream by itself
+        // (the phone came back, or reopened its stream on a live link) is kept, never closed, and
+        // its open is reported once, by its own state report.
+        if (connection && connectionDeviceId == deviceId && connection->state() == SinkConnection::Opened) {
+            // A connection still being made is not wanted.
+            qCDebug(lcSink) << "The held connection follows the device's new stream:" << deviceId;
+            ++creationRequest;
+            post(handOff, [done = std::move(done)](BluetoothA2DPSink *) {
+                if (done)
+                    done(true);
+            });
+            return true;
+        }
+        // Whatever else is held is closed already (the caller takes a stream only then); it goes
         // without a report, so the new connection's state is the next thing receivers hear.
         if (connection)
             dropConnection(TakeFailure);

@@ -2,6 +2,7 @@
 
 #include "sink/phoneplayer.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,11 @@ struct SinkFailure
     bool notEnabled = false;
 };
 Q_DECLARE_METATYPE(SinkFailure)
+
+// Why the engine's connection closed: the engine let it go (a release, a new enable), the
+// phone ended its stream while its link stayed up (its user's choice), or the link itself went
+// (out of range, the adapter or the Bluetooth service gone).
+enum class SinkClose { Released, StreamEnded, LinkLost };
 
 class SinkPlatform;
 class SinkDeviceWatcher;
@@ -72,6 +78,12 @@ public:
     using VolumeCompletion = std::function<void(bool taken)>;
     void setPhoneVolume(int level, VolumeCompletion done);
 
+    // The device the held connection is for; empty while none is held.
+    QString heldDeviceId() const { return connectionDeviceId; }
+    // The address ("AA:BB:CC:DD:EE:FF") the platform gave for a device it reported; empty when
+    // it gave none or the device was not reported.
+    QString deviceAddress(const QString &deviceId) const { return deviceAddresses.value(deviceId); }
+
     // The player and stream of the phone the sink is for, as last reported (see phonePlayerChanged).
     PhonePlayerState phonePlayer() const { return playerState; }
 
@@ -82,7 +94,8 @@ Q_SIGNALS:
     // Once per connection: a second report of the same open (the open's completion and the
     // platform's state change both tell it) is not passed on.
     void connectionOpened();
-    void connectionClosed();
+    // Once per close, with why it closed.
+    void connectionClosed(SinkClose reason = SinkClose::Released);
     // Once per failure; failure carries the platform's reason for a refused open.
     void connectionError(QString error, SinkFailure failure = {});
     void stateChanged(QString state);
@@ -90,8 +103,6 @@ Q_SIGNALS:
     void deviceStreamOpened(QString deviceId, QString deviceName);
     // An adapter became usable or stopped being usable.
     void adapterChanged(bool usable);
-    // Emitted right before connectionClosed when the connection closed because its link went.
-    void linkLost();
     void phonePlayerChanged();
 
 private:
@@ -143,6 +154,9 @@ private:
     bool openReported = false;
 
     std::shared_ptr<SinkConnection> connection;
+    // The device the held connection is for.
+    QString connectionDeviceId;
+    QHash<QString, QString> deviceAddresses;
     std::shared_ptr<SinkDeviceWatcher> deviceWatcher;
     qint64 stateChangedToken = 0;
     qint64 deviceAddedToken = 0;

@@ -114,6 +114,8 @@ public:
     virtual ~SinkDeviceInformation() = default;
     virtual QString id() const = 0;   // accepted by SinkPlatform::tryCreateFromIdAsync
     virtual QString name() const = 0; // display name
+    // The device's Bluetooth address, "AA:BB:CC:DD:EE:FF"; empty where the platform cannot tell.
+    virtual QString address() const { return {}; }
 };
 
 class SinkDeviceWatcher

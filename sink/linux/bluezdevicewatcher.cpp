@@ -8,13 +8,18 @@ namespace {
 class BluezDeviceInformation final : public SinkDeviceInformation
 {
 public:
-    BluezDeviceInformation(QString id, QString name) : m_id(std::move(id)), m_name(std::move(name)) {}
+    BluezDeviceInformation(QString id, QString name, QString address = {})
+        : m_id(std::move(id)), m_name(std::move(name)), m_address(std::move(address))
+    {
+    }
     QString id() const override { return m_id; }
     QString name() const override { return m_name; }
+    QString address() const override { return m_address; }
 
 private:
     QString m_id;
     QString m_name;
+    QString m_address;
 };
 } // namespace
 
@@ -183,7 +188,8 @@ void BluezDeviceWatcher::consider(const QString &path)
     if (m_reported.contains(path) || !Bluez::isSuitableDevice(device))
         return;
     m_reported.insert(path);
-    const BluezDeviceInformation information(path, device.value(QStringLiteral("Alias")).toString());
+    const BluezDeviceInformation information(path, device.value(QStringLiteral("Alias")).toString(),
+                                             device.value(QStringLiteral("Address")).toString().toUpper());
     auto keepAlive = shared_from_this();
     m_added.raise([this, &information](const AddedHandler &handler) {
         Bluez::invokeHandler(handler, *this, information);

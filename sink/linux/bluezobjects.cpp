@@ -18,6 +18,8 @@ const QHash<QString, CheckedDBus::PropertyTypes> &propertyTypes()
          {{QStringLiteral("Paired"), QLatin1String("b")},
           {QStringLiteral("UUIDs"), QLatin1String("as")},
           {QStringLiteral("Alias"), QLatin1String("s")},
+          {QStringLiteral("Address"), QLatin1String("s")},
+          {QStringLiteral("Class"), QLatin1String("u")},
           {QStringLiteral("Adapter"), QLatin1String("o")},
           {QStringLiteral("Connected"), QLatin1String("b")}}},
         {Bluez::AdapterInterface,

@@ -129,8 +129,10 @@ namespace {
 class FakeDeviceInformation final : public SinkDeviceInformation
 {
 public:
-    FakeDeviceInformation(std::shared_ptr<FakeSinkJournal> journal, QString id, QString name)
-        : journal(std::move(journal)), m_id(std::move(id)), m_name(std::move(name)) {}
+    FakeDeviceInformation(std::shared_ptr<FakeSinkJournal> journal, QString id, QString name, QString address = {})
+        : journal(std::move(journal)), m_id(std::move(id)), m_name(std::move(name)), m_address(std::move(address))
+    {
+    }
 
     QString id() const override
     {
@@ -142,11 +144,14 @@ public:
         journal->record(QStringLiteral("device.name"));
         return m_name;
     }
+    // Not recorded: the address is read with the id and the name, never on its own.
+    QString address() const override { return m_address; }
 
 private:
     std::shared_ptr<FakeSinkJournal> journal;
     QString m_id;
     QString m_name;
+    QString m_address;
 };
 
 // What the engine owns: every call goes to the shared fake.
@@ -261,8 +266,14 @@ SinkDeviceWatcher::Status FakeDeviceWatcher::status() const
 
 void FakeDeviceWatcher::raiseAdded(const QString &id, const QString &name, FakeDelivery delivery)
 {
+    raiseAdded(id, name, QString(), delivery);
+}
+
+void FakeDeviceWatcher::raiseAdded(const QString &id, const QString &name, const QString &address,
+                                   FakeDelivery delivery)
+{
     std::vector<AddedHandler> targets = added.snapshot();
-    auto device = std::make_shared<FakeDeviceInformation>(journal, id, name);
+    auto device = std::make_shared<FakeDeviceInformation>(journal, id, name, address);
     journal->deliver(delivery, [self = shared_from_this(), targets = std::move(targets), device] {
         for (const AddedHandler &handler : targets)
             self->journal->deliver(FakeDelivery::CallingThread, [&] { handler(*self, *device); });

@@ -147,6 +147,9 @@ public:
 
     // Raise to every handler subscribed at this moment.
     void raiseAdded(const QString &id, const QString &name, FakeDelivery delivery = FakeDelivery::CallingThread);
+    // A device whose platform gives its address.
+    void raiseAdded(const QString &id, const QString &name, const QString &address,
+                    FakeDelivery delivery = FakeDelivery::CallingThread);
     // Also moves a Started watcher to EnumerationCompleted.
     void raiseEnumerationCompleted(FakeDelivery delivery = FakeDelivery::CallingThread);
     // The phone opened its stream by itself.

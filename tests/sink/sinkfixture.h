@@ -35,8 +35,22 @@ public:
                 direct);
         connect(sink, &BluetoothA2DPSink::connectionOpened, this,
                 [record] { record(QStringLiteral("connectionOpened")); }, direct);
+        // A release reads plainly; a close the platform reported says why.
         connect(sink, &BluetoothA2DPSink::connectionClosed, this,
-                [record] { record(QStringLiteral("connectionClosed")); }, direct);
+                [record](SinkClose reason) {
+                    switch (reason) {
+                    case SinkClose::Released:
+                        record(QStringLiteral("connectionClosed"));
+                        break;
+                    case SinkClose::StreamEnded:
+                        record(QStringLiteral("connectionClosed(stream ended)"));
+                        break;
+                    case SinkClose::LinkLost:
+                        record(QStringLiteral("connectionClosed(link lost)"));
+                        break;
+                    }
+                },
+                direct);
         // What the failure says beyond the text follows it, when it says anything: a refused
         // open's reason and whether it was under way, that the platform cannot be reached, or that
         // nothing was held to open.
@@ -61,7 +75,6 @@ public:
                 direct);
         connect(sink, &BluetoothA2DPSink::adapterChanged, this,
                 [record](bool usable) { record(QStringLiteral("adapterChanged(%1)").arg(boolText(usable))); }, direct);
-        connect(sink, &BluetoothA2DPSink::linkLost, this, [record] { record(QStringLiteral("linkLost")); }, direct);
         connect(sink, &BluetoothA2DPSink::phonePlayerChanged, this,
                 [record] { record(QStringLiteral("phonePlayerChanged")); }, direct);
     }

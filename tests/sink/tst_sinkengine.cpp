@@ -349,8 +349,8 @@ void TestSinkEngine::stateChange_data()
         QStringList signalEntries;
         QString text;
     } states[] = {
-        {SinkConnection::Closed, false, {"connectionClosed", "stateChanged(Closed)"}, "Closed"},
-        {SinkConnection::Closed, true, {"linkLost", "connectionClosed", "stateChanged(Closed)"}, "Closed"},
+        {SinkConnection::Closed, false, {"connectionClosed(stream ended)", "stateChanged(Closed)"}, "Closed"},
+        {SinkConnection::Closed, true, {"connectionClosed(link lost)", "stateChanged(Closed)"}, "Closed"},
         {SinkConnection::Opened, false, {"connectionOpened", "stateChanged(Opened)"}, "Opened"},
         {5, false, {"stateChanged(Unknown)"}, "Unknown"},
     };
@@ -413,7 +413,7 @@ void TestSinkEngine::openReportedTwice()
     connection->raiseStateChanged(SinkConnection::Opened, FakeDelivery::WorkerThread);
     QTRY_COMPARE(f.signalEntries().size(), 4);
     QCOMPARE(f.signalEntries(),
-             (QStringList{"connectionClosed", "stateChanged(Closed)", "connectionOpened", "stateChanged(Opened)"}));
+             (QStringList{"connectionClosed(stream ended)", "stateChanged(Closed)", "connectionOpened", "stateChanged(Opened)"}));
 }
 
 void TestSinkEngine::creationCompletesLater_data()
@@ -538,7 +538,7 @@ void TestSinkEngine::takeConnection_data()
     QTest::newRow("stream open") << true << false << FakeCompletion::succeeded() << opened;
     QTest::newRow("stream open, made later") << true << false << FakeCompletion::later() << opened;
     QTest::newRow("stream closed meanwhile") << false << false << FakeCompletion::succeeded()
-                                             << QStringList{"connectionClosed", "stateChanged(Closed)"};
+                                             << QStringList{"connectionClosed(stream ended)", "stateChanged(Closed)"};
     QTest::newRow("nothing to follow") << true << true << FakeCompletion::succeeded() << QStringList{};
     QTest::newRow("nothing to follow, later") << true << true << FakeCompletion::later() << QStringList{};
 }
@@ -585,7 +585,7 @@ void TestSinkEngine::takeConnection()
     // Followed from then on, and released like any other.
     f.forget();
     f.platform->connection()->raiseClosed(SinkConnection::CloseReason::LinkLost, FakeDelivery::WorkerThread);
-    QTRY_COMPARE(f.signalEntries(), (QStringList{"linkLost", "connectionClosed", "stateChanged(Closed)"}));
+    QTRY_COMPARE(f.signalEntries(), (QStringList{"connectionClosed(link lost)", "stateChanged(Closed)"}));
     f.platform->connection()->setState(SinkConnection::Opened);
     f.forget();
     f.sink->releaseConnection();
