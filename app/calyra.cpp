@@ -25,8 +25,9 @@ Calyra::Calyra(QWidget *parent) : Calyra(PlatformServices::defaults(), parent) {
 Calyra::Calyra(PlatformServices services, QWidget *parent)
     : QMainWindow(parent), services(PlatformServices::completed(std::move(services))), ui(new Ui::Calyra)
 {
-    // appendDevice is also invoked through the meta-object.
+    // appendDevice is also invoked through the meta-object, and both travel through queued connections.
     qRegisterMetaType<QBluetoothDeviceInfo>();
+    qRegisterMetaType<QBluetoothAddress>();
     StartupTimeline::mark("services");
 
     updateChecker = new UpdateChecker(this->services.updateManifestUrl, this, DownloadLimits::manifest(),
@@ -72,13 +73,9 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     sink = this->services.makeSink(this);
     connect(sink, &BluetoothA2DPSink::deviceDiscovered, this, &Calyra::onA2DPDeviceDiscovered);
     connect(sink, &BluetoothA2DPSink::discoveryCompleted, this, &Calyra::onA2DPDiscoveryCompleted);
-    connect(sink, &BluetoothA2DPSink::sinkEnabled, this, &Calyra::onSinkEnabled);
-    connect(sink, &BluetoothA2DPSink::connectionOpened, this, &Calyra::onConnectionOpened);
-    connect(sink, &BluetoothA2DPSink::connectionClosed, this, &Calyra::onConnectionClosed);
-    connect(sink, &BluetoothA2DPSink::connectionError, this, &Calyra::onConnectionError);
     connect(sink, &BluetoothA2DPSink::stateChanged, this, &Calyra::onSinkStateChanged);
     StartupTimeline::mark("engine");
-    setUpFollowing();
+    setUpConnection();
     StartupTimeline::mark("reconnector-and-sleep-monitor");
     connect(sink, &BluetoothA2DPSink::phonePlayerChanged, this, &Calyra::onPhonePlayerChanged);
     phonePlayerTimer = new QTimer(this);
@@ -91,12 +88,13 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     streamPendingTimer->setInterval(this->services.delays.streamPending);
     connect(streamPendingTimer, &QTimer::timeout, this, &Calyra::onStreamPendingTooLong);
 
-    discoveryAgent = new QBluetoothDeviceDiscoveryAgent(this);
-    // Queued: BlueZ reports the devices it already knows from inside start(), which runs before
-    // the settings are loaded; the filter and the saved device must apply to those too.
-    connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &Calyra::appendDevice,
-            Qt::QueuedConnection);
-    connect(discoveryAgent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this, &Calyra::onDiscoveryError);
+    discoveryAgent = this->services.makeDeviceDiscovery(this);
+    // Queued: devices reported while the constructor runs must meet the loaded settings (the
+    // filter and the saved device); the discovery reports from the event loop anyway.
+    connect(discoveryAgent, &DeviceDiscovery::deviceDiscovered, this, &Calyra::appendDevice, Qt::QueuedConnection);
+    connect(discoveryAgent, &DeviceDiscovery::deviceRemoved, this, &Calyra::onDeviceRemoved, Qt::QueuedConnection);
+    connect(discoveryAgent, &DeviceDiscovery::errorOccurred, this, &Calyra::onDiscoveryError);
+    connect(discoveryAgent, &DeviceDiscovery::unresponsive, this, &Calyra::onBluetoothUnresponsive);
     StartupTimeline::mark("bluetooth-agent");
 
     startDiscovery();

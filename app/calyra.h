@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/connectionstatus.h"
+#include "app/phonedirectory.h"
 #include "app/platformservices.h"
 #include "widgets/qtcompat.h"
+#include "sink/devicediscovery.h"
 #include "sink/phonepairing.h"
 
 #include <QBluetoothAddress>
-#include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
 #include <QList>
 #include <QMainWindow>
@@ -28,9 +29,8 @@ QT_END_NAMESPACE
 class AudioSessionManager;
 class BluetoothA2DPSink;
 class PairingDialog;
+class PhoneConnection;
 struct SinkFailure;
-class Reconnector;
-class SleepMonitor;
 class StartupHelp;
 class UpdateChecker;
 class UpdateNotificationBar;
@@ -89,6 +89,8 @@ private:
 
     // device list (calyra_devices.cpp)
     void onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error);
+    // Bluetooth has not answered in time: said once, in the list itself.
+    void onBluetoothUnresponsive();
     // The box that says the Bluetooth service or an adapter is missing, and what to do; once.
     void tellBluetoothMissing();
     void onCompatibilityToggled(bool checked);
@@ -97,37 +99,27 @@ private:
     void setCompatibilityTip(bool atStartUp);
     void showInfoTooltip();
     void dumpCurrentDevice();
-    // The device behind a list entry and back. Devices of the same name are told apart by the
-    // address in the device id; an id without one is matched by the name the watcher gave.
+    // A listed device is no longer paired (removed in the desktop's settings, say).
+    void onDeviceRemoved(const QBluetoothAddress &address);
+    // The device behind a list entry and back, joined by the directory.
     QString deviceIdForEntry(int index) const;
     int entryForDeviceId(const QString &deviceId) const;
     // The device's own name behind a list entry, without the kind suffix the list adds; empty without an entry.
     QString entryDeviceName(int index) const;
 
-    // connection and status (calyra_connection.cpp)
-    void onSinkEnabled();
-    void onConnectionOpened();
-    void onConnectionClosed();
-    void onConnectionError(const QString &error, const SinkFailure &failure);
+    // connection and status (calyra_connection.cpp): the connection's owner decides, the
+    // window shows.
+    void setUpConnection();
+    // The one place that shows the connection's state: the label, the buttons, the tray, the
+    // now-playing line and the volume.
+    void showConnectionState(ConnectionState state);
+    void onConnectionFailed(const QString &error, const SinkFailure &failure, bool whileOpening);
     void onSinkStateChanged(const QString &state);
-    // The one way the state changes: the status label, its colour and the tray tooltip follow it.
-    void setConnectionState(ConnectionState state);
-    void checkConnectedName(const QString &name, const QBluetoothAddress &address, bool checkAgain);
-    void labelAudioSession(const QString &displayName, const QString &iconPath);
-    // The name check and the stream labelling that follow every connection the window makes or
-    // takes; entry: the device's list entry, or -1 when it has none.
-    void followConnection(const QString &name, int entry);
-
-    // following the phone: connections it makes, lost links, sleep (calyra_follow.cpp)
-    void setUpFollowing();
-    void onDeviceStreamOpened(const QString &deviceId, const QString &deviceName);
-    void onLinkLost();
     void onDevicePicked(int index);
-    void attemptReconnection(const QString &deviceId);
-    void onReconnectionGaveUp();
-    void showReconnecting();
-    // The followed device's own name: its entry's, else the watcher's.
-    QString followedDeviceName() const;
+    void labelAudioSession(const QString &displayName, const QString &iconPath);
+    // Labels the stream of a connection the window makes or takes, by the name its request used.
+    void followConnection(const QString &name);
+    ConnectionState connectionState() const;
 
     // tray and connect-on-launch menus (calyra_tray.cpp)
     void onStartMinimizedToggled(bool checked);
@@ -182,7 +174,7 @@ private:
     // Made when first shown.
     StartupHelp *startupHelp = nullptr;
     Ui::Calyra *ui = nullptr;
-    QBluetoothDeviceDiscoveryAgent *discoveryAgent = nullptr;
+    DeviceDiscovery *discoveryAgent = nullptr;
     AudioSessionManager *audioSessionManager = nullptr;
     QBluetoothAddress autoConnectAddress;
     QSystemTrayIcon *trayIcon = nullptr;
@@ -190,19 +182,16 @@ private:
     bool maximizeBluetoothCompatability = false;
     bool startMinimized = false;
     bool connectAutomatically = false;
-    ConnectionState connectionState = ConnectionState::Disconnected;
-    QString connectedDeviceName;
-    // The address of the entry recorded with connectedDeviceName: the tray ticks that entry only,
-    // not every namesake. Null when the device had no entry.
-    QBluetoothAddress connectedDeviceAddress;
     BluetoothA2DPSink *sink = nullptr;
+    // The one owner of the connection; made with the engine.
+    PhoneConnection *phoneConnection = nullptr;
     QList<QBluetoothDeviceInfo> discoveredDevices;
     QList<QAction *> trayDeviceActions;
     QList<QAction *> trayAutoConnectActions;
     QList<QAction *> autoConnectActions;
     QMap<QString, QString> a2dpDevices;
-    // Every device the watcher reported, by id: a2dpDevices keeps only the last id of a name.
-    QMap<QString, QString> a2dpDeviceNames;
+    // Every device the engine reported, joined to the list's entries by address.
+    PhoneDirectory directory;
     bool windowShown = false;
     // The box about a missing Bluetooth service or adapter has been shown.
     bool bluetoothMissingTold = false;
@@ -215,8 +204,6 @@ private:
     QString latestVersion;
     bool manualUpdateCheck = false;
     int connectOnLaunchHoverCount = 0;
-    Reconnector *reconnector = nullptr;
-    SleepMonitor *sleepMonitor = nullptr;
     // Submenus, fixed entries and separators of the current tray build (the device entries are in the lists above).
     QList<QObject *> trayBuildObjects;
     // The info button's own tooltip (the device filter); the stream details follow it.

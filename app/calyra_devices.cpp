@@ -1,5 +1,5 @@
-// The device list: classic discovery fills the combo box, the sink engine's watcher fills
-// the A2DP device map that turns a picked name into the id the engine needs.
+// The device list: the paired devices fill the combo box, the sink engine's watcher fills the
+// directory that turns a picked entry into the id the engine needs.
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
@@ -11,7 +11,6 @@
 #include <QBluetoothLocalDevice>
 #include <QDebug>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QToolTip>
 
@@ -24,23 +23,6 @@ const char compatibilityOnTip[] = QT_TRANSLATE_NOOP("Calyra",
 const char compatibilityOffTip[] = QT_TRANSLATE_NOOP("Calyra",
     "Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices.");
 
-// Device ids carry the device's address as twelve hex digits, bare or with one separator
-// between the bytes (BlueZ: /org/bluez/hci0/dev_A4_C3_F0_12_34_56). An id may hold other
-// runs of twelve digits (a class GUID's last part), so every one found is a candidate.
-QList<QBluetoothAddress> addressesInDeviceId(const QString &deviceId)
-{
-    static const QRegularExpression address(QStringLiteral(
-        "(?<![0-9A-Fa-f])([0-9A-Fa-f]{2})([_:-]?)([0-9A-Fa-f]{2})\\2([0-9A-Fa-f]{2})\\2"
-        "([0-9A-Fa-f]{2})\\2([0-9A-Fa-f]{2})\\2([0-9A-Fa-f]{2})(?![0-9A-Fa-f])"));
-    QList<QBluetoothAddress> addresses;
-    for (const QRegularExpressionMatch &match : address.globalMatch(deviceId)) {
-        QStringList bytes;
-        for (const int group : {1, 3, 4, 5, 6, 7})
-            bytes << match.captured(group);
-        addresses << QBluetoothAddress(bytes.join(QLatin1Char(':')));
-    }
-    return addresses;
-}
 } // namespace
 
 QString Calyra::entryDeviceName(int index) const
@@ -54,24 +36,13 @@ QString Calyra::deviceIdForEntry(int index) const
 {
     if (index < 0 || index >= ui->deviceComboBox->count())
         return {};
-    const auto info = ui->deviceComboBox->itemData(index, Qt::UserRole).value<QBluetoothDeviceInfo>();
-    for (auto it = a2dpDeviceNames.cbegin(); it != a2dpDeviceNames.cend(); ++it) {
-        if (it.value() == info.name() && addressesInDeviceId(it.key()).contains(info.address()))
-            return it.key();
-    }
-    // An id that names no address cannot be told from another device's: the name decides.
-    const QString byName = a2dpDevices.value(info.name());
-    return addressesInDeviceId(byName).isEmpty() ? byName : QString();
+    return directory.deviceId(ui->deviceComboBox->itemData(index, Qt::UserRole).value<QBluetoothDeviceInfo>());
 }
 
 int Calyra::entryForDeviceId(const QString &deviceId) const
 {
-    const QList<QBluetoothAddress> addresses = addressesInDeviceId(deviceId);
-    const QString reportedName = a2dpDeviceNames.value(deviceId);
     for (int i = 0; i < ui->deviceComboBox->count(); ++i) {
-        const auto info = ui->deviceComboBox->itemData(i, Qt::UserRole).value<QBluetoothDeviceInfo>();
-        if (addresses.isEmpty() ? !reportedName.isEmpty() && info.name() == reportedName
-                                : addresses.contains(info.address()))
+        if (directory.matches(ui->deviceComboBox->itemData(i, Qt::UserRole).value<QBluetoothDeviceInfo>(), deviceId))
             return i;
     }
     return -1;
@@ -82,7 +53,7 @@ void Calyra::startDiscovery()
     ui->deviceComboBox->clear();
     discoveredDevices.clear();
     a2dpDevices.clear();
-    a2dpDeviceNames.clear();
+    directory.clear();
 
     if (discoveryAgent) {
         discoveryAgent->stop();
@@ -141,12 +112,32 @@ void Calyra::onA2DPDeviceDiscovered(const QString &deviceId, const QString &devi
 {
     qCDebug(lcApp) << "A2DP device discovered:" << deviceName << "with ID:" << deviceId;
     a2dpDevices.insert(deviceName, deviceId);
-    a2dpDeviceNames.insert(deviceId, deviceName);
+    directory.add(deviceId, deviceName, sink ? sink->deviceAddress(deviceId) : QString());
 }
 
 void Calyra::onA2DPDiscoveryCompleted()
 {
     qCDebug(lcApp) << "A2DP discovery completed. Found" << a2dpDevices.size() << "devices!";
+}
+
+void Calyra::onDeviceRemoved(const QBluetoothAddress &address)
+{
+    for (int i = int(discoveredDevices.size()) - 1; i >= 0; --i) {
+        if (discoveredDevices.at(i).address() != address)
+            continue;
+        qCDebug(lcApp) << "Device no longer paired:" << discoveredDevices.at(i).name();
+        discoveredDevices.removeAt(i);
+        ui->deviceComboBox->removeItem(i);
+    }
+    updateAutoConnectMenu();
+    updateTrayContext();
+}
+
+void Calyra::onBluetoothUnresponsive()
+{
+    qCWarning(lcApp) << "Bluetooth does not answer";
+    ui->deviceComboBox->setPlaceholderText(
+        tr("Bluetooth is not answering. The list fills in when it does."));
 }
 
 void Calyra::deviceComboChanged(int)
@@ -214,8 +205,9 @@ void Calyra::dumpCurrentDevice()
 {
     const auto info = ui->deviceComboBox->currentData(Qt::UserRole).value<QBluetoothDeviceInfo>();
     qCDebug(lcApp) << "name: " << info.name();
-    QBluetoothLocalDevice localDevice;
-    qCDebug(lcApp) << "state: " << localDevice.pairingStatus(info.address());
+    // Every listed device is paired; asking the adapter would make the window wait on it.
+    qCDebug(lcApp) << "state: "
+                   << (info.isValid() ? QBluetoothLocalDevice::Paired : QBluetoothLocalDevice::Unpaired);
     qCDebug(lcApp) << "address:" << info.address();
 
     updateTrayContext();

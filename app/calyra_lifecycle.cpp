@@ -4,7 +4,7 @@
 #include "app/applog.h"
 #include "app/desktopsession.h"
 #include "app/pairingdialog.h"
-#include "app/reconnector.h"
+#include "app/phoneconnection.h"
 #include "app/startuptimeline.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
@@ -20,6 +20,7 @@ Calyra::~Calyra()
         sink->stopDeviceDiscovery();
         sink->deleteLater();
         sink = nullptr;
+        phoneConnection->forgetSink();
     }
     if (discoveryAgent) {
         discoveryAgent->stop();
@@ -27,7 +28,7 @@ Calyra::~Calyra()
         discoveryAgent = nullptr;
     }
     // With the engine gone this only tidies the tray menu, but it keeps the buttons' story consistent.
-    if (connectionState == ConnectionState::Connected)
+    if (connectionState() == ConnectionState::Connected)
         ui->disconnect->click();
     delete ui;
     ui = nullptr;
@@ -107,9 +108,7 @@ void Calyra::exitApp()
     }
 
     // Exit is the user's choice: nothing is reconnected after it.
-    reconnector->stop();
-    if (sink)
-        sink->releaseConnection();
+    phoneConnection->disconnect();
     // The phone and the settings are let go: a launch from now on (the update's restart) starts afresh.
     if (services.session)
         services.session->release();
@@ -128,6 +127,7 @@ void Calyra::exitApp()
         sink->stopDeviceDiscovery();
         sink->deleteLater();
         sink = nullptr;
+        phoneConnection->forgetSink();
     }
 
     trayIcon->setVisible(false);

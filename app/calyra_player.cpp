@@ -103,7 +103,7 @@ void Calyra::onStreamPendingTooLong()
 void Calyra::showPhonePlayer()
 {
     const PhonePlayerState phone = sink ? sink->phonePlayer() : PhonePlayerState();
-    const bool connected = connectionState == ConnectionState::Connected;
+    const bool connected = connectionState() == ConnectionState::Connected;
 
     const QString line = connected ? nowPlayingText(phone.track) : QString();
     QLabel *label = ui->nowPlaying;

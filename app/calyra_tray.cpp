@@ -9,6 +9,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/phoneconnection.h"
 #include "app/shownname.h"
 
 #include <QAction>
@@ -38,9 +39,10 @@ bool Calyra::isConnectOnLaunchEntry(int index) const
 bool Calyra::isConnectedEntry(int index) const
 {
     const auto info = ui->deviceComboBox->itemData(index, Qt::UserRole).value<QBluetoothDeviceInfo>();
-    // A device recorded without an entry is known by the name its request used.
-    return connectedDeviceAddress.isNull() ? info.name() == connectedDeviceName
-                                           : info.address() == connectedDeviceAddress;
+    const QString deviceId = phoneConnection->connectedDeviceId();
+    // A device the engine no longer lists is known by the name its request used.
+    return directory.knows(deviceId) ? directory.matches(info, deviceId)
+                                     : info.name() == phoneConnection->connectedDeviceName();
 }
 
 void Calyra::retireTrayBuild()
@@ -63,7 +65,7 @@ void Calyra::updateTrayContext()
 
     retireTrayBuild();
 
-    const bool connected = connectionState == ConnectionState::Connected;
+    const bool connected = connectionState() == ConnectionState::Connected;
 
     auto *connectMenu = new QMenu(tr("Connect"), trayMenu);
     auto *settingsMenu = new QMenu(tr("Settings"), trayMenu);
@@ -78,7 +80,7 @@ void Calyra::updateTrayContext()
 
         auto *deviceAction = new QAction(plainEntryText(text), connectMenu);
         deviceAction->setCheckable(true);
-        deviceAction->setChecked(connected && !connectedDeviceName.isEmpty() && isConnectedEntry(i));
+        deviceAction->setChecked(connected && !phoneConnection->connectedDeviceName().isEmpty() && isConnectedEntry(i));
         connect(
             deviceAction, &QAction::triggered, this,
             [this, i] {
@@ -102,7 +104,7 @@ void Calyra::updateTrayContext()
     connect(pairAction, &QAction::triggered, this, &Calyra::openPairing, Qt::QueuedConnection);
 
     auto *disconnectAction = new QAction(tr("Disconnect"), trayMenu);
-    disconnectAction->setEnabled(connectionState != ConnectionState::Disconnected);
+    disconnectAction->setEnabled(connectionState() != ConnectionState::Disconnected);
     // Through the button, which Qt does not click while it is disabled.
     connect(disconnectAction, &QAction::triggered, ui->disconnect, &QAbstractButton::click, Qt::QueuedConnection);
 
@@ -147,14 +149,14 @@ void Calyra::updateTrayContext()
 
 QString Calyra::trayStatusText() const
 {
-    switch (connectionState) {
+    switch (connectionState()) {
     case ConnectionState::Disconnected:
     case ConnectionState::Reconnecting:
-        return connectionStateText(connectionState);
+        return connectionStateText(connectionState());
     case ConnectionState::Connected:
         // A received name only ever follows the fixed first line, and Qt looks for markup in
         // the first line alone, so the tooltip always shows as plain text.
-        return tr("Connected to:") + QLatin1Char('\n') + shownDeviceName(connectedDeviceName);
+        return tr("Connected to:") + QLatin1Char('\n') + shownDeviceName(phoneConnection->connectedDeviceName());
     case ConnectionState::Connecting:
     case ConnectionState::SinkEnabled:
     case ConnectionState::Error:

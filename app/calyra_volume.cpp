@@ -117,7 +117,7 @@ void Calyra::showVolume()
         tip = tr("Volume: %1%").arg(percent);
     } else {
         const bool streaming =
-            sink && sink->phonePlayer().hasStream && connectionState == ConnectionState::Connected;
+            sink && sink->phonePlayer().hasStream && connectionState() == ConnectionState::Connected;
         tip = streaming ? tr("Volume: this phone does not let the PC set its volume")
                         : tr("Volume: no phone is streaming to this PC");
     }

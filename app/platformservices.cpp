@@ -5,6 +5,7 @@
 
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
+#include "sink/devicediscovery.h"
 #include "sink/phonepairing.h"
 #include "sink/sleepmonitor.h"
 
@@ -20,6 +21,9 @@ PlatformServices PlatformServices::defaults()
     };
     services.makeSleepMonitor = [](QObject *parent) { return createDefaultSleepMonitor(parent); };
     services.makePhonePairing = [](QObject *parent) { return createDefaultPhonePairing(parent); };
+    services.makeDeviceDiscovery = [bound = services.delays.bluetoothAnswer](QObject *parent) {
+        return createDefaultDeviceDiscovery(bound, parent);
+    };
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return services;
 }
@@ -35,6 +39,12 @@ PlatformServices PlatformServices::completed(PlatformServices services)
         services.makeSleepMonitor = std::move(fallback.makeSleepMonitor);
     if (!services.makePhonePairing)
         services.makePhonePairing = std::move(fallback.makePhonePairing);
+    // Bounded by the delays these services were given.
+    if (!services.makeDeviceDiscovery) {
+        services.makeDeviceDiscovery = [bound = services.delays.bluetoothAnswer](QObject *parent) {
+            return createDefaultDeviceDiscovery(bound, parent);
+        };
+    }
     if (!services.systemTrayAvailable)
         services.systemTrayAvailable = std::move(fallback.systemTrayAvailable);
     if (services.executableDirectory.isEmpty())

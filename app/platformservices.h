@@ -9,6 +9,7 @@
 
 class AudioSessionManager;
 class BluetoothA2DPSink;
+class DeviceDiscovery;
 class SleepMonitor;
 class DesktopIntegration;
 class DesktopSession;
@@ -22,6 +23,8 @@ struct PlatformServices
     std::function<BluetoothA2DPSink *(QObject *parent)> makeSink;
     std::function<AudioSessionManager *(QObject *parent)> makeAudioSessionManager;
     std::function<SleepMonitor *(QObject *parent)> makeSleepMonitor;
+    // The paired devices for the list, and the adapter's state.
+    std::function<DeviceDiscovery *(QObject *parent)> makeDeviceDiscovery;
     // Called when the pairing dialog first opens.
     std::function<PhonePairing *(QObject *parent)> makePhonePairing;
     // Stands in for the executable's directory (settings file, maintenance tool); empty: the real one.

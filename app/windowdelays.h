@@ -34,6 +34,8 @@ struct WindowDelays
     ms phonePlayerReports{16};
     // How long the phone's stream may stay pending before the window says no sound server takes it.
     ms streamPending{5000};
+    // How long Bluetooth may take to answer the listing of its devices before the window says so.
+    ms bluetoothAnswer{5000};
     // The least time between two volume writes to the phone: at most ten a second.
     ms volumeWriteGap{100};
 };

@@ -1,5 +1,6 @@
 // The backends of a Linux build: BlueZ over the system bus, media keys through XTest or uinput,
 // sleep through logind, the phone's player and pairing through BlueZ.
+#include "sink/linux/bluezdevicediscovery.h"
 #include "sink/linux/bluezphonepairing.h"
 #include "sink/linux/bluezphoneplayer.h"
 #include "sink/linux/bluezsinkplatform.h"
@@ -29,4 +30,9 @@ std::unique_ptr<PhonePlayer> createDefaultPhonePlayer()
 PhonePairing *createDefaultPhonePairing(QObject *parent)
 {
     return new BluezPhonePairing(parent);
+}
+
+DeviceDiscovery *createDefaultDeviceDiscovery(std::chrono::milliseconds answerBound, QObject *parent)
+{
+    return new BluezDeviceDiscovery(QDBusConnection::systemBus(), answerBound, parent);
 }

@@ -26,3 +26,8 @@ PhonePairing *createDefaultPhonePairing(QObject *parent)
 {
     return new NullPhonePairing(parent);
 }
+
+DeviceDiscovery *createDefaultDeviceDiscovery(std::chrono::milliseconds, QObject *parent)
+{
+    return new NullDeviceDiscovery(parent);
+}

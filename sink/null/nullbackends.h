@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sink/devicediscovery.h"
 #include "sink/mediakeyinjector.h"
 #include "sink/phonepairing.h"
 #include "sink/sleepmonitor.h"
@@ -62,4 +63,14 @@ public:
 
 private:
     State m_state = State::Stopped;
+};
+
+// A system without a Bluetooth service: lists nothing.
+class NullDeviceDiscovery final : public DeviceDiscovery
+{
+public:
+    using DeviceDiscovery::DeviceDiscovery;
+    void start() override { QMetaObject::invokeMethod(this, &DeviceDiscovery::finished, Qt::QueuedConnection); }
+    void stop() override {}
+    Adapter adapter() const override { return Adapter::Missing; }
 };

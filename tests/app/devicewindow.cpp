@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +130,7 @@ DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &dela
         ++pairingsMade;
         return pairing = new FakePhonePairing(parent);
     };
+    services.makeDeviceDiscovery = [this](QObject *parent) { return discovery = new FakeDeviceDiscovery(parent); };
     services.desktop = std::make_shared<SchemedDesktop>(dir.path(), scheme);
     services.makeSink = [this](QObject *parent) {
         return new BluetoothA2DPSink(platform->share(), keys->share(), player->share(), parent);
@@ -184,10 +186,19 @@ void DeviceWindow::append(const QBluetoothDeviceInfo &info)
     QVERIFY(QMetaObject::invokeMethod(window, "appendDevice", Q_ARG(QBluetoothDeviceInfo, info)));
 }
 
-void DeviceWindow::reportA2DP(const QString &deviceId, const QString &deviceName)
+void DeviceWindow::reportA2DP(const QString &deviceId, const QString &deviceName, const QString &address)
 {
-    QVERIFY(QMetaObject::invokeMethod(window, "onA2DPDeviceDiscovered", Q_ARG(QString, deviceId),
-                                      Q_ARG(QString, deviceName)));
+    if (address.isEmpty()) {
+        QVERIFY(QMetaObject::invokeMethod(window, "onA2DPDeviceDiscovered", Q_ARG(QString, deviceId),
+                                          Q_ARG(QString, deviceName)));
+        return;
+    }
+    // Through the engine, which keeps the address its platform gave.
+    const auto watcher = platform->watcher();
+    QVERIFY(watcher);
+    QSignalSpy reported(window->findChild<BluetoothA2DPSink *>(), &BluetoothA2DPSink::deviceDiscovered);
+    watcher->raiseAdded(deviceId, deviceName, address);
+    QVERIFY(reported.wait());
 }
 
 void DeviceWindow::invoke(const char *slot)

@@ -10,6 +10,7 @@
 
 #include "app/calyra.h"
 #include "app/windowdelays.h"
+#include "doubles/fakedevicediscovery.h"
 #include "doubles/fakemediakeyinjector.h"
 #include "doubles/fakephonepairing.h"
 #include "doubles/fakephoneplayer.h"
@@ -59,7 +60,9 @@ public:
     static QString address(int addressSuffix); // "00:11:22:33:44:<suffix>"
 
     void append(const QBluetoothDeviceInfo &info);
-    void reportA2DP(const QString &deviceId, const QString &deviceName);
+    // As if the engine's watcher found it; with an address, through the engine, which then
+    // joins the device to its entry by that address, else straight to the window (joined by name).
+    void reportA2DP(const QString &deviceId, const QString &deviceName, const QString &address = {});
     void invoke(const char *slot);
 
     QString status() const;
@@ -84,10 +87,12 @@ public:
     std::shared_ptr<AudioLabels> labels = std::make_shared<AudioLabels>();
     // Made by the window (its child).
     FakeSleepMonitor *sleepMonitor = nullptr;
+    // Made by the window: the paired devices it lists.
+    FakeDeviceDiscovery *discovery = nullptr;
     // Made by the window when its pairing dialog first opens (the dialog's child).
     FakePhonePairing *pairing = nullptr;
     int pairingsMade = 0;
-    // Alive for the window's whole life: without Bluetooth the discovery agent reports errors in boxes.
+    // Alive for the window's whole life: boxes a test does not expect are answered, never left to block.
     MessageBoxCatcher catcher;
     Calyra *window = nullptr;
 };

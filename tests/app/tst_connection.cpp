@@ -181,10 +181,10 @@ void TestConnection::sameNameConnectsThePickedPhone_data()
 {
     QTest::addColumn<int>("picked");           // entry index, 0 or 1
     QTest::addColumn<bool>("reportedInOrder");  // the watcher's reports in list order or reversed
-    QTest::addColumn<QStringList>("reported");  // address suffixes the watcher reports
+    QTest::addColumn<QStringList>("reported");  // the ids the watcher reports, each with its address
     QTest::addColumn<QString>("connectedId");   // empty: not found
 
-    // BlueZ ids carry the address; a Windows-like id carries it bare among other digits.
+    // The engine joins by the address its platform gave, whatever the id's shape.
     const QString first = QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_01");
     const QString second = QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_02");
     QTest::newRow("first of two") << 0 << true << QStringList{first, second} << first;
@@ -193,7 +193,7 @@ void TestConnection::sameNameConnectsThePickedPhone_data()
     QTest::newRow("second of two, reported first") << 1 << false << QStringList{first, second} << second;
     QTest::newRow("picked phone not reported") << 1 << true << QStringList{first} << QString();
     const QString bare = QStringLiteral("BTHENUM#{0000110a-0000-1000-8000-00805f9b34fb}_LOCALMFG&0002#7&0&001122334402_C00000000");
-    QTest::newRow("address among other digits") << 1 << true << QStringList{first, bare} << bare;
+    QTest::newRow("an id of another shape") << 1 << true << QStringList{first, bare} << bare;
 }
 
 void TestConnection::sameNameConnectsThePickedPhone()
@@ -209,7 +209,7 @@ void TestConnection::sameNameConnectsThePickedPhone()
     if (!reportedInOrder)
         std::reverse(reported.begin(), reported.end());
     for (const QString &id : std::as_const(reported))
-        w.reportA2DP(id, "Pixel");
+        w.reportA2DP(id, "Pixel", DeviceWindow::address(id.endsWith(QLatin1String("_01")) ? 1 : 2));
     w.deviceList()->setCurrentIndex(picked);
     w.catcher.clear();
 

@@ -4,7 +4,7 @@
 #include "support/logcapture.h"
 
 #include <QAction>
-#include <QBluetoothDeviceDiscoveryAgent>
+#include "sink/devicediscovery.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -289,7 +289,7 @@ void TestDeviceList::discoveryErrorBoxes()
     QFETCH(QString, text);
 
     DeviceWindow w;
-    auto *agent = w.window->findChild<QBluetoothDeviceDiscoveryAgent *>();
+    auto *agent = w.window->findChild<DeviceDiscovery *>();
     QVERIFY(agent);
     // On a machine without Bluetooth the window's own start has met the missing service already.
     const QList<MessageBoxCatcher::Box> atStart = w.boxes("Bluetooth Error");

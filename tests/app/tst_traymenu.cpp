@@ -223,8 +223,9 @@ void TestTrayMenu::connectedEntryChecked()
         w.action("compatAction")->trigger();
     w.append(DeviceWindow::phone("Pixel", 1));
     w.append(DeviceWindow::phone(secondName, 2));
-    w.reportA2DP(ids.at(0), "Pixel");
-    w.reportA2DP(ids.at(1), secondName);
+    // The engine joins each to its entry by the address its platform gave.
+    w.reportA2DP(ids.at(0), "Pixel", DeviceWindow::address(1));
+    w.reportA2DP(ids.at(1), secondName, DeviceWindow::address(2));
     w.invoke("updateTrayContext");
 
     w.traySubmenu({"Connect"})->actions().at(1)->trigger();

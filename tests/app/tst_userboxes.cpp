@@ -3,7 +3,7 @@
 #include "shellwindow.h"
 
 #include <QBluetoothAddress>
-#include <QBluetoothDeviceDiscoveryAgent>
+#include "sink/devicediscovery.h"
 #include <QBluetoothDeviceInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -87,7 +87,9 @@ void TestUserBoxes::readTrueOnLinux()
     if (platform)
         platform->setAutoComplete();
     ShellWindow w(ShellWindow::Settings(settings), content, true, QtCompat::ColorScheme::Light, platform);
-    auto *agent = w.window->findChild<QBluetoothDeviceDiscoveryAgent *>();
+    // The start's own boxes come from the event loop, before the user can act.
+    QCoreApplication::processEvents();
+    auto *agent = w.window->findChild<DeviceDiscovery *>();
     QVERIFY(agent);
     auto *sink = w.window->findChild<BluetoothA2DPSink *>();
     if (then == QLatin1String("open nothing")) {

@@ -73,6 +73,11 @@ void BluezMock::pairDevice(const QString &address, uint deviceClass, const QStri
     updateProperties(devicePath(address), DeviceInterface, properties);
 }
 
+void BluezMock::removeDevice(const QString &devicePath)
+{
+    call(AdapterPath, AdapterInterface, QStringLiteral("RemoveDevice"), {QVariant::fromValue(QDBusObjectPath(devicePath))});
+}
+
 void BluezMock::updateProperties(const QString &path, const QString &interface, const QVariantMap &properties)
 {
     call(path, DBusMockInterface, QStringLiteral("UpdateProperties"), {interface, properties});

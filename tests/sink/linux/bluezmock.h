@@ -26,6 +26,8 @@ public:
     QString addDevice(const QString &address, const QString &alias);
     // Pairs like the template does, then keeps the class it forgets; uuids replace the phone's.
     void pairDevice(const QString &address, uint deviceClass, const QStringList &uuids = {});
+    // Removed as the desktop's Bluetooth settings remove it (Adapter1.RemoveDevice).
+    void removeDevice(const QString &devicePath);
     void updateProperties(const QString &path, const QString &interface, const QVariantMap &properties);
     QVariant property(const QString &path, const QString &interface, const QString &name);
     void addMethod(const QString &path, const QString &interface, const QString &name,
