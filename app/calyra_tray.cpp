@@ -214,6 +214,7 @@ void Calyra::onStartMinimizedToggled(bool checked)
 
 void Calyra::onConnectOnLaunchHovered()
 {
+    // Takes in newly found devices now and then: a rebuild at every hover would swap the entries under the pointer.
     if (connectOnLaunchHoverCount == 50) {
         updateAutoConnectMenu();
         updateTrayContext();

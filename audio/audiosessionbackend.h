@@ -1,3 +1,29 @@
+// Windows-shaped names on Linux. The session manager above this interface was first written for
+// Windows' Core Audio; these names, codes and log lines stay, and with PulseAudio's client
+// library (audio/linux/, also served by PipeWire's PulseAudio service) they mean:
+//
+//   initializeApartment()           nothing to prepare (Ok): each exchange opens and closes its own connection
+//   uninitializeApartment()         nothing to let go of
+//   AudioResultCode::ChangedMode    never on Linux
+//   AudioResult                     0, or a PulseAudio error number (PA_ERR_*: 1 is PA_ERR_ACCESS, refused)
+//     0x80004001                    the null backend (audio/null/): no mixer to search
+//   createDeviceEnumerator()        a lookup on the sound server
+//   AudioDataFlow Render / Capture  playback streams / recording streams
+//   defaultEndpoint()               the server's default sink (Render) or default source (Capture)
+//   activateSessionManager()        the streams of that sink or source; sessionEnumerator() lists them by index
+//   a session                       one stream: a sink input (Render) or a source output (Capture)
+//   processId()                     the stream's application.process.id property
+//   displayName()                   the stream's media.name, else its application.name
+//   setDisplayName()                sets media.name, which only the stream's own client may: refused for the phone's
+//   setIconPath()                   sets application.icon_name: our executable names our icon, another file its base name
+//
+// Log lines of the manager:
+//   "Failed to initialize COM:"     never on Linux
+//   "Searching CAPTURE devices..."  the default source's recording streams
+//   "Searching RENDER devices..."   the default sink's playback streams
+//   "Current process ID:"           compared with each stream's application.process.id
+//   "Failed to set display name:"   the server refused the label; the PA_ERR_* number, in hex
+
 #pragma once
 
 #include <QString>

@@ -222,7 +222,7 @@ void AudioSessionManager::finishSearch(bool labelled, std::unique_ptr<AudioEndpo
     sessionControl = std::move(control);
     sessionManager = std::move(endpointSessions);
     searching = false;
-    emit sessionPropertiesFinished(labelled);
+    Q_EMIT sessionPropertiesFinished(labelled);
     // A receiver may have started the next search already; the waiting one then waits on.
     if (!searching && waiting)
         startSearch(*std::exchange(waiting, std::nullopt));

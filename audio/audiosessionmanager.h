@@ -31,7 +31,7 @@ public:
     void setSessionProperties(const QString &displayName, const QString &iconPath);
     void cleanup();
 
-signals:
+Q_SIGNALS:
     // labelled: a session was found and both properties were set.
     void sessionPropertiesFinished(bool labelled);
 

@@ -1,3 +1,41 @@
+// Windows-shaped names on Linux. The engine above this interface was first written for the
+// Windows Runtime; these names, codes and log lines stay, and with BlueZ over the D-Bus system
+// bus (sink/linux/) they mean:
+//
+//   initializeApartment()           connect to the system bus; throws SinkPlatformError when it cannot be reached
+//   uninitializeApartment()         let go of the system bus and of the mirror of BlueZ's objects
+//   SinkResult::ChangedMode         "an apartment of another kind": never raised, no one lends the engine a bus
+//   deviceSelector()                names the devices wanted (paired, A2DP Source); only logged: the watcher ignores it
+//   createWatcher(), its Status     follow the mirror of BlueZ's objects: GetManagedObjects, then its signals
+//   device id / name                the device's object path (/org/bluez/hci0/dev_XX_...) / its Alias
+//   tryCreateFromIdAsync()          TryCreateFromId: a connection when the path is listed, paired, with A2DP Source
+//   SinkConnection                  "AudioPlaybackConnection": one A2DP stream of one phone through BlueZ
+//   startAsync()                    StartAsync: the adapter is on with the sound server's Audio Sink; the phone trusted
+//   openAsync()                     OpenAsync: Device1.ConnectProfile(A2DP Source); "already connected" is success
+//   closeAsync()                    Close: Device1.DisconnectProfile(A2DP Source); already disconnected is success
+//   State Opened / Closed           a MediaTransport1 of the device exists / is gone, or the link dropped
+//   OpenStatus                      RequestTimedOut: page timeout, no reply; DeniedBySystem: refused, adapter off
+//   SinkResult, Bluez::ResultCode   HRESULT-like codes, one per class of D-Bus error; the message is the error's text
+//     0x800704C7 Canceled           an awaited operation was canceled (no BlueZ error stands for it)
+//     0x800700AA Busy               org.bluez.Error.InProgress: BlueZ is already connecting the phone
+//     0x800705B4 Timeout            NoReply, Timeout, TimedOut: no answer in time
+//     0x800706BA ServerUnavailable  BlueZ is not running, or the system bus cannot be reached
+//     0x80004005 Fail               any error of no other class (Bluez::resultCodeForError has them all)
+//     0x80004001                    the null backend: no Bluetooth audio on this system
+//   VirtualKey 0xB3, 0xB0, 0xB1     play/pause, next, previous: XF86AudioPlay/Next/Prev by XTest, else uinput's
+//                                   KEY_PLAYPAUSE/KEY_NEXTSONG/KEY_PREVIOUSSONG (sink/linux/linuxkeyinjector.h)
+//   MediaKeyInjector::lastError()   an errno value
+//
+// Log lines:
+//   "WinRT initialized successfully (STA)"               connected to the system bus
+//   "COM already initialized, using existing apartment"  never on Linux (see ChangedMode)
+//   "Failed to initialize WinRT: ... HRESULT: ..."       the system bus cannot be reached; its code
+//   "WinRT apartment uninitialized"                      let go of the system bus
+//   "WinRT not initialized" (error)                      asked to connect without the system bus
+//   "Creating AudioPlaybackConnection..."                tryCreateFromIdAsync(): the phone looked up
+//   "Starting AudioPlaybackConnection..."                startAsync(): the adapter checked, the phone trusted
+//   "Using Windows device ID:" (the window)              the picked device's BlueZ object path
+
 #pragma once
 
 #include <QByteArray>

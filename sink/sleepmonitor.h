@@ -18,6 +18,9 @@ public:
 Q_SIGNALS:
     void aboutToSleep();
     void resumed();
+
+private:
+    Q_DISABLE_COPY_MOVE(SleepMonitor)
 };
 
 // The backend this build ships with (the one place that chooses).

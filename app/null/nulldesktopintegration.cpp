@@ -22,6 +22,9 @@ public:
 #endif
     }
 
+    // The user has the desktop start the program by hand, as the start-up help describes.
+    std::unique_ptr<LoginStart> loginStart(const QString &) const override { return nullptr; }
+
     QString maintenanceToolPath() const override { return executableDirectory + QStringLiteral("/maintenancetool"); }
 
     // No package manager this build knows of installs it.

@@ -7,8 +7,6 @@
 
 #include <mutex>
 
-Q_LOGGING_CATEGORY(lcBluez, "calyra.sink.bluez", QtWarningMsg)
-
 namespace {
 // The D-Bus type of each property this backend reads.
 const QHash<QString, CheckedDBus::PropertyTypes> &propertyTypes()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sink/linux/bluezlog.h"
 #include "sink/linux/checkeddbus.h"
 #include "sink/sinkplatform.h"
 
@@ -17,8 +18,6 @@
 
 #include <memory>
 #include <optional>
-
-Q_DECLARE_LOGGING_CATEGORY(lcBluez)
 
 class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;

@@ -32,6 +32,7 @@ void BluezSinkPlatform::uninitializeApartment()
 
 QString BluezSinkPlatform::deviceSelector()
 {
+    // Only logged: BluezDeviceWatcher ignores it and keeps the same rule in Bluez::isSuitableDevice().
     return QStringLiteral("org.bluez.Device1: Paired == true && UUIDs contains %1")
         .arg(QLatin1String(Bluez::AudioSourceUuid));
 }

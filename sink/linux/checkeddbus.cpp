@@ -1,13 +1,13 @@
 #include "sink/linux/checkeddbus.h"
 
+#include "sink/linux/bluezlog.h"
+
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QLoggingCategory>
 #include <QSet>
 
 #include <mutex>
-
-Q_LOGGING_CATEGORY(lcCheckedDBus, "calyra.sink.dbus", QtWarningMsg)
 
 bool CheckedDBus::hasSignature(const QDBusMessage &message, QLatin1String signature, const QString &kind)
 {

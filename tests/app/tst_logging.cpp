@@ -4,7 +4,7 @@
 #include "app/applog.h"
 #include "app/startup.h"
 #include "audio/audiolog.h"
-#include "sink/linux/bluezobjects.h"
+#include "sink/linux/bluezlog.h"
 #include "sink/sinklog.h"
 #include "update/updatelog.h"
 

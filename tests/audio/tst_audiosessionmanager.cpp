@@ -118,7 +118,7 @@ class TestAudioSessionManager final : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void matchingRules_data();
     void matchingRules();
     void search_data();

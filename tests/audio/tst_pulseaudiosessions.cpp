@@ -51,7 +51,7 @@ class TestPulseAudioSessions final : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void listsStreamsWithOwnersAndNames();
