@@ -12,6 +12,7 @@
 #include "widgets/mediaglyphs.h"
 #include "widgets/qtcompat.h"
 #include "widgets/startuphelp.h"
+#include "widgets/titledbox.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -169,5 +170,5 @@ bool Calyra::startsHidden() const
 
 void Calyra::showVersionBox()
 {
-    QMessageBox::information(this, tr("Program Version"), tr("Version %1\t").arg(appVersion));
+    TitledBox::information(this, tr("Program Version"), tr("Version %1\t").arg(appVersion));
 }

@@ -1,5 +1,6 @@
 // The window's side of updating: what each check outcome shows, the bar and release notes,
-// and the hand-over to the installer's maintenance tool.
+// and the hand-over to the installer's maintenance tool where one stands beside the executable
+// (elsewhere the package manager, or the user, installs the new version).
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
@@ -15,6 +16,16 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+
+namespace {
+// How this copy takes a newer version, asked at each offer: a reinstall may bring or take the tool.
+UpdateRoute updateRoute(const DesktopIntegration &desktop)
+{
+    if (QFileInfo::exists(desktop.maintenanceToolPath()))
+        return UpdateRoute::MaintenanceTool;
+    return desktop.isInstalledCopy() ? UpdateRoute::PackageManager : UpdateRoute::ByHand;
+}
+} // namespace
 
 UpdateNotificationBar *Calyra::updateBar()
 {
@@ -36,7 +47,7 @@ void Calyra::onUpdateAvailable(const QString &newVersion, const QString &release
     qCDebug(lcApp) << "Update available:" << newVersion;
     latestVersion = newVersion;
     latestReleaseNotesUrl = releaseNotesUrl;
-    updateBar()->showUpdate(newVersion, releaseNotesUrl);
+    updateBar()->showUpdate(newVersion, releaseNotesUrl, updateRoute(*services.desktop));
     setFixedHeight(heightWithBar);
     showPhonePlayer();
 }
@@ -44,6 +55,7 @@ void Calyra::onUpdateAvailable(const QString &newVersion, const QString &release
 void Calyra::showReleaseNotes(const QString &releaseNotesUrl)
 {
     QPointer<ReleaseNotesDialog> dialog = new ReleaseNotesDialog(latestVersion, releaseNotesUrl, this);
+    dialog->setUpdateRoute(updateRoute(*services.desktop));
     connect(dialog, &ReleaseNotesDialog::updateRequested, this, &Calyra::launchMaintenanceTool);
     dialog->exec();
     // The window may be gone by now (the hand-over ends the application), and the dialog with it.

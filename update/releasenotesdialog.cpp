@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -320,6 +321,10 @@ ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &re
     textBrowser->setOpenLinks(false);
     textBrowser->setHtml(QStringLiteral("<p><i>") + tr("Loading release notes...") + QStringLiteral("</i></p>"));
 
+    routeNote = new QLabel(this);
+    routeNote->setWordWrap(true);
+    routeNote->hide();
+
     updateButton = new QPushButton(tr("Update Now"), this);
     updateButton->setDefault(true);
     closeButton = new QPushButton(tr("Close"), this);
@@ -338,6 +343,7 @@ ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &re
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(textBrowser);
+    layout->addWidget(routeNote);
     auto *buttonLayout = new QHBoxLayout;
     buttonLayout->addWidget(renderProgress);
     buttonLayout->addStretch();
@@ -377,6 +383,27 @@ ReleaseNotesDialog::~ReleaseNotesDialog() = default;
 void ReleaseNotesDialog::setLinkOpener(LinkOpener opener)
 {
     linkOpener = std::move(opener);
+}
+
+void ReleaseNotesDialog::setUpdateRoute(UpdateRoute route)
+{
+    switch (route) {
+    case UpdateRoute::MaintenanceTool:
+        routeNote->clear();
+        break;
+    case UpdateRoute::PackageManager:
+        routeNote->setText(tr("This copy of Calyra is updated by your system's package manager."));
+        break;
+    case UpdateRoute::ByHand:
+        routeNote->setText(tr("This copy of Calyra was installed by hand: install the new version the same way."));
+        break;
+    }
+    const bool byTool = route == UpdateRoute::MaintenanceTool;
+    routeNote->setVisible(!byTool);
+    updateButton->setVisible(byTool);
+    // Enter then means what the only button left does.
+    updateButton->setDefault(byTool);
+    closeButton->setDefault(!byTool);
 }
 
 void ReleaseNotesDialog::onReleaseNotesDownloaded()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "update/downloadlimits.h"
+#include "update/updateroute.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QNetworkAccessManager;
 class QProgressBar;
 class QPushButton;
@@ -34,6 +36,10 @@ public:
     using LinkOpener = std::function<void(const QUrl &url)>;
     void setLinkOpener(LinkOpener opener);
 
+    // "Update Now" only where the maintenance tool can take over; otherwise the dialog says how
+    // this copy is updated. The maintenance tool's route until told.
+    void setUpdateRoute(UpdateRoute route);
+
 Q_SIGNALS:
     void updateRequested();
 
@@ -47,6 +53,8 @@ private:
     void renderSomePieces();
 
     QTextBrowser *textBrowser = nullptr;
+    // How this copy is updated, where no maintenance tool does it.
+    QLabel *routeNote = nullptr;
     QPushButton *updateButton = nullptr;
     QPushButton *closeButton = nullptr;
     // Shown while long notes are still being added.

@@ -71,11 +71,24 @@ UpdateNotificationBar::UpdateNotificationBar(QtCompat::ColorScheme scheme, QWidg
 
 UpdateNotificationBar::~UpdateNotificationBar() = default;
 
-void UpdateNotificationBar::showUpdate(const QString &version, const QString &releaseNotesUrl)
+void UpdateNotificationBar::showUpdate(const QString &version, const QString &releaseNotesUrl, UpdateRoute route)
 {
     this->releaseNotesUrl = releaseNotesUrl;
     // One-argument arg() does not rescan what it inserts, so a "%2" in the version stays as it is.
-    messageLabel->setText(tr("A new version (%1) is available! Start?").arg(version));
+    switch (route) {
+    case UpdateRoute::MaintenanceTool:
+        messageLabel->setText(tr("A new version (%1) is available! Start?").arg(version));
+        break;
+    case UpdateRoute::PackageManager:
+        messageLabel->setText(tr("A new version (%1) is available. This copy is updated by your package manager.")
+                                  .arg(version));
+        break;
+    case UpdateRoute::ByHand:
+        messageLabel->setText(tr("A new version (%1) is available. This copy is updated by hand.").arg(version));
+        break;
+    }
+    // A button that could only fail is not offered.
+    updateButton->setVisible(route == UpdateRoute::MaintenanceTool);
     fitMessage();
     show();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "update/updateroute.h"
 #include "widgets/qtcompat.h"
 
 #include <QString>
@@ -20,7 +21,10 @@ public:
     explicit UpdateNotificationBar(QtCompat::ColorScheme scheme, QWidget *parent = nullptr);
     ~UpdateNotificationBar() override;
 
-    void showUpdate(const QString &version, const QString &releaseNotesUrl);
+    // Offers the version; "Update" only where the maintenance tool can take over, otherwise
+    // the message says how this copy is updated and "See Details" is the way on.
+    void showUpdate(const QString &version, const QString &releaseNotesUrl,
+                    UpdateRoute route = UpdateRoute::MaintenanceTool);
 
 Q_SIGNALS:
     void seeDetailsClicked(QString releaseNotesUrl);

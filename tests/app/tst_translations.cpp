@@ -8,8 +8,10 @@
 #include "app/connectionstatus.h"
 #include "app/enginetext.h"
 #include "support/logcapture.h"
+#include "update/updatenotificationbar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -215,6 +218,8 @@ private Q_SLOTS:
     void windowInEachLanguage();
     void pairingDialogInEachLanguage_data();
     void pairingDialogInEachLanguage();
+    void versionBoxInEachLanguage_data();
+    void versionBoxInEachLanguage();
     void germanConnection();
     void engineTextsInGerman_data();
     void engineTextsInGerman();
@@ -311,6 +316,13 @@ void TestTranslations::windowInEachLanguage()
         const QStringList clipped = clippedTexts(w.window);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
     }
+    // The bar's message for each way a copy is updated.
+    auto *bar = w.window->findChild<UpdateNotificationBar *>();
+    QVERIFY(bar);
+    for (UpdateRoute route : {UpdateRoute::MaintenanceTool, UpdateRoute::PackageManager, UpdateRoute::ByHand}) {
+        bar->showUpdate(version, QStringLiteral("https://example.invalid/notes.md"), route);
+        QTRY_VERIFY2(clippedTexts(w.window).isEmpty(), qPrintable(clippedTexts(w.window).join(u'\n')));
+    }
     // Translated indeed: the one text every catalogue but the source's changes.
     QCOMPARE(w.button("connect")->text() == QLatin1String("Connect"), language == sourceLanguage);
 
@@ -373,6 +385,52 @@ void TestTranslations::pairingDialogInEachLanguage()
                              QStringLiteral("Galaxy S23 Ultra de Maria"), QStringLiteral("00:11:22:33:44:09"),
                              0x5a020c});
     checkFits("paired");
+}
+
+void TestTranslations::versionBoxInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pointSize"); // the desktop's font
+    for (const QString &language : languages()) {
+        for (int pointSize : {9, 10, 11})
+            QTest::addRow("%s, %d pt", qPrintable(language), pointSize) << language << pointSize;
+    }
+}
+
+// The version box says little under a longer title: the box must leave the window manager
+// room for the whole title beside its buttons.
+void TestTranslations::versionBoxInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    Language installed(language);
+    QVERIFY(installed.installed);
+    const QFont desktopFont = QApplication::font();
+    QFont font = desktopFont;
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&desktopFont] { QApplication::setFont(desktopFont); });
+
+    DeviceWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    const QString title = QCoreApplication::translate("Calyra", "Program Version");
+    QCOMPARE(title == QLatin1String("Program Version"), language == sourceLanguage);
+    w.action("versionAction")->trigger();
+    const QList<MessageBoxCatcher::Box> boxes = w.boxes(title);
+    QCOMPARE(boxes.size(), 1);
+
+    // A frame as window managers draw it: the title in a bold font two points larger than the
+    // desktop's, beside an icon and three buttons of 24 pixels, with 8 pixels of padding each side.
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    titleFont.setPointSize(pointSize + 2);
+    const int frameNeeds = QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 24 + 2 * 8;
+    QVERIFY2(boxes.first().size.width() >= frameNeeds,
+             qPrintable(QStringLiteral("\"%1\" needs %2, the box is %3 wide")
+                            .arg(title)
+                            .arg(frameNeeds)
+                            .arg(boxes.first().size.width())));
 }
 
 void TestTranslations::germanConnection()

@@ -37,13 +37,22 @@ QByteArray manifest(const QByteArray &version, const QString &notesUrl)
     return R"({"version": ")" + version + R"(", "releaseNotesUrl": ")" + notesUrl.toUtf8() + R"("})";
 }
 
-// The main window over do-nothing sink backends, its executable directory a temporary one.
+// The main window over do-nothing sink backends, its executable directory a temporary one;
+// a packaged copy's is the bin folder of a prefix whose desktop entry the package installed.
 struct UpdateWindow
 {
-    UpdateWindow()
+    explicit UpdateWindow(bool packaged = false)
     {
         PlatformServices services;
         services.executableDirectory = dir.path();
+        if (packaged) {
+            services.executableDirectory = dir.filePath(QStringLiteral("bin"));
+            const QString applications = dir.filePath(QStringLiteral("share/applications"));
+            QDir().mkpath(services.executableDirectory);
+            QDir().mkpath(applications);
+            QFile entry(applications + QStringLiteral("/app.calyra.Calyra.desktop"));
+            entry.open(QIODevice::WriteOnly);
+        }
         services.makeSink = [](QObject *parent) {
             return new BluetoothA2DPSink(std::make_unique<NullSinkPlatform>(), std::make_unique<NullMediaKeyInjector>(),
                                          parent);
@@ -88,14 +97,13 @@ struct UpdateWindow
         return result;
     }
 
-    // What stands where the maintenance tool is expected.
-    enum class Tool { Missing, Working, Directory, NotExecutable, NotAProgram };
+    // What stands where the maintenance tool is expected (Vanished: a working tool, removed
+    // after the offer, when the user asks to update).
+    enum class Tool { Working, Directory, NotExecutable, NotAProgram, Vanished };
 
     // The working stand-in writes its argument count and arguments beside itself.
     bool installTool(Tool kind) const
     {
-        if (kind == Tool::Missing)
-            return true;
         if (kind == Tool::Directory)
             return QDir().mkdir(toolPath());
         QFile tool(toolPath());
@@ -177,15 +185,21 @@ private Q_SLOTS:
     void releaseNotesFromTheBar();
     void noUpdateBoxFollowsTheMenuFlag();
     void offlineStartupCheckIsSilent();
+    void withoutTheTool_data();
+    void withoutTheTool();
     void handOver_data();
     void handOver();
 
 private:
     CannedHttpServer *server = nullptr;
+    // A packaged copy keeps its settings in the user's configuration folder: this one.
+    QTemporaryDir configHome;
 };
 
 void TestUpdateFlow::initTestCase()
 {
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     server = new CannedHttpServer(this);
     qputenv("CALYRA_UPDATE_MANIFEST_URL", server->url(QString::fromLatin1(manifestPath)).toUtf8());
     server->setResponse(notesPath, {200, "# Calyra 1.3\n\nConnects faster.\n", "text/markdown", {}});
@@ -204,6 +218,8 @@ void TestUpdateFlow::newerVersionShowsTheBar()
     QElapsedTimer sinceStart;
     sinceStart.start();
     UpdateWindow w;
+    // Beside the executable, as an installer leaves it: the bar offers to start it.
+    QVERIFY(w.installTool(UpdateWindow::Tool::Working));
     QSignalSpy available(w.checker, &UpdateChecker::updateAvailable);
     QCOMPARE(w.window->height(), 316);
     QVERIFY(w.barHidden());
@@ -346,6 +362,68 @@ void TestUpdateFlow::offlineStartupCheckIsSilent()
     QCOMPARE(w.window->height(), 316);
 }
 
+void TestUpdateFlow::withoutTheTool_data()
+{
+    QTest::addColumn<bool>("packaged");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("note"); // in the release notes
+
+    QTest::newRow("packaged copy") << true << "A new version (1.3) is available. This copy is updated by your package manager."
+                                   << "This copy of Calyra is updated by your system's package manager.";
+    QTest::newRow("copy of its own") << false << "A new version (1.3) is available. This copy is updated by hand."
+                                     << "This copy of Calyra was installed by hand: install the new version the same way.";
+}
+
+// With no maintenance tool beside the executable the bar says how this copy is updated, leads to
+// the release notes and closes, and no box says a tool is missing.
+void TestUpdateFlow::withoutTheTool()
+{
+    QFETCH(bool, packaged);
+    QFETCH(QString, message);
+    QFETCH(QString, note);
+
+    server->setResponse(manifestPath,
+                        {200, manifest("1.3", server->url(QString::fromLatin1(notesPath))), "application/json", {}});
+    LogCapture log;
+    UpdateWindow w(packaged);
+    QSignalSpy available(w.checker, &UpdateChecker::updateAvailable);
+    w.checkFromMenu();
+    QVERIFY(available.wait());
+
+    QVERIFY(w.bar()->isVisible());
+    QCOMPARE(w.barMessage(), message);
+    QVERIFY(!w.barButton(QStringLiteral("Update"))->isVisible());
+    QVERIFY(w.barButton(QStringLiteral("See Details"))->isVisible());
+    QCOMPARE(w.window->height(), 351);
+    QCOMPARE(w.window->width(), 444);
+    QLabel *shown = w.messageLabel();
+    QVERIFY(shown->heightForWidth(shown->width()) <= shown->height());
+
+    QStringList notes;
+    bool offersUpdate = true;
+    whenReleaseNotesOpen(this, [&](ReleaseNotesDialog *dialog) {
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            if (label->isVisible())
+                notes << label->text();
+        offersUpdate = dialogButton(dialog, QStringLiteral("Update Now"))->isVisible();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QTest::mouseClick(w.barButton(QStringLiteral("See Details")), Qt::LeftButton);
+    QCOMPARE(notes, QStringList{note});
+    QVERIFY(!offersUpdate);
+    QTRY_VERIFY(w.window->findChildren<ReleaseNotesDialog *>().isEmpty());
+
+    QTest::mouseClick(w.barButton(QStringLiteral("✕")), Qt::LeftButton);
+    QVERIFY(w.barHidden());
+    QCOMPARE(w.window->height(), 316);
+    // (Without Bluetooth the discovery agent has its own box.)
+    for (const MessageBoxCatcher::Box &box : w.catcher.boxes())
+        QVERIFY2(!box.title.startsWith(QLatin1String("Update")) && !box.text.contains(QLatin1String("aintenance tool")),
+                 qPrintable(box.title + QStringLiteral(": ") + box.text));
+    QVERIFY(log.texts(QtDebugMsg).filter(QStringLiteral("Launching maintenance tool")).isEmpty());
+    QVERIFY(!log.texts(QtDebugMsg).contains(QStringLiteral("Stopping discovery agent")));
+}
+
 void TestUpdateFlow::handOver_data()
 {
     QTest::addColumn<int>("tool");
@@ -360,7 +438,8 @@ void TestUpdateFlow::handOver_data()
     const QStringList error{QStringLiteral("Update Error")};
     for (const bool fromReleaseNotes : {false, true}) {
         const char *from = fromReleaseNotes ? ", release notes" : ", bar";
-        QTest::addRow("tool missing%s", from) << int(Tool::Missing) << fromReleaseNotes << error << notFound;
+        // Missing since the offer: the bar offered it, so the box says what became of it.
+        QTest::addRow("tool gone%s", from) << int(Tool::Vanished) << fromReleaseNotes << error << notFound;
         QTest::addRow("tool present%s", from) << int(Tool::Working) << fromReleaseNotes
                                               << QStringList{QStringLiteral("Update")} << QString();
         QTest::addRow("a directory%s", from) << int(Tool::Directory) << fromReleaseNotes << error << cannotStart;
@@ -384,6 +463,10 @@ void TestUpdateFlow::handOver()
     LogCapture log;
     UpdateWindow w;
     QVERIFY(w.installTool(UpdateWindow::Tool(tool)));
+    const auto askingToUpdate = [&w, tool] {
+        if (UpdateWindow::Tool(tool) == UpdateWindow::Tool::Vanished)
+            QFile::remove(w.toolPath());
+    };
     QSignalSpy available(w.checker, &UpdateChecker::updateAvailable);
     QSignalSpy quitting(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
     w.checkFromMenu();
@@ -394,6 +477,7 @@ void TestUpdateFlow::handOver()
         whenReleaseNotesOpen(this, [&](ReleaseNotesDialog *dialog) {
             connect(dialog, &ReleaseNotesDialog::updateRequested, this,
                     [&, dialog] { dialogOpenAtRequest = dialog->isVisible(); });
+            askingToUpdate();
             dialogButton(dialog, QStringLiteral("Update Now"))->click();
         });
         QTest::mouseClick(w.barButton(QStringLiteral("See Details")), Qt::LeftButton);
@@ -401,6 +485,7 @@ void TestUpdateFlow::handOver()
         // The dialog closes whatever the outcome.
         QTRY_VERIFY(w.window->findChildren<ReleaseNotesDialog *>().isEmpty());
     } else {
+        askingToUpdate();
         QTest::mouseClick(w.barButton(QStringLiteral("Update")), Qt::LeftButton);
     }
 

@@ -23,7 +23,7 @@ void MessageBoxCatcher::answer()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    m_boxes.append({box->icon(), box->windowTitle(), box->text(), box->textFormat()});
+    m_boxes.append({box->icon(), box->windowTitle(), box->text(), box->textFormat(), box->size()});
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else

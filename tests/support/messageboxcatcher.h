@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -16,6 +17,8 @@ public:
         QString title;
         QString text;
         Qt::TextFormat textFormat;
+        // As it was shown.
+        QSize size;
     };
 
     explicit MessageBoxCatcher(QObject *parent = nullptr);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void downloadFailures();
     void updateNowBeforeTheDownloadEnds();
     void closeAndEscapeReject();
+    void routesWithoutTheTool_data();
+    void routesWithoutTheTool();
     void linksLeaveOnlyForWebAndMail_data();
     void linksLeaveOnlyForWebAndMail();
     void hostileNotes_data();
@@ -288,6 +291,50 @@ void TestReleaseNotesDialog::closeAndEscapeReject()
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(requested.size(), 0);
     }
+}
+
+void TestReleaseNotesDialog::routesWithoutTheTool_data()
+{
+    QTest::addColumn<UpdateRoute>("route");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("package manager") << UpdateRoute::PackageManager
+                                     << "This copy of Calyra is updated by your system's package manager.";
+    QTest::newRow("by hand") << UpdateRoute::ByHand
+                             << "This copy of Calyra was installed by hand: install the new version the same way.";
+}
+
+// Where no maintenance tool can take over, the notes say how this copy is updated and offer no
+// button that could only fail; Enter then closes.
+void TestReleaseNotesDialog::routesWithoutTheTool()
+{
+    QFETCH(UpdateRoute, route);
+    QFETCH(QString, note);
+    server->setResponse(notesPath, {200, "# Calyra 1.3\n\nConnects faster.\n", "text/markdown", {}});
+    ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)));
+    dialog.setUpdateRoute(route);
+    QSignalSpy requested(&dialog, &ReleaseNotesDialog::updateRequested);
+    dialog.open();
+    QTRY_COMPARE(browser(dialog)->toPlainText(), QStringLiteral("Calyra 1.3\nConnects faster."));
+
+    QStringList shownTexts;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->isVisible())
+            shownTexts << label->text();
+    QCOMPARE(shownTexts, QStringList{note});
+    QVERIFY(!button(dialog, QStringLiteral("Update Now"))->isVisible());
+    QVERIFY(button(dialog, QStringLiteral("Close"))->isDefault());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(requested.size(), 0);
+
+    // Told the tool is back, the dialog offers it again.
+    dialog.setUpdateRoute(UpdateRoute::MaintenanceTool);
+    dialog.open();
+    QVERIFY(button(dialog, QStringLiteral("Update Now"))->isVisible());
+    QVERIFY(button(dialog, QStringLiteral("Update Now"))->isDefault());
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        QVERIFY(!label->isVisible());
 }
 
 void TestReleaseNotesDialog::linksLeaveOnlyForWebAndMail_data()

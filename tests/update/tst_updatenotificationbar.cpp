@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 QPushButton *button(UpdateNotificationBar &bar, const QString &text)
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void hiddenUntilAnUpdateIsShown();
     void versionIsInsertedLiterally_data();
     void versionIsInsertedLiterally();
+    void routes_data();
+    void routes();
     void looks_data();
     void looks();
     void sizesAndLayout();
@@ -73,6 +76,58 @@ void TestUpdateNotificationBar::versionIsInsertedLiterally()
     QVERIFY(label);
     QCOMPARE(label->text(), message);
     QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void TestUpdateNotificationBar::routes_data()
+{
+    QTest::addColumn<UpdateRoute>("route");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("offersUpdate");
+
+    QTest::newRow("maintenance tool") << UpdateRoute::MaintenanceTool << "A new version (1.3) is available! Start?"
+                                      << true;
+    QTest::newRow("package manager")
+        << UpdateRoute::PackageManager << "A new version (1.3) is available. This copy is updated by your package manager."
+        << false;
+    QTest::newRow("by hand") << UpdateRoute::ByHand << "A new version (1.3) is available. This copy is updated by hand."
+                             << false;
+}
+
+// Where nothing can start the update the bar says how it comes instead, and still leads to the
+// release notes and closes.
+void TestUpdateNotificationBar::routes()
+{
+    QFETCH(UpdateRoute, route);
+    QFETCH(QString, message);
+    QFETCH(bool, offersUpdate);
+
+    // As wide as the main window.
+    QWidget window;
+    auto *bar = new UpdateNotificationBar(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    window.setFixedWidth(444);
+    window.show();
+    QSignalSpy details(bar, &UpdateNotificationBar::seeDetailsClicked);
+    QSignalSpy close(bar, &UpdateNotificationBar::closeClicked);
+    // Offered by the tool first: a later offer of another route takes its button away, and back.
+    bar->showUpdate(QStringLiteral("1.2"), QString());
+    bar->showUpdate(QStringLiteral("1.3"), QStringLiteral("https://example.org/1.3.md"), route);
+
+    QCOMPARE(messageLabel(*bar)->text(), message);
+    QCOMPARE(button(*bar, QStringLiteral("Update"))->isVisible(), offersUpdate);
+    QVERIFY(button(*bar, QStringLiteral("See Details"))->isVisible());
+    QVERIFY(button(*bar, QStringLiteral("✕"))->isVisible());
+    QCOMPARE(bar->height(), 40);
+    QTest::mouseClick(button(*bar, QStringLiteral("See Details")), Qt::LeftButton);
+    QCOMPARE(details.size(), 1);
+    QCOMPARE(details.first().first().toString(), QStringLiteral("https://example.org/1.3.md"));
+    QTest::mouseClick(button(*bar, QStringLiteral("✕")), Qt::LeftButton);
+    QCOMPARE(close.size(), 1);
+
+    bar->showUpdate(QStringLiteral("1.3"), QString());
+    QVERIFY(button(*bar, QStringLiteral("Update"))->isVisible());
 }
 
 void TestUpdateNotificationBar::looks_data()

@@ -1,9 +1,12 @@
+#include "widgets/trayicons.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
 #include <QTest>
 #include <QTranslator>
 
@@ -25,6 +28,53 @@ bool onlyColour(const QImage &image, QColor colour)
     return true;
 }
 
+// The images of an .ico by their size.
+QMap<int, QImage> icoImages(const QString &path)
+{
+    QMap<int, QImage> images;
+    QImageReader reader(path);
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (reader.jumpToImage(i)) {
+            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+            images.insert(image.width(), image);
+        }
+    }
+    return images;
+}
+
+// Alike to the eye: nearly transparent pixels by their alpha alone (their colour is lost to rounding).
+bool sameColour(QColor a, QColor b)
+{
+    if (a.alpha() < 16 && b.alpha() < 16)
+        return qAbs(a.alpha() - b.alpha()) <= 2;
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2
+        && qAbs(a.alpha() - b.alpha()) <= 2;
+}
+
+// Alike up to rounding, compared premultiplied as a pixmap keeps them.
+bool sameImage(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 1 || qAbs(qGreen(p) - qGreen(q)) > 1 || qAbs(qBlue(p) - qBlue(q)) > 1
+                || qAbs(qAlpha(p) - qAlpha(q)) > 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isGreen(QColor colour)
+{
+    return colour.alpha() == 255 && colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
+}
+
 QImage alphaOf(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_Alpha8);
@@ -40,6 +90,8 @@ private Q_SLOTS:
     void glyphPairs_data();
     void glyphPairs();
     void applicationIconHasNineSizes();
+    void connectedTrayIcon_data();
+    void connectedTrayIcon();
     void desktopIcons_data();
     void desktopIcons();
     void translationCatalogue();
@@ -99,6 +151,52 @@ void TestResources::applicationIconHasNineSizes()
         offered.append(size.width());
     std::sort(offered.begin(), offered.end());
     QCOMPARE(offered, sizes);
+}
+
+void TestResources::connectedTrayIcon_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64, 72, 96, 128, 256})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// The tray's look while a phone is connected: the application icon at every size, with a green
+// dot in its lower right corner, set off by a transparent ring so it reads on any panel.
+void TestResources::connectedTrayIcon()
+{
+    QFETCH(int, size);
+    const QMap<int, QImage> plain = icoImages(QStringLiteral(":/icons/icon.ico"));
+    const QMap<int, QImage> connected = icoImages(QStringLiteral(":/icons/icon-connected.ico"));
+    QCOMPARE(connected.keys(), plain.keys());
+    const QImage image = connected.value(size);
+    const QImage original = plain.value(size);
+    QCOMPARE(image.size(), QSize(size, size));
+
+    // The same icon outside the corner the dot takes.
+    int changed = 0;
+    int green = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool corner = x >= size / 2 && y >= size / 2;
+            if (!corner && !sameColour(image.pixelColor(x, y), original.pixelColor(x, y)))
+                ++changed;
+            if (corner && isGreen(image.pixelColor(x, y)))
+                ++green;
+        }
+    }
+    QCOMPARE(changed, 0);
+    // A dot that reads at 16 pixels: a sixteenth of the icon or more in full green.
+    QVERIFY2(green >= size * size / 16, qPrintable(QString::number(green)));
+    // Around the dot the panel shows through where the tile was.
+    int cleared = 0;
+    for (int y = size / 2; y < size; ++y)
+        for (int x = size / 2; x < size; ++x)
+            cleared += original.pixelColor(x, y).alpha() == 255 && image.pixelColor(x, y).alpha() < 32 ? 1 : 0;
+    QVERIFY2(cleared >= size / 4, qPrintable(QString::number(cleared)));
+
+    // The window's icon for each state.
+    QVERIFY(sameImage(trayIconFor(false).pixmap(QSize(size, size)).toImage(), original));
+    QVERIFY(sameImage(trayIconFor(true).pixmap(QSize(size, size)).toImage(), image));
 }
 
 void TestResources::desktopIcons_data()

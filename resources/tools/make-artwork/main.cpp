@@ -1,5 +1,5 @@
-// Draws Calyra's icons: the application icon (Windows .ico, hicolor PNGs and SVG) and the
-// media glyphs, black and white, at 512 x 512.
+// Draws Calyra's icons: the application icon (Windows .ico, hicolor PNGs and SVG), its look in
+// the tray while a phone is connected (.ico), and the media glyphs, black and white, at 512 x 512.
 //
 // Usage: make-artwork <resources/icons directory>
 //
@@ -29,7 +29,8 @@
 namespace {
 
 // One filled shape: a solid colour or, when gradientStops is not empty, a linear gradient
-// from gradientStart to gradientEnd (coordinates of the design grid).
+// from gradientStart to gradientEnd (coordinates of the design grid). A layer that clears
+// makes what lies below transparent (pixel images only).
 struct Layer
 {
     QPainterPath path;
@@ -37,6 +38,7 @@ struct Layer
     QPointF gradientStart;
     QPointF gradientEnd;
     QGradientStops gradientStops;
+    bool clears = false;
 };
 
 using Drawing = std::vector<Layer>;
@@ -273,6 +275,34 @@ Drawing appIcon(int pixels)
     return drawing;
 }
 
+// The tray's look while a phone is connected: the application icon with a green dot in its
+// lower right corner, set off from the tile by a transparent ring so that it reads on light and
+// dark panels alike.
+Drawing connectedIcon(int pixels)
+{
+    const bool small = pixels <= 24;
+    const bool tiny = pixels <= 16;
+    constexpr qreal Px16 = IconGrid / 16;
+    // At 16 pixels the dot covers the six pixels 10 to 15 each way, the ring the one before them.
+    const QPointF centre = small ? QPointF(IconGrid - 3 * Px16, IconGrid - 3 * Px16) : QPointF(198, 198);
+    const qreal radius = small ? 3 * Px16 : 46;
+    const qreal ring = tiny ? Px16 : (small ? 14 : 12);
+    // Cleared rather than cut out of each shape: the rest stays the application icon to the pixel.
+    Drawing drawing = appIcon(pixels);
+    Layer cut;
+    cut.path.addEllipse(centre, radius + ring, radius + ring);
+    cut.clears = true;
+    drawing.push_back(cut);
+
+    Layer dot;
+    dot.path.addEllipse(centre, radius, radius);
+    dot.gradientStart = centre - QPointF(radius, radius);
+    dot.gradientEnd = centre + QPointF(radius, radius);
+    dot.gradientStops = {{0.0, QColor(0x4c, 0xe0, 0x6c)}, {1.0, QColor(0x17, 0x9c, 0x3f)}};
+    drawing.push_back(dot);
+    return drawing;
+}
+
 // ---- Output -----------------------------------------------------------------------------
 
 QImage render(const Drawing &drawing, qreal grid, int pixels)
@@ -284,7 +314,11 @@ QImage render(const Drawing &drawing, qreal grid, int pixels)
     painter.scale(pixels / grid, pixels / grid);
     painter.setPen(Qt::NoPen);
     for (const Layer &layer : drawing) {
-        if (layer.gradientStops.isEmpty()) {
+        painter.setCompositionMode(layer.clears ? QPainter::CompositionMode_DestinationOut
+                                                : QPainter::CompositionMode_SourceOver);
+        if (layer.clears) {
+            painter.setBrush(Qt::black);
+        } else if (layer.gradientStops.isEmpty()) {
             painter.setBrush(layer.color);
         } else {
             QLinearGradient gradient(layer.gradientStart, layer.gradientEnd);
@@ -469,6 +503,10 @@ bool saveSvg(const Drawing &drawing, qreal grid, const QString &fileName)
         << "\" viewBox=\"0 0 " << size << ' ' << size << "\">\n";
     int gradients = 0;
     for (const Layer &layer : drawing) {
+        if (layer.clears) {
+            std::fprintf(stderr, "%s: a layer that clears has no SVG form\n", qPrintable(fileName));
+            return false;
+        }
         const QString rule = layer.path.fillRule() == Qt::OddEvenFill ? QStringLiteral("evenodd")
                                                                       : QStringLiteral("nonzero");
         QString fill;
@@ -527,10 +565,18 @@ int main(int argc, char **argv)
     ok &= savePng(render(glyph(refreshGlyph(), neutral), GlyphGrid, 64),
                   icons.filePath(QStringLiteral("fallback/sync-synchronizing.png")));
 
-    std::vector<QImage> icoImages;
-    for (int size : {16, 24, 32, 48, 64, 72, 96, 128, 256})
-        icoImages.push_back(render(appIcon(size), IconGrid, size));
-    ok &= saveIco(icoImages, icons.filePath(QStringLiteral("icon.ico")));
+    // The application icon, and the tray's look while a phone is connected, at the same sizes.
+    const struct
+    {
+        const char *fileName;
+        Drawing (*draw)(int pixels);
+    } icos[] = {{"icon.ico", appIcon}, {"icon-connected.ico", connectedIcon}};
+    for (const auto &ico : icos) {
+        std::vector<QImage> icoImages;
+        for (int size : {16, 24, 32, 48, 64, 72, 96, 128, 256})
+            icoImages.push_back(render(ico.draw(size), IconGrid, size));
+        ok &= saveIco(icoImages, icons.filePath(QLatin1String(ico.fileName)));
+    }
 
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         ok &= savePng(render(appIcon(size), IconGrid, size),
