@@ -1,6 +1,7 @@
 #include "app/platformservices.h"
 
 #include "app/desktopintegration.h"
+#include "app/desktopmediacontrols.h"
 #include "app/identity.h"
 
 #include "audio/audiosessionmanager.h"
@@ -20,6 +21,7 @@ PlatformServices PlatformServices::defaults()
     };
     services.makeSleepMonitor = [](QObject *parent) { return createDefaultSleepMonitor(parent); };
     services.makePhonePairing = [](QObject *parent) { return createDefaultPhonePairing(parent); };
+    services.makeDesktopMediaControls = [](QObject *parent) { return createDefaultDesktopMediaControls(parent); };
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return services;
 }
@@ -35,6 +37,8 @@ PlatformServices PlatformServices::completed(PlatformServices services)
         services.makeSleepMonitor = std::move(fallback.makeSleepMonitor);
     if (!services.makePhonePairing)
         services.makePhonePairing = std::move(fallback.makePhonePairing);
+    if (!services.makeDesktopMediaControls)
+        services.makeDesktopMediaControls = std::move(fallback.makeDesktopMediaControls);
     if (!services.systemTrayAvailable)
         services.systemTrayAvailable = std::move(fallback.systemTrayAvailable);
     if (services.executableDirectory.isEmpty())

@@ -11,6 +11,7 @@ class AudioSessionManager;
 class BluetoothA2DPSink;
 class SleepMonitor;
 class DesktopIntegration;
+class DesktopMediaControls;
 class DesktopSession;
 class PhonePairing;
 class QObject;
@@ -24,6 +25,8 @@ struct PlatformServices
     std::function<SleepMonitor *(QObject *parent)> makeSleepMonitor;
     // Called when the pairing dialog first opens.
     std::function<PhonePairing *(QObject *parent)> makePhonePairing;
+    // Where the phone's player shows in the desktop's own media controls.
+    std::function<DesktopMediaControls *(QObject *parent)> makeDesktopMediaControls;
     // Stands in for the executable's directory (settings file, maintenance tool); empty: the real one.
     QString executableDirectory;
     // The desktop and installation facts; null: this platform's, for executableDirectory.

@@ -10,6 +10,7 @@
 
 #include "app/calyra.h"
 #include "app/windowdelays.h"
+#include "doubles/fakedesktopmediacontrols.h"
 #include "doubles/fakemediakeyinjector.h"
 #include "doubles/fakephonepairing.h"
 #include "doubles/fakephoneplayer.h"
@@ -84,6 +85,8 @@ public:
     std::shared_ptr<AudioLabels> labels = std::make_shared<AudioLabels>();
     // Made by the window (its child).
     FakeSleepMonitor *sleepMonitor = nullptr;
+    // Made by the window: the desktop's media controls, which show the phone's player.
+    FakeDesktopMediaControls *mediaControls = nullptr;
     // Made by the window when its pairing dialog first opens (the dialog's child).
     FakePhonePairing *pairing = nullptr;
     int pairingsMade = 0;
