@@ -113,6 +113,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     connect(trayIcon, &QSystemTrayIcon::activated, this, &Calyra::onTrayActivated);
     setUpVolume();
+    setUpDesktopMediaControls();
 
     connect(ui->playPause, &QPushButton::pressed, this, &Calyra::playPause);
     connect(ui->forward, &QPushButton::pressed, this, &Calyra::sendNextTrack);

@@ -157,6 +157,8 @@ private:
     QWidgetAction *trayVolumeEntry();
     // Both sliders and their tooltips from the volume control.
     void showVolume();
+    // the phone's player in the desktop's media controls (calyra_mpris.cpp)
+    void setUpDesktopMediaControls();
     // pairing a new phone (calyra_pairing.cpp)
     void openPairing();
     void onPhonePaired(const PhonePairing::Paired &phone);

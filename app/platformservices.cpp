@@ -1,6 +1,7 @@
 #include "app/platformservices.h"
 
 #include "app/desktopintegration.h"
+#include "app/desktopmediacontrols.h"
 #include "app/identity.h"
 
 #include "audio/audiosessionmanager.h"
@@ -24,6 +25,7 @@ PlatformServices PlatformServices::defaults()
     services.makeDeviceDiscovery = [bound = services.delays.bluetoothAnswer](QObject *parent) {
         return createDefaultDeviceDiscovery(bound, parent);
     };
+    services.makeDesktopMediaControls = [](QObject *parent) { return createDefaultDesktopMediaControls(parent); };
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return services;
 }
@@ -45,6 +47,8 @@ PlatformServices PlatformServices::completed(PlatformServices services)
             return createDefaultDeviceDiscovery(bound, parent);
         };
     }
+    if (!services.makeDesktopMediaControls)
+        services.makeDesktopMediaControls = std::move(fallback.makeDesktopMediaControls);
     if (!services.systemTrayAvailable)
         services.systemTrayAvailable = std::move(fallback.systemTrayAvailable);
     if (services.executableDirectory.isEmpty())

@@ -12,6 +12,7 @@ class BluetoothA2DPSink;
 class DeviceDiscovery;
 class SleepMonitor;
 class DesktopIntegration;
+class DesktopMediaControls;
 class DesktopSession;
 class PhonePairing;
 class QObject;
@@ -27,6 +28,8 @@ struct PlatformServices
     std::function<DeviceDiscovery *(QObject *parent)> makeDeviceDiscovery;
     // Called when the pairing dialog first opens.
     std::function<PhonePairing *(QObject *parent)> makePhonePairing;
+    // Where the phone's player shows in the desktop's own media controls.
+    std::function<DesktopMediaControls *(QObject *parent)> makeDesktopMediaControls;
     // Stands in for the executable's directory (settings file, maintenance tool); empty: the real one.
     QString executableDirectory;
     // The desktop and installation facts; null: this platform's, for executableDirectory.

@@ -550,10 +550,8 @@ bool BluetoothA2DPSink::connectionTaken(const QString &deviceId, const SinkAsync
 void BluetoothA2DPSink::sendPlayPause()
 {
     if (playerState.hasPlayer) {
-        // The player has no toggle; before it reports a status, a flowing stream means it plays.
-        const bool playing = playerState.status.isEmpty() ? playerState.streamState == StreamState::Active
-                                                          : playerState.status == PhoneStatus::Playing;
-        sendToPhone(playing ? PhoneCommand::Pause : PhoneCommand::Play);
+        // The player has no toggle.
+        sendToPhone(phoneIsPlaying(playerState) ? PhoneCommand::Pause : PhoneCommand::Play);
         return;
     }
     sendMediaKey(VirtualKey::MediaPlayPause);
@@ -580,13 +578,20 @@ void BluetoothA2DPSink::sendPreviousTrack()
     qCDebug(lcSink) << "Sent Previous Track command";
 }
 
-void BluetoothA2DPSink::sendToPhone(PhoneCommand command)
+void BluetoothA2DPSink::sendPhoneCommand(PhoneCommand command, CommandCompletion done)
+{
+    sendToPhone(command, std::move(done));
+}
+
+void BluetoothA2DPSink::sendToPhone(PhoneCommand command, CommandCompletion done)
 {
     const QString name = phoneCommandName(command);
     // A refusal is only logged: sending a key after it would reach the desktop's players instead.
-    player->send(command, [name](const PhoneCommandResult &result) {
+    player->send(command, [handOff = handOff, name, done = std::move(done)](const PhoneCommandResult &result) {
         if (!result.ok)
             qCWarning(lcSink) << "The phone did not take the command:" << name << result.errorName << result.message;
+        if (done)
+            post(handOff, [done, taken = result.ok](BluetoothA2DPSink *) { done(taken); });
     });
     qCDebug(lcSink) << "Sent" << name << "command to the phone";
 }

@@ -70,6 +70,10 @@ public:
     void sendPlayPause();
     void sendNextTrack();
     void sendPreviousTrack();
+    // To the phone's own player only, never as a key: refused (and logged) while there is none.
+    // done, when given, runs once on the engine's thread with whether the phone took it.
+    using CommandCompletion = std::function<void(bool taken)>;
+    void sendPhoneCommand(PhoneCommand command, CommandCompletion done = {});
 
     // Asks the phone the sink is for to take this volume (0 to PhoneVolume::Full). done runs once on
     // the engine's thread with the phone's answer (a refusal is logged here); the new level
@@ -117,7 +121,7 @@ private:
     void cleanup();
     void sendMediaKey(quint32 virtualKey);
     // The media buttons' command goes to the phone's own player instead of the desktop.
-    void sendToPhone(PhoneCommand command);
+    void sendToPhone(PhoneCommand command, CommandCompletion done = {});
     void followPhone(const QString &deviceId);
 
     // Handlers and completions reach the engine only through this, so one that runs

@@ -7,6 +7,8 @@ QString phoneCommandName(PhoneCommand command)
         return QStringLiteral("Play");
     case PhoneCommand::Pause:
         return QStringLiteral("Pause");
+    case PhoneCommand::Stop:
+        return QStringLiteral("Stop");
     case PhoneCommand::Next:
         return QStringLiteral("Next");
     case PhoneCommand::Previous:

@@ -71,9 +71,15 @@ struct PhonePlayerState
     friend bool operator!=(const PhonePlayerState &a, const PhonePlayerState &b) { return !(a == b); }
 };
 
-enum class PhoneCommand { Play, Pause, Next, Previous };
+// Whether the phone plays: as its player says, or, before it says anything, while its stream flows.
+inline bool phoneIsPlaying(const PhonePlayerState &state)
+{
+    return state.status.isEmpty() ? state.streamState == StreamState::Active : state.status == PhoneStatus::Playing;
+}
 
-// The command's name as the phone's player knows it ("Play", "Pause", "Next", "Previous").
+enum class PhoneCommand { Play, Pause, Stop, Next, Previous };
+
+// The command's name as the phone's player knows it ("Play", "Pause", "Stop", "Next", "Previous").
 QString phoneCommandName(PhoneCommand command);
 
 struct PhoneCommandResult

@@ -7,8 +7,10 @@
 # python3-dbusmock's bluez5 template on it (unless --no-bluez), with --logind also its logind
 # template (org.freedesktop.login1), optionally lays out a scene (see
 # tests/sink/linux/bluez-scene.py, shared with the BlueZ tests),
-# and exports DBUS_SYSTEM_BUS_ADDRESS for the command. Everything it started is ended when
-# the command ends, fails or is interrupted. Exits with the command's status.
+# and exports DBUS_SYSTEM_BUS_ADDRESS for the command. A private session bus comes with it
+# (DBUS_SESSION_BUS_ADDRESS), so what the application offers the desktop (its media player)
+# never reaches the user's own. Everything it started is ended when the command ends, fails or
+# is interrupted. Exits with the command's status.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +32,7 @@ done
 
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/calyra-bluez.XXXXXX")
 daemon_pid=""
+session_pid=""
 mock_pid=""
 logind_pid=""
 teardown() {
@@ -41,10 +44,12 @@ teardown() {
             wait "$pid" 2>/dev/null
         fi
     done
-    if [[ -n "$daemon_pid" ]]; then
-        kill "$daemon_pid" 2>/dev/null
-        wait "$daemon_pid" 2>/dev/null
-    fi
+    for pid in "$daemon_pid" "$session_pid"; do
+        if [[ -n "$pid" ]]; then
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        fi
+    done
     rm -rf "$workdir"
     exit $status
 }
@@ -87,6 +92,18 @@ done
 [[ -s "$workdir/address" ]] || { echo "dbus-daemon gave no address" >&2; exit 1; }
 DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$workdir/address")
 export DBUS_SYSTEM_BUS_ADDRESS
+
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$workdir/session_bus_socket" \
+    --print-address=3 3>"$workdir/session_address" >"$workdir/session.log" 2>&1 &
+session_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$workdir/session_address" ]] && break
+    kill -0 "$session_pid" 2>/dev/null || { echo "the session's dbus-daemon did not start" >&2; exit 1; }
+    sleep 0.05
+done
+[[ -s "$workdir/session_address" ]] || { echo "the session's dbus-daemon gave no address" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$workdir/session_address")
+export DBUS_SESSION_BUS_ADDRESS
 
 # Starts a template and waits until its service answers on the bus.
 start_mock() {

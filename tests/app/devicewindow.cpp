@@ -132,6 +132,9 @@ DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &dela
     };
     services.makeDeviceDiscovery = [this](QObject *parent) { return discovery = new FakeDeviceDiscovery(parent); };
     services.desktop = std::make_shared<SchemedDesktop>(dir.path(), scheme);
+    services.makeDesktopMediaControls = [this](QObject *parent) {
+        return mediaControls = new FakeDesktopMediaControls(parent);
+    };
     services.makeSink = [this](QObject *parent) {
         return new BluetoothA2DPSink(platform->share(), keys->share(), player->share(), parent);
     };

@@ -11,6 +11,7 @@
 #include "app/calyra.h"
 #include "app/windowdelays.h"
 #include "doubles/fakedevicediscovery.h"
+#include "doubles/fakedesktopmediacontrols.h"
 #include "doubles/fakemediakeyinjector.h"
 #include "doubles/fakephonepairing.h"
 #include "doubles/fakephoneplayer.h"
@@ -89,6 +90,8 @@ public:
     FakeSleepMonitor *sleepMonitor = nullptr;
     // Made by the window: the paired devices it lists.
     FakeDeviceDiscovery *discovery = nullptr;
+    // Made by the window: the desktop's media controls, which show the phone's player.
+    FakeDesktopMediaControls *mediaControls = nullptr;
     // Made by the window when its pairing dialog first opens (the dialog's child).
     FakePhonePairing *pairing = nullptr;
     int pairingsMade = 0;
