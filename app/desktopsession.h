@@ -33,7 +33,8 @@ public:
     // Lets go of the session for good: the exit has begun, so a later launch (the update's
     // restart among them) becomes the session's Calyra, and later end requests are dropped.
     void release();
-    // From now on SIGTERM, SIGINT and the session manager's quit raise endRequested.
+    // From now on SIGTERM, SIGINT and the session manager's die (not a save of the session)
+    // raise endRequested.
     void watchForTheEnd();
 
     // Where the session's Calyra listens for later launches.

@@ -15,9 +15,6 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
-#if QT_CONFIG(sessionmanager)
-#include <QSessionManager>
-#endif
 
 #include <cerrno>
 #include <csignal>
@@ -214,9 +211,8 @@ void DesktopSession::watchForTheEnd()
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
 
-#if QT_CONFIG(sessionmanager)
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { requestEnd(); });
-#endif
+    // The session manager's die, and only that: Qt asks for the data (commitDataRequest) on
+    // every save of the session too, and on a logout the user may still cancel.
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &DesktopSession::requestEnd);
 }
 

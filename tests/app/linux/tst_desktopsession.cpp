@@ -1,6 +1,7 @@
 // One Calyra per session, with real launches of the application against a window in this
 // process: a later launch hands over and ends, a crashed Calyra's leftovers are no obstacle,
-// and other sessions and users do not see each other.
+// other sessions and users do not see each other, and the session's own way of saying it
+// ends (not its saves) ends it.
 #include "app/calyra.h"
 #include "app/desktopsession.h"
 #include "app/identity.h"
@@ -14,9 +15,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSessionManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
@@ -136,6 +139,8 @@ private Q_SLOTS:
     void laterLaunch_data();
     void laterLaunch();
     void crashedCalyraNeverStopsTheNext();
+    void endRequests_data();
+    void endRequests();
 };
 
 void TestDesktopSession::laterLaunch_data()
@@ -234,6 +239,54 @@ void TestDesktopSession::crashedCalyraNeverStopsTheNext()
     QCOMPARE(later.process.exitCode(), 0);
     QTRY_VERIFY(w.window->isVisible());
     QCOMPARE(later.written(), QStringList());
+}
+
+void TestDesktopSession::endRequests_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("ends");
+    // Qt asks for the data on every save, and at a logout the user may still cancel.
+    QTest::newRow("the session is saved") << "save" << false;
+    QTest::newRow("a logout, then cancelled") << "cancelled logout" << false;
+    // The session manager's die: Qt quits, and aboutToQuit follows.
+    QTest::newRow("the session manager's die") << "die" << true;
+    QTest::newRow("SIGTERM") << "SIGTERM" << true;
+    QTest::newRow("SIGINT") << "SIGINT" << true;
+}
+
+// Only the session's end, a signal or the user ends Calyra; a save of the session changes nothing.
+void TestDesktopSession::endRequests()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, ends);
+
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    DesktopSession session(QLatin1String(Identity::applicationId));
+    session.watchForTheEnd();
+    QCOMPARE(session.claim(), DesktopSession::Claim::Claimed);
+    QSignalSpy endRequested(&session, &DesktopSession::endRequested);
+    // The application's own session manager, as Qt hands it to the session's requests.
+    auto *manager = qGuiApp->findChild<QSessionManager *>();
+    QVERIFY(manager);
+
+    if (what == QLatin1String("save")) {
+        Q_EMIT qGuiApp->commitDataRequest(*manager);
+        Q_EMIT qGuiApp->saveStateRequest(*manager);
+    } else if (what == QLatin1String("cancelled logout")) {
+        Q_EMIT qGuiApp->commitDataRequest(*manager);
+    } else if (what == QLatin1String("die")) {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCOMPARE(QCoreApplication::exec(), 0);
+    } else {
+        ::raise(what == QLatin1String("SIGTERM") ? SIGTERM : SIGINT);
+    }
+    if (ends) {
+        QTRY_COMPARE(endRequested.count(), 1);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(endRequested.count(), 0);
+    }
 }
 
 QTEST_MAIN(TestDesktopSession)
