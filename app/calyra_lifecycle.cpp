@@ -93,8 +93,8 @@ void Calyra::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 
 void Calyra::exitApp()
 {
-    saveInitData();
-
+    // What others see is let go first, then the settings are saved: a disk that fails can
+    // hold up neither the phone nor the session's end.
     // The adapter gets its earlier settings back and the desktop its agent.
     if (pairingDialog)
         pairingDialog->end();
@@ -110,6 +110,8 @@ void Calyra::exitApp()
     reconnector->stop();
     if (sink)
         sink->releaseConnection();
+    // Never in a box on the way out (the session gives a few seconds): a failure is logged.
+    writeInitData();
     // The phone and the settings are let go: a launch from now on (the update's restart) starts afresh.
     if (services.session)
         services.session->release();
