@@ -86,6 +86,8 @@ private:
     void showVersionBox();
     void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
     QString settingsFilePath() const;
+    // Writes the settings; false, and logged, when they could not be (saveInitData() also says so in a box).
+    bool writeInitData();
 
     // device list (calyra_devices.cpp)
     void onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error);

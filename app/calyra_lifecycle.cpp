@@ -94,8 +94,8 @@ void Calyra::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 
 void Calyra::exitApp()
 {
-    saveInitData();
-
+    // What others see is let go first, then the settings are saved: a disk that fails can
+    // hold up neither the phone nor the session's end.
     // The adapter gets its earlier settings back and the desktop its agent.
     if (pairingDialog)
         pairingDialog->end();
@@ -109,6 +109,8 @@ void Calyra::exitApp()
 
     // Exit is the user's choice: nothing is reconnected after it.
     phoneConnection->disconnect();
+    // Never in a box on the way out (the session gives a few seconds): a failure is logged.
+    writeInitData();
     // The phone and the settings are let go: a launch from now on (the update's restart) starts afresh.
     if (services.session)
         services.session->release();

@@ -1,7 +1,9 @@
 #include "app/calyra.h"
 
+#include "app/applog.h"
 #include "app/desktopintegration.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +95,14 @@ void Calyra::loadInitData()
 
 void Calyra::saveInitData()
 {
+    if (!writeInitData())
+        QMessageBox::critical(this, tr("Error"), tr("Failed to save initialization configuration file."));
+
+    updateTrayContext();
+}
+
+bool Calyra::writeInitData()
+{
     const QString path = settingsFilePath();
 
     QJsonObject settings;
@@ -109,12 +119,16 @@ void Calyra::saveInitData()
     const QFileInfo existing(path);
     const QByteArray content = QJsonDocument(settings).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
-    const bool saved = (!existing.exists() || existing.isFile())
-        && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        && file.write(content) == content.size()
-        && file.commit();
-    if (!saved)
-        QMessageBox::critical(this, tr("Error"), tr("Failed to save initialization configuration file."));
-
-    updateTrayContext();
+    if (existing.exists() && !existing.isFile()) {
+        qCWarning(lcApp).noquote() << "Failed to save initialization configuration file" << path
+                                   << "- it is not a file";
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size()
+        || !file.commit()) {
+        qCWarning(lcApp).noquote() << "Failed to save initialization configuration file" << path << "-"
+                                   << file.errorString();
+        return false;
+    }
+    return true;
 }

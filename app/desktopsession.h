@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 // This program's place in the user's desktop session: one Calyra per session, which later
 // launches hand over to, and which the session's end (logout, SIGTERM, SIGINT, the session
@@ -22,7 +23,8 @@ public:
         Unanswered,
     };
 
-    // The session of the environment (display and session bus), for the given application id.
+    // The session of the environment (the user and the display, else the session bus), for the
+    // given application id.
     explicit DesktopSession(const QString &applicationId, QObject *parent = nullptr);
     ~DesktopSession() override;
 
@@ -33,10 +35,12 @@ public:
     // Lets go of the session for good: the exit has begun, so a later launch (the update's
     // restart among them) becomes the session's Calyra, and later end requests are dropped.
     void release();
-    // From now on SIGTERM, SIGINT and the session manager's quit raise endRequested.
+    // From now on SIGTERM, SIGINT and the session manager's die (not a save of the session)
+    // raise endRequested.
     void watchForTheEnd();
 
-    // Where the session's Calyra listens for later launches.
+    // Where the session's Calyra listens for later launches; empty when the user has no
+    // private folder for it.
     QString socketPath() const;
 
 Q_SIGNALS:
@@ -53,11 +57,16 @@ protected:
 private:
     void listen();
     void answer();
+    // A line from a later launch, once it is there; a connection that sends more is dropped.
+    void take(QLocalSocket *connection);
     void requestEnd();
 
     const QString basePath;
     int lockDescriptor = -1;
     QLocalServer *server = nullptr;
+    // Connections taken and not yet closed.
+    int connections = 0;
+    bool listenFailed = false;
     bool released = false;
     bool endAsked = false;
     bool raisePending = false;

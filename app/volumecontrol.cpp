@@ -6,11 +6,16 @@
 #include <QTimer>
 
 VolumeControl::VolumeControl(Writer writer, std::chrono::milliseconds writeGap, QObject *parent)
-    : QObject(parent), writer(std::move(writer)), gap(new QTimer(this))
+    : QObject(parent), writer(std::move(writer)), gap(new QTimer(this)), unanswered(new QTimer(this))
 {
     gap->setSingleShot(true);
     gap->setInterval(writeGap);
     connect(gap, &QTimer::timeout, this, &VolumeControl::writeWanted);
+    unanswered->setSingleShot(true);
+    unanswered->setInterval(WriteTimeout);
+    // The writer's own answer normally comes first (BlueZ's write times out sooner); this one
+    // keeps the controls from waiting for good on an answer that was lost.
+    connect(unanswered, &QTimer::timeout, this, [this] { written(writeGeneration, false); });
 }
 
 void VolumeControl::setPhoneLevel(std::optional<int> level)
@@ -20,10 +25,10 @@ void VolumeControl::setPhoneLevel(std::optional<int> level)
             return;
         // Whatever was under way was for a stream that is gone.
         phone.reset();
-        ++generation;
         wanted.reset();
-        inFlight = 0;
+        inFlight = false;
         gap->stop();
+        unanswered->stop();
         heardSinceWrite = refused = false;
         shown = 0;
         Q_EMIT changed();
@@ -71,7 +76,7 @@ void VolumeControl::setDragging(bool dragging)
         return;
     }
     // The handle's place wins over what the phone said meanwhile, unless it is already on its way.
-    const bool onItsWay = wanted || (inFlight > 0 && lastSent == shown);
+    const bool onItsWay = wanted || (inFlight && lastSent == shown);
     if (phone && movedInDrag && !onItsWay && shown != *phone)
         request(shown);
     else
@@ -88,38 +93,46 @@ void VolumeControl::request(int level)
 
 void VolumeControl::writeWanted()
 {
-    if (!wanted)
+    // One write at a time: an unanswered phone (or BlueZ) never gathers a queue of them. The
+    // newest wish goes when the write under way is answered or its time is up.
+    if (!wanted || inFlight)
         return;
     const int level = *wanted;
     wanted.reset();
-    if (inFlight == 0 && phone == level) {
+    if (phone == level) {
         settle();
         return;
     }
-    ++inFlight;
+    inFlight = true;
     lastSent = level;
     heardSinceWrite = false;
-    // The next write waits for the gap; wishes meanwhile only replace each other.
+    // The next write also waits for the gap; wishes meanwhile only replace each other.
     gap->start();
-    writer(level, [self = QPointer<VolumeControl>(this), generation = generation](bool taken) {
+    unanswered->start();
+    writer(level, [self = QPointer<VolumeControl>(this), generation = ++writeGeneration](bool taken) {
         if (self)
             self->written(generation, taken);
     });
 }
 
-void VolumeControl::written(quint64 generation, bool taken)
+void VolumeControl::written(quint64 write, bool taken)
 {
-    if (generation != this->generation)
+    // Only the write under way counts: a late answer to one that timed out changes nothing here
+    // (the phone's level then arrives as its own report).
+    if (!inFlight || write != writeGeneration)
         return;
-    --inFlight;
+    inFlight = false;
+    unanswered->stop();
     if (!taken)
         refused = true;
+    if (wanted && !gap->isActive())
+        writeWanted();
     settle();
 }
 
 bool VolumeControl::held() const
 {
-    return dragging || inFlight > 0 || wanted.has_value();
+    return dragging || inFlight || wanted.has_value();
 }
 
 void VolumeControl::settle()

@@ -9,7 +9,8 @@
 class QTimer;
 
 // The phone's volume between the user's controls and the phone, as a good mixer keeps it:
-// - writes are spaced by a gap, the newest wish waiting for it, so the phone is never flooded;
+// - one write at a time, spaced by a gap, the newest wish waiting for both, so neither the
+//   phone nor a BlueZ that does not answer is ever flooded;
 // - while the user drags, or a write is under way, the phone's own reports do not move the
 //   controls; a drag ends with the handle's place asked for if the phone has another level;
 // - once settled, the controls show the phone's level again (at once after a refusal).
@@ -21,6 +22,9 @@ class VolumeControl final : public QObject
 public:
     // Asks the phone for a level; done runs once, on this object's thread, with whether it was taken.
     using Writer = std::function<void(int level, std::function<void(bool taken)> done)>;
+
+    // How long a write may go unanswered by the writer before the next one goes anyway.
+    static constexpr std::chrono::milliseconds WriteTimeout{5000};
 
     VolumeControl(Writer writer, std::chrono::milliseconds writeGap, QObject *parent = nullptr);
 
@@ -44,7 +48,7 @@ Q_SIGNALS:
 private:
     void request(int level);
     void writeWanted();
-    void written(quint64 generation, bool taken);
+    void written(quint64 write, bool taken);
     // With nothing held any more: back to the phone's level when it spoke since the last write.
     void settle();
     bool held() const;
@@ -52,10 +56,14 @@ private:
 
     Writer writer;
     QTimer *gap;
+    // Runs while a write is under way.
+    QTimer *unanswered;
     std::optional<int> phone;
     int shown = 0;
     std::optional<int> wanted;
-    int inFlight = 0;
+    bool inFlight = false;
+    // The write under way, by number: answers to earlier ones (and to an earlier stream's) are not its.
+    quint64 writeGeneration = 0;
     bool dragging = false;
     // The level of the last write sent, while one is under way.
     int lastSent = 0;
@@ -63,8 +71,6 @@ private:
     bool refused = false;
     // The user moved a handle during the current drag (a click on the handle asks for nothing).
     bool movedInDrag = false;
-    // Answers to writes made for an earlier stream are not about this one.
-    quint64 generation = 0;
 
     Q_DISABLE_COPY_MOVE(VolumeControl)
 };

@@ -33,7 +33,30 @@ QString escapedString(const QString &text)
     return value;
 }
 
-// The keys of an entry's [Desktop Entry] group, as written (localised keys included).
+// A string value as it reads, its escapes undone: \s, \n, \t, \r and \\ (others stay as written).
+QString unescapedString(const QString &value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c != u'\\' || i + 1 == value.size()) {
+            text += c;
+            continue;
+        }
+        switch (value.at(++i).unicode()) {
+        case 's': text += u' '; break;
+        case 'n': text += u'\n'; break;
+        case 't': text += u'\t'; break;
+        case 'r': text += u'\r'; break;
+        case '\\': text += u'\\'; break;
+        default: text += c; text += value.at(i); break;
+        }
+    }
+    return text;
+}
+
+// The keys of an entry's [Desktop Entry] group, their values unescaped (localised keys included).
 QHash<QString, QString> desktopEntryKeys(const QString &path)
 {
     QHash<QString, QString> keys;
@@ -50,7 +73,7 @@ QHash<QString, QString> desktopEntryKeys(const QString &path)
         const qsizetype equals = line.indexOf(u'=');
         if (!inGroup || line.startsWith(u'#') || equals < 0)
             continue;
-        keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        keys.insert(line.left(equals).trimmed(), unescapedString(line.mid(equals + 1).trimmed()));
     }
     return keys;
 }
@@ -172,6 +195,12 @@ QString XdgAutostart::write(const QByteArray &text) const
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("LoginStart", "Calyra could not create the folder %1.")
             .arg(QDir::toNativeSeparators(folder));
+    // A link in the entry's place (to the user's menu entry, say) is replaced, not written
+    // through: what it points to is not ours.
+    QFile link(path);
+    if (QFileInfo(path).isSymLink() && !link.remove())
+        return QCoreApplication::translate("LoginStart", "Calyra could not write %1: %2.")
+            .arg(QDir::toNativeSeparators(path), link.errorString());
     // Whole or not at all: a desktop must never read half an entry.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())

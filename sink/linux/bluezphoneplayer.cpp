@@ -57,6 +57,7 @@ public:
         BluezObjects *objects = m_objects.get();
         connect(objects, &BluezObjects::interfacesAdded, this,
                 [this](const QString &path, const Bluez::InterfaceMap &interfaces) {
+                    heard();
                     if (take(path, interfaces))
                         changed();
                 });
@@ -67,6 +68,8 @@ public:
             qCWarning(lcBluez) << "Cannot list BlueZ's players:" << reply.errorName() << reply.errorMessage();
         });
         connect(objects, &BluezObjects::serviceVanished, this, [this] {
+            // Gone, its calls' places on the bus go with it.
+            heard();
             m_players.clear();
             m_transports.clear();
             changed();
@@ -101,8 +104,15 @@ public:
     QDBusConnection bus() const { return m_objects->bus(); }
 
 private:
+    void heard()
+    {
+        if (m_owner)
+            m_owner->heardFromBluez();
+    }
+
     void takeAll()
     {
+        heard();
         m_players.clear();
         m_transports.clear();
         const Bluez::Objects &objects = m_objects->objects();
@@ -141,6 +151,7 @@ private:
 
     void interfacesRemoved(const QString &path, const QStringList &interfaces)
     {
+        heard();
         if (Bluez::takesDevice(*m_objects, m_devicePath, path, interfaces)) {
             // The device or its adapter is gone, and everything below it with it.
             m_players.clear();
@@ -159,6 +170,7 @@ private:
 
     void propertiesChanged(const QString &path, const QString &interface, const QVariantMap &, const QStringList &)
     {
+        heard();
         if ((interface == ControlInterface && path == m_devicePath)
             || (interface == PlayerInterface && m_players.count(path))
             || (interface == TransportInterface && m_transports.count(path)))
@@ -249,7 +261,7 @@ void BluezPhonePlayer::send(PhoneCommand command, CommandCompletion completion)
         return;
     }
     const auto call = QDBusMessage::createMethodCall(Bluez::Service, player, Bluez::PlayerInterface, phoneCommandName(command));
-    callPhone(call, Bluez::PlayerCommandTimeoutMs, std::move(completion));
+    callPhone(call.member(), call, Bluez::PlayerCommandTimeoutMs, std::move(completion));
 }
 
 void BluezPhonePlayer::setVolume(int level, CommandCompletion completion)
@@ -265,16 +277,36 @@ void BluezPhonePlayer::setVolume(int level, CommandCompletion completion)
     // BlueZ takes a uint16 and nothing else (InvalidArguments).
     call << TransportInterface << QStringLiteral("Volume")
          << QVariant::fromValue(QDBusVariant(QVariant::fromValue(ushort(qBound(0, level, PhoneVolume::Full)))));
-    callPhone(call, int(m_volumeTimeout.count()), std::move(completion));
+    callPhone(QStringLiteral("Volume"), call, int(m_volumeTimeout.count()), std::move(completion));
 }
 
-// Asked without waiting; the completion hears whether BlueZ (and through it the phone) took it.
-void BluezPhonePlayer::callPhone(const QDBusMessage &call, int timeoutMs, CommandCompletion completion)
+// Asked without waiting; the completion hears whether BlueZ (and through it the phone) took
+// it. Nothing is sent without bound while BlueZ does not answer: one call of a kind at a time,
+// and none once a few have gone unanswered (see Bluez::MostUnansweredCalls).
+void BluezPhonePlayer::callPhone(const QString &kind, const QDBusMessage &call, int timeoutMs, CommandCompletion completion)
 {
+    if (m_inFlight.count(kind)) {
+        completion(PhoneCommandResult::failure(QStringLiteral("org.bluez.Error.InProgress"),
+                                               QStringLiteral("The last %1 is not answered yet").arg(kind)));
+        return;
+    }
+    if (m_unanswered >= Bluez::MostUnansweredCalls) {
+        completion(PhoneCommandResult::failure(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+                                               QStringLiteral("BlueZ has not answered the last calls")));
+        return;
+    }
+    m_inFlight.insert(kind);
     auto *pending = new QDBusPendingCallWatcher(m_bus->asyncCall(call, timeoutMs), m_commands.get());
-    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_commands.get(), [pending, completion] {
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_commands.get(), [this, pending, kind, completion] {
         pending->deleteLater();
+        m_inFlight.erase(kind);
         const QDBusMessage reply = pending->reply();
+        if (reply.type() == QDBusMessage::ErrorMessage
+            && (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")))
+            ++m_unanswered;
+        else
+            heardFromBluez();
         completion(reply.type() == QDBusMessage::ReplyMessage
                        ? PhoneCommandResult::success()
                        : PhoneCommandResult::failure(reply.errorName(), reply.errorMessage()));

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 
 class BluezObjects;
 class QDBusMessage;
@@ -18,6 +19,11 @@ namespace Bluez {
 inline constexpr int PlayerCommandTimeoutMs = 3000;
 // The same for a volume write, which the user sees as the slider going back if it fails.
 inline constexpr int VolumeSetTimeoutMs = 3000;
+// The bus keeps a call that timed out on our side waiting for BlueZ's answer, and takes only
+// 128 such calls per connection before refusing every further one (the whole engine's then).
+// So while BlueZ does not answer, only this many calls that went unanswered are risked; more
+// are refused at once until BlueZ is heard from again.
+inline constexpr int MostUnansweredCalls = 4;
 }
 
 // The phone's player over BlueZ: org.bluez.MediaPlayer1 (AVRCP) and the stream's
@@ -42,7 +48,11 @@ public:
 private:
     friend class BluezPlayerFollower;
     void report(const PhonePlayerState &state);
-    void callPhone(const QDBusMessage &call, int timeoutMs, CommandCompletion completion);
+    // kind: one call of each kind at a time (a command's name, or the volume); a second one
+    // while the first is unanswered is refused at once.
+    void callPhone(const QString &kind, const QDBusMessage &call, int timeoutMs, CommandCompletion completion);
+    // BlueZ said something (an answer or a signal): it is not stuck.
+    void heardFromBluez() { m_unanswered = 0; }
 
     std::optional<QDBusConnection> m_bus;
     // BlueZ's mirror, made at the first device followed.
@@ -53,6 +63,9 @@ private:
     PhonePlayerState m_state;
     ChangedHandler m_changed;
     std::chrono::milliseconds m_volumeTimeout{Bluez::VolumeSetTimeoutMs};
+    // The kinds of call under way, and the calls that timed out since BlueZ was last heard from.
+    std::set<QString> m_inFlight;
+    int m_unanswered = 0;
 
     Q_DISABLE_COPY_MOVE(BluezPhonePlayer)
 };

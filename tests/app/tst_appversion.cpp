@@ -41,6 +41,13 @@ void TestAppVersion::translatorSearch_data()
     QTest::newRow("Qt's catalogue follows the language found, not the first one asked for")
         << QStringList{"sv-SE", "pt-BR"} << QStringList{":/i18n/Calyra_sv_SE", ":/i18n/Calyra_pt_BR"}
         << ":/i18n/Calyra_pt_BR.qm" << "qtbase_pt_BR.qm";
+    // English has one catalogue: any English stops the search there, before the user's later choices.
+    QTest::newRow("British English, then German: English")
+        << QStringList{"en-GB", "de-DE"} << QStringList{":/i18n/Calyra_en_GB", ":/i18n/Calyra_en_US"}
+        << ":/i18n/Calyra_en_US.qm" << "qtbase_en.qm";
+    QTest::newRow("Australian English, then French: English")
+        << QStringList{"en-AU", "fr-FR"} << QStringList{":/i18n/Calyra_en_AU", ":/i18n/Calyra_en_US"}
+        << ":/i18n/Calyra_en_US.qm" << "qtbase_en.qm";
     QTest::newRow("no catalogue matches")
         << QStringList{"sv-SE", "fi-FI"} << QStringList{":/i18n/Calyra_sv_SE", ":/i18n/Calyra_fi_FI"} << QString()
         << QString();

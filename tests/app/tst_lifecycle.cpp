@@ -135,12 +135,15 @@ void TestLifecycle::exit_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("exitTimers");
+    QTest::addColumn<bool>("unsaveable"); // init.json became a folder while the window ran
 
     const QStringList once{"Stopping discovery agent", "Stopping A2DP sink device discovery", forceQuit};
-    QTest::newRow("exitApp") << "exitApp" << once << 1;
-    QTest::newRow("close button") << "close" << once << 1;
+    QTest::newRow("exitApp") << "exitApp" << once << 1 << false;
+    QTest::newRow("close button") << "close" << once << 1 << false;
     // The second run skips everything already gone and starts its own timer.
-    QTest::newRow("exitApp twice") << "twice" << (once + QStringList{forceQuit}) << 2;
+    QTest::newRow("exitApp twice") << "twice" << (once + QStringList{forceQuit}) << 2 << false;
+    // A disk that fails the save never holds up the end: logged, no box to answer.
+    QTest::newRow("exitApp, the settings cannot be saved") << "exitApp" << once << 1 << true;
 }
 
 void TestLifecycle::exit()
@@ -148,6 +151,7 @@ void TestLifecycle::exit()
     QFETCH(QString, way);
     QFETCH(QStringList, lines);
     QFETCH(int, exitTimers);
+    QFETCH(bool, unsaveable);
 
     LogCapture log;
     ShellWindow w;
@@ -155,6 +159,8 @@ void TestLifecycle::exit()
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
     QSystemTrayIcon *tray = w.window->findChild<QSystemTrayIcon *>();
     tray->setVisible(true);
+    if (unsaveable)
+        QVERIFY(QDir(w.dir.path()).mkdir(QStringLiteral("init.json")));
 
     if (way == QLatin1String("close")) {
         QVERIFY(w.window->close());
@@ -165,7 +171,16 @@ void TestLifecycle::exit()
     }
     // Settings saved and the tray icon gone before the loop ends (a closing window's hide
     // event rebuilds the tray menu, which shows the icon again for its last second).
-    QCOMPARE(w.settingsFile(), defaultsSaved);
+    if (unsaveable) {
+        // (The do-nothing sink's "Bluetooth Error" box at start is not the exit's.)
+        for (const MessageBoxCatcher::Box &box : w.catcher.boxes())
+            QVERIFY2(!box.text.contains(QStringLiteral("Failed to save")), qPrintable(box.text));
+        const QStringList warnings = log.texts(QtWarningMsg).filter(QStringLiteral("Failed to save initialization configuration file"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(w.settingsPath()), qPrintable(warnings.first()));
+    } else {
+        QCOMPARE(w.settingsFile(), defaultsSaved);
+    }
     if (way != QLatin1String("close"))
         QVERIFY(!tray->isVisible());
 

@@ -3,6 +3,7 @@
 #include "bluezmock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,13 +34,18 @@ private Q_SLOTS:
 void TestSessionEnd::signalEndsThroughTheExit_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM (logout, kill)") << int(SIGTERM);
-    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+    QTest::addColumn<bool>("unsaveable"); // init.json turned into a folder while it runs
+    QTest::newRow("SIGTERM (logout, kill)") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << false;
+    // As with a full disk: the phone is let go first, the failure is logged, and the end is
+    // as quick as ever.
+    QTest::newRow("SIGTERM, the settings cannot be saved") << int(SIGTERM) << true;
 }
 
 void TestSessionEnd::signalEndsThroughTheExit()
 {
     QFETCH(int, signal);
+    QFETCH(bool, unsaveable);
     QVERIFY2(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"), "run through tools/with-bluez-mock.sh --scene standard");
     BluezMock mock;
     mock.clearCalls(Phone);
@@ -68,15 +74,31 @@ void TestSessionEnd::signalEndsThroughTheExit()
                              30000);
     QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("ConnectProfile"));
 
+    if (unsaveable) {
+        QVERIFY(QFile::remove(settingsPath));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("init.json")));
+    }
+
+    QElapsedTimer ending;
+    ending.start();
     ::kill(pid_t(calyra.processId()), signal);
     QTRY_VERIFY_WITH_TIMEOUT(calyra.state() == QProcess::NotRunning, 30000);
+    qInfo("Ended %lld ms after the signal", qint64(ending.elapsed()));
     log += QString::fromUtf8(calyra.readAll());
     QCOMPARE(calyra.exitStatus(), QProcess::NormalExit);
     QCOMPARE(calyra.exitCode(), 0);
+    // The exit's own second, and no more.
+    QVERIFY(ending.elapsed() < 3000);
 
     // The connection released, the settings saved as at exit.
     QCOMPARE(mock.calls(Phone).last().method, QStringLiteral("DisconnectProfile"));
     QVERIFY2(log.contains(QStringLiteral("Force quitting application")), qPrintable(log));
+    if (unsaveable) {
+        const qsizetype released = log.indexOf(QStringLiteral("Releasing A2DP connection..."));
+        const qsizetype failed = log.indexOf(QStringLiteral("Failed to save initialization configuration file"));
+        QVERIFY2(released >= 0 && failed > released, qPrintable(log));
+        return;
+    }
     QFile file(settingsPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();

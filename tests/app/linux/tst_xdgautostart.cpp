@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString entryName = QLatin1String(Identity::applicationId) + QStringLiteral(".desktop");
@@ -111,6 +113,10 @@ private Q_SLOTS:
     void failureShownAndBoxShowsTheDisk();
     void execLine_data();
     void execLine();
+    void linkInPlaceOfTheEntry_data();
+    void linkInPlaceOfTheEntry();
+    void escapedValuesReadBack_data();
+    void escapedValuesReadBack();
 };
 
 void TestXdgAutostart::readAndSwitched_data()
@@ -270,6 +276,87 @@ void TestXdgAutostart::execLine()
     const QStringList lines = QString::fromUtf8(read(folders.user())).split(u'\n');
     QVERIFY2(lines.contains(execLine), qPrintable(lines.join(u'\n')));
     QCOMPARE(validationProblems(folders.user()), QString());
+}
+
+void TestXdgAutostart::linkInPlaceOfTheEntry_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<bool>("enable");
+    QTest::addColumn<bool>("systemEntry");
+    QTest::newRow("a link to the user's menu entry, ticked") << false << true << false;
+    QTest::newRow("a dangling link, ticked") << true << true << false;
+    // Unticked over a system entry: the hidden entry is written, in place of the link.
+    QTest::newRow("a link to the user's menu entry, unticked over a system entry") << false << false << true;
+    QTest::newRow("a link to the user's menu entry, unticked") << false << false << false;
+}
+
+// A link where the entry goes is replaced by an entry of its own; what it points to is never
+// written, made or removed.
+void TestXdgAutostart::linkInPlaceOfTheEntry()
+{
+    QFETCH(bool, dangling);
+    QFETCH(bool, enable);
+    QFETCH(bool, systemEntry);
+
+    Folders folders;
+    const QString target = folders.dir.filePath(QStringLiteral("applications/mine.desktop"));
+    const QByteArray menuEntry = entry("Name[de]=Meins\nX-Mine=kept\n");
+    if (!dangling)
+        QVERIFY(write(target, menuEntry));
+    QVERIFY(QDir().mkpath(QFileInfo(folders.user()).absolutePath()));
+    QVERIFY(QFile::link(target, folders.user()));
+    if (systemEntry)
+        QVERIFY(write(folders.system(), entry()));
+
+    XdgAutostart autostart(QLatin1String(Identity::applicationId), QCoreApplication::applicationFilePath());
+    QCOMPARE(autostart.setEnabled(enable), QString());
+    QCOMPARE(autostart.isEnabled(), enable);
+
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(target));
+    else
+        QCOMPARE(read(target), menuEntry);
+    struct stat status {};
+    if (enable || systemEntry) {
+        QCOMPARE(::lstat(QFile::encodeName(folders.user()).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        QVERIFY(read(folders.user()).contains("\nName=Calyra\n"));
+    } else {
+        QVERIFY(::lstat(QFile::encodeName(folders.user()).constData(), &status) != 0);
+    }
+}
+
+void TestXdgAutostart::escapedValuesReadBack_data()
+{
+    QTest::addColumn<QString>("folder"); // where the program lies, in the temporary folder
+    QTest::addColumn<QByteArray>("tryExec"); // TryExec as another tool wrote it; null: Calyra writes the entry
+    QTest::newRow("a backslash in the path") << QStringLiteral("back\\slash") << QByteArray();
+    QTest::newRow("a tab in the path") << QStringLiteral("a\ttab") << QByteArray();
+    QTest::newRow("a newline in the path") << QStringLiteral("new\nline") << QByteArray();
+    // \s is a space in any string value of a desktop entry.
+    QTest::newRow("a space written as \\s by another tool") << QStringLiteral("My Apps") << QByteArray("My\\sApps");
+}
+
+// Values are read with their escapes undone: the entry written for a program anywhere reads
+// back as on, and so does another tool's.
+void TestXdgAutostart::escapedValuesReadBack()
+{
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, tryExec);
+
+    Folders folders;
+    const QString program = folders.dir.filePath(folder + QStringLiteral("/calyra"));
+    QVERIFY(write(program, "#!/bin/sh\n"));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    XdgAutostart autostart(QLatin1String(Identity::applicationId), program);
+    if (tryExec.isNull()) {
+        QCOMPARE(autostart.setEnabled(true), QString());
+    } else {
+        const QByteArray value = QFile::encodeName(folders.dir.path()) + '/' + tryExec + "/calyra";
+        QVERIFY(write(folders.user(), entry("TryExec=" + value + "\n")));
+    }
+    QVERIFY(autostart.isEnabled());
 }
 
 QTEST_MAIN(TestXdgAutostart)

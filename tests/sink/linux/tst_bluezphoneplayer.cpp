@@ -13,6 +13,7 @@
 #include "widgets/animatedbutton.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void pressReachesPlayerOrDesktop();
     void refusedCommand_data();
     void refusedCommand();
+    void commandsWhileBlueZIsSilent();
     void playerAfterTheTransport();
     void playerChangingPath();
     void trackAndStatusFromThePhone();
@@ -239,6 +241,43 @@ void TestBluezPhonePlayer::refusedCommand()
         QStringLiteral("The phone did not take the command: \"Next\" \"%1\" \"%2\"").arg(errorName, message);
     QTRY_VERIFY(w.log.texts(QtWarningMsg).contains(refusal));
     QVERIFY(w.keys->strokes().isEmpty());
+}
+
+// Presses while BlueZ does not answer send one command of each kind, not one per press, and
+// after a few unanswered ones nothing more until BlueZ is heard from: the bus's places for
+// unanswered calls are never used up.
+void TestBluezPhonePlayer::commandsWhileBlueZIsSilent()
+{
+    Phone phone;
+    const QString playerPath = phone.mock.addPlayer(phone.path, QStringLiteral("player0"),
+                                                    {{QStringLiteral("Status"), QStringLiteral("playing")}});
+    PlayerWindow w;
+    QVERIFY(w.connectTo(phone));
+    QTRY_VERIFY(w.phone().hasPlayer);
+    phone.mock.clearCalls(playerPath);
+
+    {
+        BluezMock::Frozen frozen;
+        for (int press = 0; press < 10; ++press) {
+            QTest::mousePress(w.child<QPushButton>("forward"), Qt::LeftButton);
+            QTest::mouseRelease(w.child<QPushButton>("forward"), Qt::LeftButton);
+            QTest::mousePress(w.child<QPushButton>("back"), Qt::LeftButton);
+            QTest::mouseRelease(w.child<QPushButton>("back"), Qt::LeftButton);
+            QTest::qWait(20);
+        }
+    }
+    // What BlueZ received, once it answers again.
+    QTRY_VERIFY(!phone.mock.calls(playerPath).isEmpty());
+    QTest::qWait(500);
+    QStringList methods;
+    for (const BluezMock::Call &call : phone.mock.calls(playerPath))
+        methods << call.method;
+    QCOMPARE(methods, (QStringList{QStringLiteral("Next"), QStringLiteral("Previous")}));
+    QVERIFY(w.keys->strokes().isEmpty());
+
+    // Answered, the next press goes out.
+    QTest::mousePress(w.child<QPushButton>("forward"), Qt::LeftButton);
+    QTRY_COMPARE(phone.mock.calls(playerPath).size(), 3);
 }
 
 void TestBluezPhonePlayer::playerAfterTheTransport()
@@ -368,6 +407,12 @@ void TestBluezPhonePlayer::volume_data()
     QTest::newRow("a drag with the phone's updates meanwhile") << 127 << "" << 40 << levels({51, 51}) << "";
     // Ten presses at once: the first goes out, the last waits for the gap, none in between.
     QTest::newRow("writes coalesced") << 127 << "" << 90 << levels({126, 114}) << "";
+    // BlueZ does not answer while the user keeps pressing: one write at a time, the newest wish
+    // after each write's time is up, and that one taken once BlueZ answers.
+    QTest::newRow("BlueZ silent") << 127 << "" << 75 << levels({}) << "";
+    // Silent for long: after a few unanswered writes, none more until BlueZ is heard from;
+    // the slider then shows the phone's level.
+    QTest::newRow("BlueZ silent for long") << 127 << "" << -1 << levels({}) << "";
 }
 
 void TestBluezPhonePlayer::volume()
@@ -441,6 +486,42 @@ void TestBluezPhonePlayer::volume()
     } else if (tag == QLatin1String("writes coalesced")) {
         for (int press = 0; press < 10; ++press)
             QTest::keyClick(volume, Qt::Key_Left);
+    } else if (tag.startsWith(QLatin1String("BlueZ silent"))) {
+        const bool long_ = percent < 0;
+        qint64 silence = 0;
+        {
+            BluezMock::Frozen frozen;
+            QElapsedTimer clock;
+            clock.start();
+            // A press every 100 ms for 2.5 s (past two writes' time of 1 s each, and eight
+            // gaps), or every 200 ms for 6 s.
+            for (int press = 0; press < (long_ ? 30 : 25); ++press) {
+                QTest::keyClick(volume, Qt::Key_Left);
+                QTest::qWait(long_ ? 200 : 100);
+            }
+            silence = clock.elapsed();
+        }
+        // What was sent meanwhile: BlueZ takes it all in order now, before this question.
+        const qsizetype sent = volumeWrites(phone.mock, transport).size();
+        // Each write waited for the one before to be answered or to time out; no more than a
+        // few went unanswered.
+        QVERIFY2(sent <= std::min<qint64>(silence / 1000 + 1, Bluez::MostUnansweredCalls),
+                 qPrintable(QString::number(sent)));
+        if (long_) {
+            // Heard from again, BlueZ takes writes again; meanwhile the slider shows the phone's level.
+            const auto phoneLevel = [&] {
+                return PhoneVolume::percentOf(phone.mock.property(transport, TransportInterface, QStringLiteral("Volume")).value<ushort>());
+            };
+            QTRY_COMPARE(volume->value(), phoneLevel());
+            QTest::keyClick(volume, Qt::Key_PageDown);
+            QTRY_COMPARE(phoneLevel(), volume->value());
+            return;
+        }
+        // Answered again: the newest wish goes out and is taken.
+        QTRY_COMPARE(phone.mock.property(transport, TransportInterface, QStringLiteral("Volume")),
+                     QVariant::fromValue(ushort(PhoneVolume::levelOf(percent))));
+        QTRY_COMPARE(volume->value(), percent);
+        return;
     }
 
     QTRY_COMPARE(volumeWrites(phone.mock, transport), writes);
