@@ -12,6 +12,7 @@
 #include "widgets/mediaglyphs.h"
 #include "widgets/qtcompat.h"
 #include "widgets/startuphelp.h"
+#include "widgets/trayicons.h"
 #include "widgets/titledbox.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     setCompatibilityTip(true);
 
-    trayIcon = new QSystemTrayIcon(deferredIcon(QStringLiteral(":/icons/icon.ico")), this);
+    trayIcon = new QSystemTrayIcon(trayIconFor(false), this);
     trayMenu = new QMenu(this);
     StartupTimeline::mark("tray-icon");
 

@@ -9,11 +9,18 @@
 #include "app/shownname.h"
 #include "audio/audiosessionmanager.h"
 #include "sink/bluetootha2dpsink.h"
+#include "widgets/animatedbutton.h"
+#include "widgets/trayicons.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <QTimer>
+
+namespace {
+// Which of its two looks the tray icon shows, kept on the icon itself.
+constexpr char trayShowsConnected[] = "calyraShowsConnected";
+} // namespace
 
 void Calyra::setUpConnection()
 {
@@ -29,7 +36,18 @@ void Calyra::setUpConnection()
             ui->deviceComboBox->setCurrentIndex(entry);
     });
     connect(phoneConnection, &PhoneConnection::connectedDeviceRecorded, this, &Calyra::updateTrayContext);
-    connect(phoneConnection, &PhoneConnection::gaveUp, this, &Calyra::updateTrayContext);
+    connect(phoneConnection, &PhoneConnection::gaveUp, this, [this](const QString &deviceId) {
+        // Said once, where the user looks when the music has stopped.
+        if (trayIcon) {
+            const int entry = entryForDeviceId(deviceId);
+            const QString name = entry >= 0 ? entryDeviceName(entry) : directory.name(deviceId);
+            trayIcon->showMessage(tr("Phone Lost"),
+                                  tr("Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.")
+                                      .arg(shownDeviceName(name)),
+                                  QSystemTrayIcon::Warning, 10000);
+        }
+        updateTrayContext();
+    });
     // Only a user's pick counts as choosing another device; a refreshed list does not.
     connect(ui->deviceComboBox, &QComboBox::activated, this, &Calyra::onDevicePicked);
 }
@@ -116,6 +134,17 @@ void Calyra::showConnectionState(ConnectionState state)
     case ConnectionState::Error:
         break;
     }
+    // A glance at the tray tells whether a phone is connected.
+    if (trayIcon) {
+        const bool connected = state == ConnectionState::Connected;
+        if (trayIcon->property(trayShowsConnected).toBool() != connected) {
+            trayIcon->setProperty(trayShowsConnected, connected);
+            trayIcon->setIcon(trayIconFor(connected));
+        }
+    }
+    // Nothing plays without a connection: the button offers to play.
+    if (state != ConnectionState::Connected)
+        ui->playPause->fadeTo(false);
     // The now-playing line and the volume show only while connected.
     showPhonePlayer();
     applyTrayToolTip();
