@@ -109,11 +109,13 @@ public:
         refresh();
 
         while (client.runUntil([this] { return control.hasWork(); }, QDeadlineTimer(QDeadlineTimer::Forever))
-               == AudioResultCode::Ok) {
+                   == AudioResultCode::Ok
+               && !control.quitting()) {
             for (MoveOrder &order : control.takeOrders())
                 move(std::move(order));
         }
-        qCDebug(lcAudio) << "The connection to the sound server ended:" << errorText(client.lastError());
+        if (!control.quitting())
+            qCDebug(lcAudio) << "The connection to the sound server ended:" << errorText(client.lastError());
         pulse().context_set_subscribe_callback(context, nullptr, nullptr);
     }
 

@@ -60,6 +60,7 @@ void FakeAudioOutputs::setState(const AudioOutputsState &state, bool fromWorkerT
     {
         std::lock_guard lock(mutex);
         current = state;
+        stateSet = true;
     }
     raise(fromWorkerThread);
 }
@@ -100,7 +101,7 @@ void FakeAudioOutputs::raise(bool fromWorkerThread)
     AudioOutputsState state;
     {
         std::lock_guard lock(mutex);
-        if (!started || hung || !changed)
+        if (!started || !stateSet || hung || !changed)
             return;
         handler = changed;
         state = current;

@@ -28,7 +28,8 @@ public:
     // state is reported) unless hung or told to fail.
     void moveStream(quint32 streamIndex, const QString &outputName, MoveCompletion done) override;
 
-    // Reported at once when started (from a worker thread if asked), else at the start.
+    // Reported at once when started (from a worker thread if asked), else at the start; until
+    // the first call nothing is reported.
     void setState(const AudioOutputsState &state, bool fromWorkerThread = false);
     AudioOutputsState state() const;
     // From now on nothing is reported and no move is answered, as with a stopped server.
@@ -46,6 +47,8 @@ private:
     StateHandler changed;
     AudioOutputsState current;
     bool started = false;
+    // Nothing is reported before the test says what the server has.
+    bool stateSet = false;
     bool hung = false;
     OutputMoveResult moveResult = OutputMoveResult::Moved;
     QStringList moved;
