@@ -4,7 +4,7 @@
 #include "ui_calyra.h"
 
 #include "app/playthrough.h"
-#include "app/reconnector.h"
+#include "app/phoneconnection.h"
 #include "audio/phoneoutputrouter.h"
 
 void Calyra::setUpPlayThrough()
@@ -19,9 +19,9 @@ void Calyra::setUpPlayThrough()
 
 QBluetoothAddress Calyra::connectedPhoneAddress() const
 {
-    if (connectionState != ConnectionState::Connected || !reconnector)
+    if (connectionState() != ConnectionState::Connected || !phoneConnection)
         return {};
-    const int entry = entryForDeviceId(reconnector->deviceId());
+    const int entry = entryForDeviceId(phoneConnection->deviceId());
     return entry >= 0 ? ui->deviceComboBox->itemData(entry, Qt::UserRole).value<QBluetoothDeviceInfo>().address()
                       : QBluetoothAddress();
 }
