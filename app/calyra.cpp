@@ -89,6 +89,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     streamPendingTimer->setSingleShot(true);
     streamPendingTimer->setInterval(this->services.delays.streamPending);
     connect(streamPendingTimer, &QTimer::timeout, this, &Calyra::onStreamPendingTooLong);
+    setUpPlayThrough();
 
     discoveryAgent = this->services.makeDeviceDiscovery(this);
     // Queued: devices reported while the constructor runs must meet the loaded settings (the

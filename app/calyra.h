@@ -30,6 +30,7 @@ class AudioSessionManager;
 class BluetoothA2DPSink;
 class PairingDialog;
 class PhoneConnection;
+class PlayThrough;
 struct SinkFailure;
 class StartupHelp;
 class UpdateChecker;
@@ -161,6 +162,12 @@ private:
     void showVolume();
     // the phone's player in the desktop's media controls (calyra_mpris.cpp)
     void setUpDesktopMediaControls();
+
+    // where the phone's sound plays (calyra_output.cpp)
+    void setUpPlayThrough();
+    // The connected phone's address; null while none is connected or it has no entry.
+    QBluetoothAddress connectedPhoneAddress() const;
+
     // pairing a new phone (calyra_pairing.cpp)
     void openPairing();
     void onPhonePaired(const PhonePairing::Paired &phone);
@@ -224,6 +231,7 @@ private:
     QSlider *trayVolumeSlider = nullptr;
     // Made when first opened: nothing of pairing costs anything before.
     PairingDialog *pairingDialog = nullptr;
+    PlayThrough *playThrough = nullptr;
 
     Q_DISABLE_COPY_MOVE(Calyra)
 };

@@ -5,6 +5,7 @@
 #include "ui_calyra.h"
 
 #include "app/applog.h"
+#include "app/playthrough.h"
 #include "app/shownname.h"
 #include "app/volumecontrol.h"
 #include "sink/bluetootha2dpsink.h"
@@ -106,17 +107,25 @@ void Calyra::showPhonePlayer()
     const bool connected = connectionState() == ConnectionState::Connected;
 
     const QString line = connected ? nowPlayingText(phone.track) : QString();
+    // Why the phone is silent, when it is, takes the line's place: it matters more than the title.
+    if (playThrough)
+        playThrough->setPhone(connectedPhoneAddress(), phone);
+    const QString silence = playThrough ? playThrough->silenceText() : QString();
+    const QString shownLine = silence.isEmpty() ? line : silence;
     QLabel *label = ui->nowPlaying;
     // The update bar takes the line's place while it shows; the tray's tooltip keeps the line.
     const bool barShown = updateNotificationBar && !updateNotificationBar->isHidden();
-    const bool shown = !line.isEmpty() && !barShown;
-    if (line != nowPlayingLine || label->isHidden() == shown) {
+    const bool shown = !shownLine.isEmpty() && !barShown;
+    if (line != nowPlayingLine || label->accessibleName() != shownLine || label->isHidden() == shown) {
         nowPlayingLine = line;
-        label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->contentsRect().width()));
+        label->setText(QFontMetrics(label->font()).elidedText(shownLine, Qt::ElideRight, label->contentsRect().width()));
         // A screen reader and the tooltip get the whole line; Qt reads a tooltip as markup only
         // when its first line looks like it, and that line is ours.
-        label->setAccessibleName(line);
-        label->setToolTip(line.isEmpty() ? QString() : tr("Now playing:") + QLatin1Char('\n') + line);
+        label->setAccessibleName(shownLine);
+        QString toolTip = line.isEmpty() ? QString() : tr("Now playing:") + QLatin1Char('\n') + line;
+        if (!silence.isEmpty())
+            toolTip = toolTip.isEmpty() ? silence : silence + QStringLiteral("\n\n") + toolTip;
+        label->setToolTip(toolTip);
         label->setVisible(shown);
         applyTrayToolTip();
     }
@@ -148,7 +157,10 @@ void Calyra::applyTrayToolTip()
         return;
     // The phone's title only ever follows the fixed first line.
     const QString status = trayStatusText();
-    const QString toolTip = nowPlayingLine.isEmpty() ? status : status + QLatin1Char('\n') + nowPlayingLine;
+    QString toolTip = nowPlayingLine.isEmpty() ? status : status + QLatin1Char('\n') + nowPlayingLine;
+    const QString silence = playThrough ? playThrough->silenceText() : QString();
+    if (!silence.isEmpty())
+        toolTip += QLatin1Char('\n') + silence;
     // Set only when it changes: the tray passes each change on to the desktop.
     if (trayIcon->toolTip() != toolTip)
         trayIcon->setToolTip(toolTip);

@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/desktopintegration.h"
+#include "app/playthrough.h"
 
 #include <QDebug>
 #include <QDir>
@@ -19,6 +20,8 @@ const QString keyCompatibility = QStringLiteral("maximizeBluetoothCompatability"
 const QString keyConnect = QStringLiteral("connectAutomatically");
 const QString keyMinimized = QStringLiteral("startMinimized");
 const QString keyDevice = QStringLiteral("device");
+// Optional, so that older versions read the file as before: {phone address: output name}.
+const QString keyPlayThrough = QStringLiteral("playThrough");
 // Far above any real settings file (a few hundred bytes); what is larger is not read.
 constexpr qint64 maximumFileSize = 64 * 1024;
 } // namespace
@@ -85,6 +88,8 @@ void Calyra::loadInitData()
         failed = true;
     }
 
+    playThrough->readChoicesRecord(settings.value(keyPlayThrough));
+
     if (failed) {
         showError(tr("Error: Initialization Configuration File Corrupted"),
                   tr("Try deleting the file '%1' and restarting the program. \n"
@@ -110,6 +115,9 @@ bool Calyra::writeInitData()
     settings.insert(keyConnect, connectAutomatically);
     settings.insert(keyMinimized, startMinimized);
     settings.insert(keyDevice, autoConnectAddress.toString());
+    const QJsonObject playThroughChoices = playThrough->choicesRecord();
+    if (!playThroughChoices.isEmpty())
+        settings.insert(keyPlayThrough, playThroughChoices);
 
     // Written aside and renamed into place, so a full disk or a crash never leaves a truncated
     // file, and a failed write is reported instead of passing for a save. Unbuffered, so a

@@ -10,6 +10,7 @@
 #include "ui_calyra.h"
 
 #include "app/phoneconnection.h"
+#include "app/playthrough.h"
 #include "app/shownname.h"
 
 #include <QAction>
@@ -103,6 +104,9 @@ void Calyra::updateTrayContext()
     auto *pairAction = new QAction(tr("Pair New Phone..."), trayMenu);
     connect(pairAction, &QAction::triggered, this, &Calyra::openPairing, Qt::QueuedConnection);
 
+    QMenu *playThroughMenu = playThrough->makeMenu(trayMenu);
+    trayBuildObjects << playThroughMenu;
+
     auto *disconnectAction = new QAction(tr("Disconnect"), trayMenu);
     disconnectAction->setEnabled(connectionState() != ConnectionState::Disconnected);
     // Through the button, which Qt does not click while it is disabled.
@@ -133,6 +137,7 @@ void Calyra::updateTrayContext()
     trayBuildObjects << trayMenu->addSeparator();
     trayMenu->addAction(disconnectAction);
     trayMenu->addAction(trayVolumeEntry());
+    trayMenu->addMenu(playThroughMenu);
     trayBuildObjects << trayMenu->addSeparator();
     trayMenu->addMenu(settingsMenu);
     trayBuildObjects << trayMenu->addSeparator();

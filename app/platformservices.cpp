@@ -5,6 +5,7 @@
 #include "app/identity.h"
 
 #include "audio/audiosessionmanager.h"
+#include "audio/phoneoutputrouter.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/devicediscovery.h"
 #include "sink/phonepairing.h"
@@ -20,6 +21,7 @@ PlatformServices PlatformServices::defaults()
     services.makeAudioSessionManager = [](QObject *parent) {
         return new AudioSessionManager(QString::fromLatin1(Identity::iconName), parent);
     };
+    services.makePhoneOutputRouter = [](QObject *parent) { return new PhoneOutputRouter(parent); };
     services.makeSleepMonitor = [](QObject *parent) { return createDefaultSleepMonitor(parent); };
     services.makePhonePairing = [](QObject *parent) { return createDefaultPhonePairing(parent); };
     services.makeDeviceDiscovery = [bound = services.delays.bluetoothAnswer](QObject *parent) {
@@ -37,6 +39,8 @@ PlatformServices PlatformServices::completed(PlatformServices services)
         services.makeSink = std::move(fallback.makeSink);
     if (!services.makeAudioSessionManager)
         services.makeAudioSessionManager = std::move(fallback.makeAudioSessionManager);
+    if (!services.makePhoneOutputRouter)
+        services.makePhoneOutputRouter = std::move(fallback.makePhoneOutputRouter);
     if (!services.makeSleepMonitor)
         services.makeSleepMonitor = std::move(fallback.makeSleepMonitor);
     if (!services.makePhonePairing)

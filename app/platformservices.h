@@ -10,6 +10,7 @@
 class AudioSessionManager;
 class BluetoothA2DPSink;
 class DeviceDiscovery;
+class PhoneOutputRouter;
 class SleepMonitor;
 class DesktopIntegration;
 class DesktopMediaControls;
@@ -23,6 +24,9 @@ struct PlatformServices
 {
     std::function<BluetoothA2DPSink *(QObject *parent)> makeSink;
     std::function<AudioSessionManager *(QObject *parent)> makeAudioSessionManager;
+    // Follows the sound server's outputs and routes the phone's stream; it first talks to the
+    // server when a phone connects or a "Play Through" menu opens.
+    std::function<PhoneOutputRouter *(QObject *parent)> makePhoneOutputRouter;
     std::function<SleepMonitor *(QObject *parent)> makeSleepMonitor;
     // The paired devices for the list, and the adapter's state.
     std::function<DeviceDiscovery *(QObject *parent)> makeDeviceDiscovery;

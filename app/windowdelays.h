@@ -36,6 +36,9 @@ struct WindowDelays
     ms streamPending{5000};
     // How long Bluetooth may take to answer the listing of its devices before the window says so.
     ms bluetoothAnswer{5000};
+    // How long the phone may stream with nothing of the sound server taking its audio before the
+    // now-playing line says so.
+    ms phoneAudioUntaken{3000};
     // The least time between two volume writes to the phone: at most ten a second.
     ms volumeWriteGap{100};
 };

@@ -18,6 +18,13 @@ void PulseInterruption::interrupt()
         pulse().mainloop_wakeup(loop);
 }
 
+void PulseInterruption::wake()
+{
+    QMutexLocker lock(&mutex);
+    for (pa_mainloop *loop : std::as_const(loops))
+        pulse().mainloop_wakeup(loop);
+}
+
 bool PulseInterruption::isInterrupted() const
 {
     QMutexLocker lock(&mutex);

@@ -21,6 +21,9 @@ public:
     // Thread-safe.
     void interrupt();
     bool isInterrupted() const;
+    // Wakes the wait under way without ending anything, so that its condition is looked at
+    // again now (work handed in from another thread). Thread-safe.
+    void wake();
 
 private:
     friend class PulseClient;

@@ -6,6 +6,7 @@
 #include <pulse/mainloop.h>
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
+#include <pulse/subscribe.h>
 
 // The client library's functions we call, loaded at the first exchange with the server
 // instead of at start-up: the library maps a score of codec and system libraries of its own,
@@ -19,13 +20,18 @@ struct PulseLibrary
     decltype(&::pa_context_connect) context_connect = nullptr;
     decltype(&::pa_context_disconnect) context_disconnect = nullptr;
     decltype(&::pa_context_errno) context_errno = nullptr;
+    decltype(&::pa_context_get_module_info_list) context_get_module_info_list = nullptr;
     decltype(&::pa_context_get_server_info) context_get_server_info = nullptr;
     decltype(&::pa_context_get_sink_info_by_name) context_get_sink_info_by_name = nullptr;
+    decltype(&::pa_context_get_sink_info_list) context_get_sink_info_list = nullptr;
     decltype(&::pa_context_get_sink_input_info_list) context_get_sink_input_info_list = nullptr;
     decltype(&::pa_context_get_source_info_by_name) context_get_source_info_by_name = nullptr;
     decltype(&::pa_context_get_source_output_info_list) context_get_source_output_info_list = nullptr;
     decltype(&::pa_context_get_state) context_get_state = nullptr;
+    decltype(&::pa_context_move_sink_input_by_index) context_move_sink_input_by_index = nullptr;
     decltype(&::pa_context_new_with_proplist) context_new_with_proplist = nullptr;
+    decltype(&::pa_context_set_subscribe_callback) context_set_subscribe_callback = nullptr;
+    decltype(&::pa_context_subscribe) context_subscribe = nullptr;
     decltype(&::pa_context_unref) context_unref = nullptr;
     decltype(&::pa_mainloop_dispatch) mainloop_dispatch = nullptr;
     decltype(&::pa_mainloop_free) mainloop_free = nullptr;
@@ -41,6 +47,7 @@ struct PulseLibrary
     decltype(&::pa_proplist_gets) proplist_gets = nullptr;
     decltype(&::pa_proplist_new) proplist_new = nullptr;
     decltype(&::pa_proplist_sets) proplist_sets = nullptr;
+    decltype(&::pa_strerror) strerror = nullptr;
 };
 
 // The loaded library: only for code behind a connection that load() let succeed.

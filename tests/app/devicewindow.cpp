@@ -3,6 +3,7 @@
 
 #include "audio/audiosessionbackend.h"
 #include "audio/audiosessionmanager.h"
+#include "audio/phoneoutputrouter.h"
 #include "sink/bluetootha2dpsink.h"
 
 #include <QAction>
@@ -141,6 +142,9 @@ DeviceWindow::DeviceWindow(const QJsonObject &settings, const WindowDelays &dela
     services.makeAudioSessionManager = [labels = labels](QObject *parent) {
         return new AudioSessionManager(std::make_unique<LabelRecordingBackend>(labels), parent);
     };
+    services.makePhoneOutputRouter = [outputs = outputs](QObject *parent) {
+        return new PhoneOutputRouter(outputs->share(), parent);
+    };
     window = new Calyra(services);
 }
 
@@ -156,7 +160,8 @@ WindowDelays DeviceWindow::quickDelays()
     WindowDelays quick;
     for (auto member : {&WindowDelays::startup, &WindowDelays::openAfterEnable, &WindowDelays::connectedNameCheck,
                         &WindowDelays::labelFirst, &WindowDelays::labelSecond, &WindowDelays::labelThird,
-                        &WindowDelays::trayRefreshAfterDiscovery, &WindowDelays::exit, &WindowDelays::streamPending})
+                        &WindowDelays::trayRefreshAfterDiscovery, &WindowDelays::exit, &WindowDelays::streamPending,
+                        &WindowDelays::phoneAudioUntaken})
         quick.*member = product.*member / 10;
     return quick;
 }

@@ -10,6 +10,7 @@
 
 #include "app/calyra.h"
 #include "app/windowdelays.h"
+#include "doubles/fakeaudiooutputs.h"
 #include "doubles/fakedevicediscovery.h"
 #include "doubles/fakedesktopmediacontrols.h"
 #include "doubles/fakemediakeyinjector.h"
@@ -86,6 +87,8 @@ public:
     // Reports nothing until a test gives the phone a player or a stream.
     std::shared_ptr<FakePhonePlayer> player = FakePhonePlayer::create();
     std::shared_ptr<AudioLabels> labels = std::make_shared<AudioLabels>();
+    // The sound server's outputs: none reported until a test says what the server has.
+    std::shared_ptr<FakeAudioOutputs> outputs = FakeAudioOutputs::create();
     // Made by the window (its child).
     FakeSleepMonitor *sleepMonitor = nullptr;
     // Made by the window: the paired devices it lists.

@@ -144,7 +144,7 @@ void TestForm::menus()
     QCOMPARE(entryNames(w.child<QMenu>("menuStartup")),
              (QStringList{"startMinimizedAction", "menuConnectOnLaunch", "startOnLoginAction", "-", "versionAction"}));
     QCOMPARE(entryNames(w.child<QMenu>("menuAdvanced")), (QStringList{"compatAction", "actionCheckUpdate", "debug"}));
-    QCOMPARE(entryNames(w.child<QMenu>("menuPhone")), QStringList{"pairPhoneAction"});
+    QCOMPARE(entryNames(w.child<QMenu>("menuPhone")), (QStringList{"pairPhoneAction", "menuPlayThrough"}));
     QCOMPARE(w.child<QMenu>("menuPhone")->title(), QStringLiteral("&Phone"));
     // Until the first rebuild, a single placeholder entry.
     const QMenu *onLaunch = w.child<QMenu>("menuConnectOnLaunch");

@@ -103,7 +103,7 @@ void TestTrayMenu::structure()
     QVERIFY(w.trayIcon()->isVisible());
     QMenu *tray = w.trayMenu();
     QVERIFY(tray);
-    QCOMPARE(entryTexts(tray), (QStringList{"Connect", "Pair New Phone...", "-", "Disconnect", "Volume", "-", "Settings", "-", "Show", "Exit"}));
+    QCOMPARE(entryTexts(tray), (QStringList{"Connect", "Pair New Phone...", "-", "Disconnect", "Volume", "Play Through", "-", "Settings", "-", "Show", "Exit"}));
     QCOMPARE(entryTexts(w.traySubmenu({"Connect"})), (QStringList{"Pixel", "Galaxy"}));
     QCOMPARE(entryTexts(w.traySubmenu({"Settings"})),
              (QStringList{"Start Minimized", "Connect on Launch", "Start on Login"}));
@@ -380,7 +380,7 @@ void TestTrayMenu::rebuildInsideOwnHandler()
     QTRY_VERIFY(w.trayMenu()->actions() != before);
     if (text == QLatin1String("Disconnect"))
         QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
-    QVERIFY(w.trayMenu()->actions().size() == 10);
+    QVERIFY(w.trayMenu()->actions().size() == 11);
     QVERIFY(!w.trayMenu()->actions().contains(clicked));
 
     deleteReplacedEntries();
