@@ -208,6 +208,9 @@ void PairingDialog::showState()
 {
     const PhonePairing::State state = pairing->state();
     const QString alias = pairing->alias();
+    // A phone paired stays the news as the period ends with it; a trouble after it is newer.
+    if (phoneJustPaired && state != PhonePairing::State::Ended && state != PhonePairing::State::Visible)
+        clearPaired();
     // The PC's name only while phones can see it; the way to pair while it is about to be.
     if (state == PhonePairing::State::Visible && !alias.isEmpty())
         intro->setText(tr("Phones see this PC as \"%1\". On the phone, open the Bluetooth settings and tap "
@@ -276,7 +279,9 @@ void PairingDialog::showState()
     status->setVisible(questionBox->isHidden());
     next->setText(phoneJustPaired ? tr("The phone can now play its sound on this PC.") : QString());
     next->setVisible(phoneJustPaired);
-    startAgain->setVisible(state == PhonePairing::State::Ended || state == PhonePairing::State::Failed);
+    // Once a phone has paired the dialog is done; the menu entry pairs another.
+    startAgain->setVisible(!phoneJustPaired
+                           && (state == PhonePairing::State::Ended || state == PhonePairing::State::Failed));
     switchOn->setVisible(state == PhonePairing::State::AdapterOff);
     if (state != PhonePairing::State::Visible && state != PhonePairing::State::Ended && !questionBox->isHidden())
         closeQuestion();

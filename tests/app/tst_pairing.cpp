@@ -395,6 +395,8 @@ void TestPairing::pairedPhoneIsListedAndCurrent()
     QCOMPARE(part<QLabel>(w, "pairingNext")->text(), QStringLiteral("The phone can now play its sound on this PC."));
     QVERIFY(!part<QLabel>(w, "pairingIntro")->isVisible());
     QVERIFY(!part<QProgressBar>(w, "pairingCountdown")->isVisible());
+    // Done: nothing to start again here (the menu entry pairs another phone).
+    QVERIFY(!part<QPushButton>(w, "pairingStartAgain")->isVisible());
     QCOMPARE(w.deviceList()->count(), 2);
     QCOMPARE(w.deviceList()->currentText(), QStringLiteral("Carol's Phone"));
 
