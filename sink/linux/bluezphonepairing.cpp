@@ -345,9 +345,12 @@ void BluezPhonePairing::stop()
 
 void BluezPhonePairing::switchAdapterOn()
 {
-    if (m_adapter.isEmpty())
+    // One request at a time: clicks while BlueZ is silent send nothing more.
+    if (m_adapter.isEmpty() || switchingOn)
         return;
+    switchingOn = true;
     setAdapterProperty(PoweredProperty, true, [this](const QDBusMessage &reply) {
+        switchingOn = false;
         if (reply.type() != QDBusMessage::ReplyMessage && m_started)
             fail(reply, "Switching the adapter on", Failure::Adapter);
     });

@@ -127,6 +127,8 @@ private:
     bool m_started = false;
     bool m_registered = false;
     bool m_registering = false;
+    // Powered is being set on the user's word.
+    bool switchingOn = false;
     State m_state = State::Stopped;
     QString m_alias;
     Failure m_failure = Failure::None;
