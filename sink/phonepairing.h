@@ -19,7 +19,7 @@ public:
         Stopped,    // not started, or stopped
         Starting,   // asked the platform to make the PC visible
         Visible,    // phones can find and pair with the PC
-        Ended,      // the visible period is over (the platform's timeout, or a phone paired); start() begins another
+        Ended,      // the visible period is over (the platform's timeout, a phone paired); start() begins another
         AdapterOff, // the adapter is switched off; switchAdapterOn() asks for it
         NoAdapter,  // no Bluetooth adapter
         NoService,  // no Bluetooth service; the period resumes when it returns
@@ -65,10 +65,10 @@ public:
     struct Question
     {
         enum class Kind {
-            Confirm,     // the same passkey shows on the phone: pair?
-            Authorize,   // the phone pairs without a passkey: pair?
-            ShowPasskey, // type this passkey on the phone
-            ShowPinCode, // type this PIN code on the phone
+            Confirm,      // the same passkey shows on the phone: pair?
+            Authorize,    // the phone pairs without a passkey: pair?
+            ShowPasskey,  // type this passkey on the phone
+            ShowPinCode,  // type this PIN code on the phone
             EnterPasskey, // type here the passkey the phone shows
             EnterPinCode, // type here the PIN code typed (or to be typed) on the phone
         };

@@ -362,7 +362,8 @@ void BluezPhonePairing::answer(quint64 questionId, bool accepted)
     // Shown-only questions have nothing to answer; those asking for a code take it with it.
     if (pending == m_questions.cend() || pending->message.type() != QDBusMessage::MethodCallMessage)
         return;
-    const bool needsCode = pending->kind == Question::Kind::EnterPasskey || pending->kind == Question::Kind::EnterPinCode;
+    const bool needsCode =
+        pending->kind == Question::Kind::EnterPasskey || pending->kind == Question::Kind::EnterPinCode;
     if (accepted && needsCode)
         return;
     const Pending question = *pending;

@@ -445,8 +445,11 @@ void TestPairing::answersApartFromClose()
     QVERIFY(cancel->parentWidget() != ownBox);
     const QRect cancelArea(cancel->mapTo(pairingDialog(w), QPoint()), cancel->size());
     const QRect closeArea(close->mapTo(pairingDialog(w), QPoint()), close->size());
-    QVERIFY2(closeArea.top() - cancelArea.bottom() >= 2 * pairingDialog(w)->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing),
-             qPrintable(QStringLiteral("Cancel ends at %1, Close begins at %2").arg(cancelArea.bottom()).arg(closeArea.top())));
+    const int spacing = pairingDialog(w)->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+    QVERIFY2(closeArea.top() - cancelArea.bottom() >= 2 * spacing,
+             qPrintable(QStringLiteral("Cancel ends at %1, Close begins at %2")
+                            .arg(cancelArea.bottom())
+                            .arg(closeArea.top())));
 
     // Close leaves the dialog: no answer for the phone; the platform refuses it as it stops.
     QTest::mouseClick(close, Qt::LeftButton);
