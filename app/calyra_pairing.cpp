@@ -14,7 +14,7 @@ void Calyra::openPairing()
 {
     if (!pairingDialog) {
         PhonePairing *pairing = services.makePhonePairing(this);
-        pairingDialog = new PairingDialog(pairing, this);
+        pairingDialog = new PairingDialog(pairing, services.delays.pairedDialogClose, this);
         connect(pairingDialog, &PairingDialog::phonePaired, this, &Calyra::onPhonePaired);
     }
     pairingDialog->begin();

@@ -41,4 +41,6 @@ struct WindowDelays
     ms phoneAudioUntaken{3000};
     // The least time between two volume writes to the phone: at most ten a second.
     ms volumeWriteGap{100};
+    // From "Paired with NAME" to the pairing dialog closing by itself (unless the user reads it).
+    ms pairedDialogClose{6000};
 };

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -37,8 +38,9 @@ StartupHelp::StartupHelp(const QString &executablePath, Steps steps, std::unique
         startAtLogin = new QCheckBox(checkBoxText(), this);
         startAtLogin->setObjectName(QStringLiteral("startAtLogin"));
         startAtLogin->setEnabled(this->loginStart != nullptr);
-        // Clicked, not toggled: only the user's click writes, never the box showing the files.
-        connect(startAtLogin, &QCheckBox::clicked, this, &StartupHelp::switchLoginStart);
+        // Toggled, however it is (a click, the keyboard, assistive technology's Toggle action);
+        // showing what is on disk is kept quiet, so that it never writes.
+        connect(startAtLogin, &QCheckBox::toggled, this, &StartupHelp::switchLoginStart);
         layout->addWidget(startAtLogin);
         problem = new QLabel(this);
         problem->setObjectName(QStringLiteral("startAtLoginProblem"));
@@ -66,12 +68,16 @@ void StartupHelp::showEvent(QShowEvent *event)
 
 void StartupHelp::showLoginStart()
 {
-    if (startAtLogin && loginStart)
+    if (startAtLogin && loginStart) {
+        const QSignalBlocker quiet(startAtLogin);
         startAtLogin->setChecked(loginStart->isEnabled());
+    }
 }
 
 void StartupHelp::switchLoginStart(bool enabled)
 {
+    if (!loginStart)
+        return;
     const QString failure = loginStart->setEnabled(enabled);
     problem->setText(failure);
     problem->setVisible(!failure.isEmpty());

@@ -35,9 +35,13 @@ T checkedProperty(const QVariantMap &properties, const QString &name, const char
     return CheckedDBus::read<T>(properties.value(name), QLatin1String(signature)).value_or(fallback);
 }
 
-QString replyError(const QDBusMessage &reply)
+// BlueZ's own reasons are a few plain words ("Not Ready"); the bus's (no reply, a limit, no
+// such object) and its error names are for the log only.
+QString shownReason(const QDBusMessage &reply)
 {
-    return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+    if (!reply.errorName().startsWith(QLatin1String("org.bluez.Error.")))
+        return {};
+    return reply.errorMessage().simplified().left(80);
 }
 } // namespace
 
@@ -80,6 +84,7 @@ void BluezPairingAgent::DisplayPinCode(const QDBusObjectPath &device, const QStr
 
 uint BluezPairingAgent::RequestPasskey(const QDBusObjectPath &device)
 {
+    // Answered when the user has typed it.
     setDelayedReply(true);
     pairing->agentCalled(BluezPhonePairing::Call::Passkey, message(), device.path());
     return 0;
@@ -124,21 +129,27 @@ BluezPhonePairing::~BluezPhonePairing()
         m_bus.unregisterObject(Bluez::PairingAgentPath);
 }
 
-void BluezPhonePairing::setState(State state, const QString &failure)
+void BluezPhonePairing::setState(State state, Failure failure, const QString &reason)
 {
     const QString alias = m_adapter.isEmpty() ? QString() : checkedProperty<QString>(adapterProperties(), AliasProperty, "s");
-    if (state == m_state && failure == m_failure && alias == m_alias)
+    if (state == m_state && failure == m_failure && reason == failureText && alias == m_alias)
         return;
     m_state = state;
     m_failure = failure;
+    failureText = reason;
     m_alias = alias;
     Q_EMIT stateChanged();
 }
 
-void BluezPhonePairing::fail(const QDBusMessage &reply, const char *step)
+void BluezPhonePairing::fail(const QDBusMessage &reply, const char *step, Failure failure)
 {
     qCWarning(lcBluez).noquote() << step << "failed:" << reply.errorName() << reply.errorMessage();
-    setState(State::Failed, replyError(reply));
+    // Nothing answers phones any more: the PC is not left visible, nor the questions ours.
+    ++m_step;
+    withdrawQuestions(Bluez::CanceledError);
+    restoreAdapter();
+    unregisterAgent();
+    setState(State::Failed, failure, shownReason(reply));
 }
 
 QVariantMap BluezPhonePairing::adapterProperties() const
@@ -161,7 +172,6 @@ void BluezPhonePairing::start()
 {
     ++m_step;
     m_started = true;
-    m_failure.clear();
     setState(State::Starting);
     proceed();
 }
@@ -172,8 +182,9 @@ void BluezPhonePairing::proceed()
         return;
     if (!m_objects->isFollowing()) {
         // No system bus to speak of: nothing will ever answer.
-        const QString reason = m_objects->followError().message();
-        setState(State::Failed, reason.isEmpty() ? QStringLiteral("the system bus cannot be reached") : reason);
+        qCWarning(lcBluez).noquote() << "Pairing needs the system bus:" << m_objects->followError().name()
+                                     << m_objects->followError().message();
+        setState(State::Failed, Failure::NoBus);
         return;
     }
     if (!m_objects->isListed()) {
@@ -213,17 +224,13 @@ void BluezPhonePairing::registerAgent()
         const QDBusMessage reply = watcher->reply();
         if (reply.type() != QDBusMessage::ReplyMessage) {
             if (step == m_step && m_started)
-                fail(reply, "Registering the pairing agent");
+                fail(reply, "Registering the pairing agent", Failure::Agent);
             return;
         }
         m_registered = true;
-        if (!m_started) {
-            // Stopped meanwhile: give it back at once.
-            QDBusMessage unregistration = QDBusMessage::createMethodCall(
-                Bluez::Service, Bluez::AgentManagerPath, Bluez::AgentManagerInterface, QStringLiteral("UnregisterAgent"));
-            unregistration << QVariant::fromValue(QDBusObjectPath(Bluez::PairingAgentPath));
-            m_bus.asyncCall(unregistration, Bluez::ShortCallTimeoutMs);
-            m_registered = false;
+        if (!m_started || m_state == State::Failed) {
+            // Stopped (or failed) meanwhile: give it back at once.
+            unregisterAgent();
             return;
         }
         QDBusMessage asDefault = QDBusMessage::createMethodCall(Bluez::Service, Bluez::AgentManagerPath,
@@ -235,9 +242,21 @@ void BluezPhonePairing::registerAgent()
             defaultWatcher->deleteLater();
             const QDBusMessage reply = defaultWatcher->reply();
             if (reply.type() != QDBusMessage::ReplyMessage && step == m_step && m_started)
-                fail(reply, "Making the pairing agent the default");
+                fail(reply, "Making the pairing agent the default", Failure::Agent);
         });
     });
+}
+
+void BluezPhonePairing::unregisterAgent()
+{
+    if (!m_registered)
+        return;
+    QDBusMessage unregistration = QDBusMessage::createMethodCall(Bluez::Service, Bluez::AgentManagerPath,
+                                                                 Bluez::AgentManagerInterface,
+                                                                 QStringLiteral("UnregisterAgent"));
+    unregistration << QVariant::fromValue(QDBusObjectPath(Bluez::PairingAgentPath));
+    m_bus.asyncCall(unregistration, Bluez::ShortCallTimeoutMs);
+    m_registered = false;
 }
 
 void BluezPhonePairing::setAdapterProperty(const QString &name, const QVariant &value,
@@ -269,7 +288,7 @@ void BluezPhonePairing::makeVisible()
         if (step != m_step || !m_started)
             return false;
         if (reply.type() != QDBusMessage::ReplyMessage) {
-            fail(reply, what);
+            fail(reply, what, Failure::Adapter);
             return false;
         }
         return true;
@@ -317,13 +336,7 @@ void BluezPhonePairing::stop()
     m_started = false;
     withdrawQuestions(Bluez::CanceledError);
     restoreAdapter();
-    if (m_registered) {
-        QDBusMessage unregistration = QDBusMessage::createMethodCall(
-            Bluez::Service, Bluez::AgentManagerPath, Bluez::AgentManagerInterface, QStringLiteral("UnregisterAgent"));
-        unregistration << QVariant::fromValue(QDBusObjectPath(Bluez::PairingAgentPath));
-        m_bus.asyncCall(unregistration, Bluez::ShortCallTimeoutMs);
-        m_registered = false;
-    }
+    unregisterAgent();
     m_accepted.clear();
     m_awaitingPaired.clear();
     if (wasStarted || m_state != State::Stopped)
@@ -332,21 +345,31 @@ void BluezPhonePairing::stop()
 
 void BluezPhonePairing::switchAdapterOn()
 {
-    if (m_adapter.isEmpty())
+    // One request at a time: clicks while BlueZ is silent send nothing more.
+    if (m_adapter.isEmpty() || switchingOn)
         return;
+    switchingOn = true;
     setAdapterProperty(PoweredProperty, true, [this](const QDBusMessage &reply) {
+        switchingOn = false;
         if (reply.type() != QDBusMessage::ReplyMessage && m_started)
-            fail(reply, "Switching the adapter on");
+            fail(reply, "Switching the adapter on", Failure::Adapter);
     });
 }
 
 void BluezPhonePairing::answer(quint64 questionId, bool accepted)
 {
     const auto pending = m_questions.constFind(questionId);
-    if (pending == m_questions.cend())
+    // Shown-only questions have nothing to answer; those asking for a code take it with it.
+    if (pending == m_questions.cend() || pending->message.type() != QDBusMessage::MethodCallMessage)
+        return;
+    const bool needsCode =
+        pending->kind == Question::Kind::EnterPasskey || pending->kind == Question::Kind::EnterPinCode;
+    if (accepted && needsCode)
         return;
     const Pending question = *pending;
     m_questions.erase(pending);
+    if (accepted && !stillThere(question))
+        return;
     if (!accepted) {
         m_bus.send(question.message.createErrorReply(Bluez::RejectedError, QStringLiteral("Pairing refused by the user")));
         return;
@@ -356,6 +379,39 @@ void BluezPhonePairing::answer(quint64 questionId, bool accepted)
     m_bus.send(question.message.createReply());
     if (checkedProperty<bool>(m_objects->properties(question.device, Bluez::DeviceInterface), QStringLiteral("Paired"), "b"))
         devicePaired(question.device);
+}
+
+void BluezPhonePairing::answerWithCode(quint64 questionId, const QString &code)
+{
+    const auto pending = m_questions.constFind(questionId);
+    if (pending == m_questions.cend())
+        return;
+    QVariant value;
+    if (pending->kind == Question::Kind::EnterPasskey && isPasskey(code))
+        value = QVariant::fromValue(code.toUInt());
+    else if (pending->kind == Question::Kind::EnterPinCode && isPinCode(code))
+        value = code;
+    if (!value.isValid()) {
+        qCWarning(lcBluez) << "Ignoring a code of the wrong form for question" << questionId;
+        return;
+    }
+    const Pending question = *pending;
+    m_questions.erase(pending);
+    if (!stillThere(question))
+        return;
+    m_accepted.insert(question.device);
+    m_awaitingPaired.insert(question.device);
+    m_bus.send(question.message.createReply(value));
+}
+
+bool BluezPhonePairing::stillThere(const Pending &question)
+{
+    // Its removal may not have reached us yet: a yes to a phone that went never succeeds.
+    if (isKnownDevice(question.device))
+        return true;
+    qCWarning(lcBluez) << "Not answering for" << question.device << "which is gone";
+    m_bus.send(question.message.createErrorReply(Bluez::CanceledError, QStringLiteral("Pairing canceled")));
+    return false;
 }
 
 bool BluezPhonePairing::isKnownDevice(const QString &device) const
@@ -375,6 +431,8 @@ bool BluezPhonePairing::fromBluez(const QDBusMessage &message, const QString &de
         refusal = QStringLiteral("it does not come from BlueZ");
     else if (!m_started)
         refusal = QStringLiteral("no pairing is under way");
+    else if (!m_registered && !m_registering)
+        refusal = QStringLiteral("our agent is not registered (released)");
     else if (!device.isNull() && !isKnownDevice(device))
         refusal = QStringLiteral("%1 is no device of a known adapter").arg(device);
     if (refusal.isEmpty())
@@ -394,8 +452,11 @@ void BluezPhonePairing::agentCalled(Call call, const QDBusMessage &message, cons
 
     switch (call) {
     case Call::Release:
-        // BlueZ let our agent go: the pairing ends here.
+        // BlueZ let our agent go: the pairing ends here, and nothing is asked of us until we
+        // are registered again.
         m_registered = false;
+        m_registering = false;
+        ++m_step;
         withdrawQuestions(Bluez::CanceledError);
         restoreAdapter();
         setState(State::Ended);
@@ -405,7 +466,7 @@ void BluezPhonePairing::agentCalled(Call call, const QDBusMessage &message, cons
         withdrawQuestions(Bluez::CanceledError);
         return;
     case Call::Confirmation:
-        if (number > Bluez::MaximumPasskey) {
+        if (number > MaximumPasskey) {
             qCWarning(lcBluez) << "Refusing a passkey of more than six digits:" << number;
             m_bus.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Invalid passkey")));
             return;
@@ -416,17 +477,27 @@ void BluezPhonePairing::agentCalled(Call call, const QDBusMessage &message, cons
         ask(Question::Kind::Authorize, message, device, number, text);
         return;
     case Call::ShowPasskey:
-        if (number > Bluez::MaximumPasskey) {
-            m_bus.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Invalid passkey")));
+    case Call::ShowPinCode: {
+        const bool passkey = call == Call::ShowPasskey;
+        if (passkey ? number > MaximumPasskey : !isPinCode(text)) {
+            qCWarning(lcBluez) << "Refusing to show a code of the wrong form to" << device;
+            m_bus.send(message.createErrorReply(Bluez::RejectedError, passkey ? QStringLiteral("Invalid passkey")
+                                                                              : QStringLiteral("Invalid PIN code")));
             return;
         }
         m_bus.send(message.createReply());
-        ask(Question::Kind::ShowPasskey, QDBusMessage(), device, number, text);
+        // BlueZ shows the same passkey again as each digit is typed on the phone: shown once.
+        const Question::Kind kind = passkey ? Question::Kind::ShowPasskey : Question::Kind::ShowPinCode;
+        for (const Pending &open : std::as_const(m_questions)) {
+            if (open.device == device && open.kind == kind && open.passkey == number && open.pinCode == text)
+                return;
+        }
+        // Typing the code on the phone is the user's yes: the phone is trusted once it pairs.
+        m_accepted.insert(device);
+        m_awaitingPaired.insert(device);
+        ask(kind, QDBusMessage(), device, number, text);
         return;
-    case Call::ShowPinCode:
-        m_bus.send(message.createReply());
-        ask(Question::Kind::ShowPinCode, QDBusMessage(), device, number, text);
-        return;
+    }
     case Call::Service: {
         const QVariantMap properties = m_objects->properties(device, Bluez::DeviceInterface);
         const bool trusted = checkedProperty<bool>(properties, QStringLiteral("Trusted"), "b");
@@ -439,9 +510,11 @@ void BluezPhonePairing::agentCalled(Call call, const QDBusMessage &message, cons
         return;
     }
     case Call::Passkey:
+        ask(Question::Kind::EnterPasskey, message, device, number, text);
+        return;
     case Call::PinCode:
-        // A phone pairing with a speaker never asks the speaker to type; refused at once.
-        m_bus.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Not supported")));
+        // Older phones pair with a PIN code typed on both sides.
+        ask(Question::Kind::EnterPinCode, message, device, number, text);
         return;
     }
 }
@@ -460,24 +533,34 @@ void BluezPhonePairing::ask(Question::Kind kind, const QDBusMessage &message, co
         question.deviceName = checkedProperty<QString>(properties, QStringLiteral("Address"), "s");
     question.passkey = number;
     question.pinCode = text;
-    if (message.type() == QDBusMessage::MethodCallMessage)
-        m_questions.insert(question.id, Pending{message, device});
+    m_questions.insert(question.id, Pending{message, device, kind, number, text});
     Q_EMIT questionAsked(question);
 }
 
-void BluezPhonePairing::withdrawQuestions(const QString &error)
+void BluezPhonePairing::withdrawQuestions(const QString &error, const QString &device)
 {
-    const auto questions = std::exchange(m_questions, {});
-    for (auto it = questions.cbegin(); it != questions.cend(); ++it) {
-        m_bus.send(it->message.createErrorReply(error, QStringLiteral("Pairing canceled")));
-        Q_EMIT questionWithdrawn(it.key());
+    QList<quint64> withdrawn;
+    for (auto it = m_questions.begin(); it != m_questions.end();) {
+        if (!device.isEmpty() && it->device != device) {
+            ++it;
+            continue;
+        }
+        if (it->message.type() == QDBusMessage::MethodCallMessage)
+            m_bus.send(it->message.createErrorReply(error, QStringLiteral("Pairing canceled")));
+        withdrawn.append(it.key());
+        it = m_questions.erase(it);
     }
+    for (quint64 id : std::as_const(withdrawn))
+        Q_EMIT questionWithdrawn(id);
 }
 
 void BluezPhonePairing::devicePaired(const QString &device)
 {
     if (!m_awaitingPaired.remove(device))
         return;
+    // The code shown for it has done its work: settled with the phone, not withdrawn.
+    for (auto it = m_questions.begin(); it != m_questions.end();)
+        it = it->device == device && it->message.type() != QDBusMessage::MethodCallMessage ? m_questions.erase(it) : ++it;
     QDBusMessage trust = QDBusMessage::createMethodCall(Bluez::Service, device, Bluez::PropertiesInterface,
                                                         QStringLiteral("Set"));
     trust << Bluez::DeviceInterface << QStringLiteral("Trusted") << QVariant::fromValue(QDBusVariant(true));
@@ -496,6 +579,14 @@ void BluezPhonePairing::devicePaired(const QString &device)
     phone.address = checkedProperty<QString>(properties, QStringLiteral("Address"), "s");
     phone.deviceClass = checkedProperty<uint>(properties, QStringLiteral("Class"), "u");
     Q_EMIT paired(phone);
+
+    // One phone per visible period: the PC hides again. The agent stays ours until stop(),
+    // to let the new phone open its stream.
+    if (m_started && (m_state == State::Visible || m_state == State::Starting)) {
+        ++m_step;
+        restoreAdapter();
+        setState(State::Ended);
+    }
 }
 
 void BluezPhonePairing::onPropertiesChanged(const QString &path, const QString &interface, const QVariantMap &changed,
@@ -509,7 +600,7 @@ void BluezPhonePairing::onPropertiesChanged(const QString &path, const QString &
     if (interface != Bluez::AdapterInterface || path != m_adapter)
         return;
     if (changed.contains(AliasProperty))
-        setState(m_state, m_failure);
+        setState(m_state, m_failure, failureText);
     if (!m_started)
         return;
     if (changed.contains(PoweredProperty)) {
@@ -539,6 +630,14 @@ void BluezPhonePairing::onInterfacesAdded(const QString &, const Bluez::Interfac
 
 void BluezPhonePairing::onInterfacesRemoved(const QString &path, const QStringList &interfaces)
 {
+    if (interfaces.contains(Bluez::DeviceInterface)) {
+        // The phone went (removed, or forgotten): its questions go with it, and a yes given
+        // to it counts no more.
+        m_accepted.remove(path);
+        m_awaitingPaired.remove(path);
+        withdrawQuestions(Bluez::CanceledError, path);
+        return;
+    }
     if (path != m_adapter || !interfaces.contains(Bluez::AdapterInterface))
         return;
     // Gone with its settings: nothing is left to restore.
@@ -558,7 +657,7 @@ void BluezPhonePairing::onListingFailed(const QDBusMessage &reply)
     if (m_objects->serviceOwner().isEmpty() || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
         setState(State::NoService); // listed again when it starts
     else
-        fail(reply, "Listing BlueZ's objects");
+        fail(reply, "Listing BlueZ's objects", Failure::Adapter);
 }
 
 void BluezPhonePairing::onServiceVanished()

@@ -25,8 +25,6 @@ inline const QString PairingAgentPath = QStringLiteral("/app/calyra/PairingAgent
 inline const QString PairingAgentCapability = QStringLiteral("DisplayYesNo");
 // How long the PC stays visible to phones (BlueZ's own default).
 inline constexpr uint PairingVisibleSeconds = 180;
-// BlueZ passkeys are six decimal digits.
-inline constexpr uint MaximumPasskey = 999999;
 inline const QString RejectedError = QStringLiteral("org.bluez.Error.Rejected");
 inline const QString CanceledError = QStringLiteral("org.bluez.Error.Canceled");
 } // namespace Bluez
@@ -73,10 +71,12 @@ public:
     void stop() override;
     void switchAdapterOn() override;
     void answer(quint64 questionId, bool accepted) override;
+    void answerWithCode(quint64 questionId, const QString &code) override;
     State state() const override { return m_state; }
     QString alias() const override { return m_alias; }
     int visibleSeconds() const override { return int(Bluez::PairingVisibleSeconds); }
-    QString failure() const override { return m_failure; }
+    Failure failure() const override { return m_failure; }
+    QString failureReason() const override { return failureText; }
 
 private:
     friend class BluezPairingAgent;
@@ -89,18 +89,25 @@ private:
     // under one of its adapters; refuses it otherwise.
     bool fromBluez(const QDBusMessage &message, const QString &device);
     bool isKnownDevice(const QString &device) const;
+    struct Pending;
+    // Whether the question's device is still there; refuses the question otherwise.
+    bool stillThere(const Pending &question);
     void ask(Question::Kind kind, const QDBusMessage &message, const QString &device, uint number,
              const QString &text);
-    void withdrawQuestions(const QString &error);
+    // Refuses every open question (only those about device, when given) and says it is gone.
+    void withdrawQuestions(const QString &error, const QString &device = {});
 
     void proceed();
     void registerAgent();
+    void unregisterAgent();
     void makeVisible();
     // Ends a visible period: the adapter's earlier settings back (those BlueZ still allows).
     void restoreAdapter();
     void setAdapterProperty(const QString &name, const QVariant &value, std::function<void(const QDBusMessage &)> done);
-    void setState(State state, const QString &failure = {});
-    void fail(const QDBusMessage &reply, const char *step);
+    void setState(State state, Failure failure = Failure::None, const QString &reason = {});
+    // A step failed: logged with BlueZ's words, and the visible period ends as on stop(),
+    // the state Failed with what failed in the user's terms.
+    void fail(const QDBusMessage &reply, const char *step, Failure failure);
     void devicePaired(const QString &device);
 
     void onPropertiesChanged(const QString &path, const QString &interface, const QVariantMap &changed,
@@ -120,9 +127,12 @@ private:
     bool m_started = false;
     bool m_registered = false;
     bool m_registering = false;
+    // Powered is being set on the user's word.
+    bool switchingOn = false;
     State m_state = State::Stopped;
     QString m_alias;
-    QString m_failure;
+    Failure m_failure = Failure::None;
+    QString failureText;
     QString m_adapter;
     // The adapter's settings before the visible period, restored when it ends.
     struct Saved
@@ -135,14 +145,20 @@ private:
     // Bumped by every start and stop: a reply for an earlier step is not acted on.
     quint64 m_step = 0;
 
+    // An open question; a shown-only one (a passkey or PIN code to type on the phone) has no
+    // message to answer, and stays until BlueZ cancels it, the phone pairs or goes.
     struct Pending
     {
         QDBusMessage message;
         QString device;
+        Question::Kind kind = Question::Kind::Confirm;
+        quint32 passkey = 0;
+        QString pinCode;
     };
     QHash<quint64, Pending> m_questions;
     quint64 m_lastQuestion = 0;
-    // Devices the user said yes to while started: trusted once Paired, authorised meanwhile.
+    // Devices the user said yes to (or was shown a code for) while started: trusted once
+    // Paired, authorised meanwhile.
     QSet<QString> m_accepted;
     QSet<QString> m_awaitingPaired;
 };

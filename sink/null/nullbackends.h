@@ -56,10 +56,12 @@ public:
     }
     void switchAdapterOn() override {}
     void answer(quint64, bool) override {}
+    void answerWithCode(quint64, const QString &) override {}
     State state() const override { return m_state; }
     QString alias() const override { return {}; }
     int visibleSeconds() const override { return 0; }
-    QString failure() const override { return {}; }
+    Failure failure() const override { return Failure::None; }
+    QString failureReason() const override { return {}; }
 
 private:
     State m_state = State::Stopped;

@@ -360,15 +360,23 @@ void TestTranslations::pairingDialogInEachLanguage()
     const QString alias = QStringLiteral("Maria's Desktop Computer");
     using State = PhonePairing::State;
     for (State state : {State::Starting, State::Visible, State::Ended, State::AdapterOff, State::NoAdapter,
-                        State::NoService, State::Failed}) {
-        w.pairing->setState(state, alias, QStringLiteral("org.bluez.Error.Failed"));
+                        State::NoService}) {
+        w.pairing->setState(state, alias);
         checkFits("state");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    using Failure = PhonePairing::Failure;
+    for (Failure failure : {Failure::NoBus, Failure::Agent, Failure::Adapter}) {
+        w.pairing->setState(State::Failed, alias, failure, QStringLiteral("Resource Not Ready"));
+        checkFits("failure");
         if (QTest::currentTestFailed())
             return;
     }
     using Kind = PhonePairing::Question::Kind;
     quint64 id = 0;
-    for (Kind kind : {Kind::Confirm, Kind::Authorize, Kind::ShowPasskey, Kind::ShowPinCode}) {
+    for (Kind kind : {Kind::Confirm, Kind::Authorize, Kind::ShowPasskey, Kind::ShowPinCode, Kind::EnterPasskey,
+                      Kind::EnterPinCode}) {
         w.pairing->setState(State::Visible, alias);
         PhonePairing::Question question;
         question.id = ++id;

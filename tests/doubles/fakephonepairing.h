@@ -25,16 +25,20 @@ public:
     }
     void switchAdapterOn() override { ++switchOns; }
     void answer(quint64 questionId, bool accepted) override { answers.append({questionId, accepted}); }
+    void answerWithCode(quint64 questionId, const QString &code) override { codes.append({questionId, code}); }
     State state() const override { return current; }
     QString alias() const override { return shownAlias; }
     int visibleSeconds() const override { return 180; }
-    QString failure() const override { return failureText; }
+    Failure failure() const override { return failed; }
+    QString failureReason() const override { return reason; }
 
-    void setState(State state, const QString &alias = QStringLiteral("calyra-test"), const QString &failure = {})
+    void setState(State state, const QString &alias = QStringLiteral("calyra-test"), Failure failure = Failure::None,
+                  const QString &failureReason = {})
     {
         current = state;
         shownAlias = alias;
-        failureText = failure;
+        failed = failure;
+        reason = failureReason;
         Q_EMIT stateChanged();
     }
     void raiseQuestion(const Question &question) { Q_EMIT questionAsked(question); }
@@ -45,9 +49,11 @@ public:
     int stops = 0;
     int switchOns = 0;
     QList<QPair<quint64, bool>> answers;
+    QList<QPair<quint64, QString>> codes;
 
 private:
     State current = State::Stopped;
     QString shownAlias;
-    QString failureText;
+    Failure failed = Failure::None;
+    QString reason;
 };

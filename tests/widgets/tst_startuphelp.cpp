@@ -1,5 +1,6 @@
 #include "widgets/startuphelp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -20,6 +21,29 @@ QTextEdit *textView(StartupHelp &dialog)
     return dialog.findChild<QTextEdit *>();
 }
 
+// The autostart entry as a flag on a pretend disk, with every write counted.
+struct Disk
+{
+    bool entry = false;
+    int writes = 0;
+};
+
+class DiskLoginStart final : public LoginStart
+{
+public:
+    explicit DiskLoginStart(Disk &disk) : disk(disk) {}
+    bool isEnabled() const override { return disk.entry; }
+    QString setEnabled(bool enabled) override
+    {
+        ++disk.writes;
+        disk.entry = enabled;
+        return {};
+    }
+
+private:
+    Disk &disk;
+};
+
 } // namespace
 
 class TestStartupHelp final : public QObject
@@ -33,6 +57,8 @@ private Q_SLOTS:
     void pathShownAsItIs();
     void windowsTextWordForWord();
     void dialogShowsTheRunningExecutable();
+    void boxWritesHoweverToggled_data();
+    void boxWritesHoweverToggled();
 };
 
 void TestStartupHelp::dialogShape_data()
@@ -150,6 +176,67 @@ void TestStartupHelp::dialogShowsTheRunningExecutable()
     expected.setHtml(StartupHelp::helpText(path, StartupHelp::Steps::Linux));
     QCOMPARE(textView(dialog)->toPlainText(), expected.toPlainText());
     QVERIFY(textView(dialog)->toPlainText().contains(path));
+}
+
+void TestStartupHelp::boxWritesHoweverToggled_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("onBefore"); // the entry on disk as the dialog opens
+    QTest::newRow("click") << "click" << false;
+    QTest::newRow("click, on before") << "click" << true;
+    QTest::newRow("space key") << "space" << false;
+    // Switch access and voice control: assistive technology's Toggle action.
+    QTest::newRow("accessible Toggle") << "toggle action" << false;
+    QTest::newRow("accessible Toggle, on before") << "toggle action" << true;
+    QTest::newRow("setChecked") << "setChecked" << false;
+}
+
+// However the box is toggled, the entry follows it; showing what is on disk never writes.
+void TestStartupHelp::boxWritesHoweverToggled()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, onBefore);
+
+    Disk disk;
+    disk.entry = onBefore;
+    StartupHelp dialog(QStringLiteral("/usr/bin/calyra"), StartupHelp::Steps::Linux,
+                       std::make_unique<DiskLoginStart>(disk));
+    auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("startAtLogin"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(box->isChecked(), onBefore);
+    // Opened again after the desktop's settings changed it: shown, still not written.
+    dialog.hide();
+    disk.entry = !onBefore;
+    dialog.show();
+    QCOMPARE(box->isChecked(), !onBefore);
+    disk.entry = onBefore;
+    dialog.hide();
+    dialog.show();
+    QCOMPARE(box->isChecked(), onBefore);
+    QCOMPARE(disk.writes, 0);
+
+    for (const bool wanted : {!onBefore, onBefore}) {
+        if (how == QLatin1String("click")) {
+            box->click();
+        } else if (how == QLatin1String("space")) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        } else if (how == QLatin1String("toggle action")) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible && accessible->actionInterface());
+            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            box->setChecked(wanted);
+        }
+        QCOMPARE(box->isChecked(), wanted);
+        QCOMPARE(disk.entry, wanted);
+    }
+    QCOMPARE(disk.writes, 2);
+    dialog.hide();
+    dialog.show();
+    QCOMPARE(disk.writes, 2);
 }
 
 QTEST_MAIN(TestStartupHelp)

@@ -17,6 +17,7 @@
 #include <QDBusVariant>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +157,7 @@ private Q_SLOTS:
     void agentAnswers_data();
     void agentAnswers();
     void newPhonePairsAndPlays();
+    void registrationFailureEndsThePeriod();
     // Last: its last row restarts the mock.
     void visiblePeriod_data();
     void visiblePeriod();
@@ -175,7 +177,10 @@ void TestBluezPairing::agentAnswers_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("text");   // the UUID of AuthorizeService
     QTest::addColumn<uint>("number");    // the passkey
-    QTest::addColumn<QString>("user");   // what the user presses: "Pair", "Cancel", or "" (nothing asked)
+    // What happens once the question shows: the user presses "Pair" or "Cancel", types a code
+    // ("type CODE"), or BlueZ cancels ("bluez cancel"), the phone pairs ("paired") or goes
+    // ("removed"); "" when nothing is asked.
+    QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("reply");  // the agent's answer
     QTest::addColumn<QString>("shown");  // the question the dialog showed, "" for none
     QTest::addColumn<QString>("status"); // the dialog's status afterwards
@@ -186,9 +191,14 @@ void TestBluezPairing::agentAnswers_data()
         "\"Carol's Phone\" wants to pair with this PC. Pair if the phone shows the same number:");
     const QString authorize = QStringLiteral("\"Carol's Phone\" wants to pair with this PC.");
     const QString paired = QStringLiteral("Paired with Carol's Phone");
+    const QString stopped = QStringLiteral("The phone stopped pairing.");
+    const QString canceled = QStringLiteral("org.bluez.Error.Canceled");
     QTest::newRow("confirm") << "pairs" << Carol << "" << 4821u << "Pair" << "" << confirm << paired << true << true;
-    QTest::newRow("cancel") << "pairs" << Carol << "" << 4821u << "Cancel" << Rejected << confirm << Waiting << false
-                            << false;
+    QTest::newRow("cancel") << "pairs" << Carol << "" << 4821u << "Cancel" << Rejected << confirm
+                            << "\"Carol's Phone\" was refused and is not paired." << false << false;
+    // The phone went while asked: the question goes, and cannot be answered yes.
+    QTest::newRow("device removed") << "pairs" << Carol << "" << 4821u << "removed" << canceled << confirm << stopped
+                                    << false << false;
     QTest::newRow("BlueZ's Cancel") << "pairs" << Carol << "" << 4821u << "bluez cancel"
                                     << "org.bluez.Error.Canceled" << confirm << "The phone stopped pairing." << false
                                     << false;
@@ -209,8 +219,26 @@ void TestBluezPairing::agentAnswers_data()
         << Waiting << false << false;
     QTest::newRow("RequestAuthorization") << "RequestAuthorization" << Carol << "" << 0u << "Pair" << "" << authorize
                                           << Waiting << false << false;
-    QTest::newRow("RequestPasskey") << "RequestPasskey" << Carol << "" << 0u << "" << Rejected << "" << Waiting
-                                    << false << false;
+    // Older phones: the code typed here.
+    QTest::newRow("RequestPasskey") << "RequestPasskey" << Carol << "" << 0u << "type 004821" << "4821"
+                                    << "\"Carol's Phone\" wants to pair with this PC. Type the six-digit number "
+                                       "the phone shows:"
+                                    << Waiting << false << false;
+    QTest::newRow("RequestPinCode") << "RequestPinCode" << Carol << "" << 0u << "type 0000" << "0000"
+                                    << "\"Carol's Phone\" wants to pair with this PC. Type the PIN code it asks for "
+                                       "(up to 16 characters), the same here as on the phone:"
+                                    << Waiting << false << false;
+    // Shown-only questions go as the others do: with BlueZ's Cancel, or as the phone pairs.
+    const QString typeNumber = QStringLiteral("Type this number on \"Carol's Phone\":");
+    QTest::newRow("DisplayPasskey, BlueZ's Cancel") << "DisplayPasskey" << Carol << "" << 4821u << "bluez cancel"
+                                                    << "" << typeNumber << stopped << false << false;
+    QTest::newRow("DisplayPasskey, paired") << "DisplayPasskey" << Carol << "" << 4821u << "paired" << ""
+                                            << typeNumber << paired << true << true;
+    QTest::newRow("DisplayPinCode, paired") << "DisplayPinCode" << Carol << "0000" << 0u << "paired" << ""
+                                            << "Type this PIN code on \"Carol's Phone\":" << paired << true << true;
+    // Released by BlueZ: nothing is asked until the agent is registered again.
+    QTest::newRow("after Release") << "Release, then RequestConfirmation" << Carol << "" << 4821u << "" << Rejected
+                                   << "" << "This PC is no longer visible to phones." << false << false;
 }
 
 void TestBluezPairing::agentAnswers()
@@ -235,6 +263,7 @@ void TestBluezPairing::agentAnswers()
     LogCapture log;
     QString answer = QStringLiteral("none");
     const QString method = call == QLatin1String("pairs") || call == QLatin1String("other process")
+            || call.startsWith(QLatin1String("Release"))
         ? QStringLiteral("RequestConfirmation") : call;
     if (call == QLatin1String("pairs")) {
         mock.phonePairs(device, number);
@@ -248,20 +277,39 @@ void TestBluezPairing::agentAnswers()
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [&answer, watcher] {
             answer = watcher->isError() ? watcher->error().name() : QString();
         });
+    } else if (call.startsWith(QLatin1String("Release"))) {
+        mock.askAgent(QStringLiteral("Release"), QStringLiteral("/"));
+        QTRY_COMPARE(w.status(), status);
+        mock.askAgent(method, device, text, number);
     } else {
         mock.askAgent(method, device, text, number);
     }
 
     if (!user.isEmpty()) {
         QTRY_COMPARE(w.question(), shown);
-        QCOMPARE(w.part<QLabel>("pairingPasskey")->isVisible(), call == QLatin1String("pairs"));
-        if (call == QLatin1String("pairs"))
+        const bool digits = call == QLatin1String("pairs") || call == QLatin1String("DisplayPasskey");
+        QCOMPARE(w.part<QLabel>("pairingPasskey")->isVisible(), digits || !text.isEmpty());
+        if (digits)
             QCOMPARE(w.part<QLabel>("pairingPasskey")->text(), QStringLiteral("004821"));
-        if (user == QLatin1String("bluez cancel"))
+        else if (!text.isEmpty())
+            QCOMPARE(w.part<QLabel>("pairingPasskey")->text(), text);
+        if (user == QLatin1String("bluez cancel")) {
             mock.askAgent(QStringLiteral("Cancel"), QStringLiteral("/"));
-        else
+        } else if (user == QLatin1String("paired")) {
+            mock.updateProperties(device, DeviceInterface,
+                                  {{QStringLiteral("Paired"), true}, {QStringLiteral("Class"), BluezMock::PhoneClass}});
+        } else if (user == QLatin1String("removed")) {
+            QDBusMessage remove = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), Adapter, AdapterInterface,
+                                                                 QStringLiteral("RemoveDevice"));
+            remove << QVariant::fromValue(QDBusObjectPath(device));
+            QCOMPARE(QDBusConnection::systemBus().call(remove).type(), QDBusMessage::ReplyMessage);
+        } else if (user.startsWith(QLatin1String("type "))) {
+            QTest::keyClicks(w.part<QLineEdit>("pairingCode"), user.mid(5));
+            QTest::mouseClick(w.part<QPushButton>("pairingPair"), Qt::LeftButton);
+        } else {
             QTest::mouseClick(w.part<QPushButton>(user == QLatin1String("Pair") ? "pairingPair" : "pairingCancel"),
                               Qt::LeftButton);
+        }
     }
     if (call == QLatin1String("other process"))
         QTRY_COMPARE(answer, reply);
@@ -271,7 +319,8 @@ void TestBluezPairing::agentAnswers()
     if (carolTrusted)
         QTRY_VERIFY(trusted(mock, Carol));
     mock.sync();
-    QCOMPARE(trusted(mock, Carol), carolTrusted);
+    if (user != QLatin1String("removed"))
+        QCOMPARE(trusted(mock, Carol), carolTrusted);
     QCOMPARE(w.question(), QString());
     // Asked once, or never.
     QCOMPARE(log.texts(QtDebugMsg).filter(QStringLiteral("Asking whether to pair with")).size(), shown.isEmpty() ? 0 : 1);
@@ -310,6 +359,45 @@ void TestBluezPairing::newPhonePairsAndPlays()
     // Trusted before the phone connected, or authorised as the phone paired here.
     QVERIFY(replyTo(mock, QStringLiteral("AuthorizeService")) == QLatin1String("none")
             || replyTo(mock, QStringLiteral("AuthorizeService")).isEmpty());
+    QCOMPARE(pairingBoxes(w), QStringList());
+}
+
+// BlueZ refuses our agent: the PC is not left visible with nobody answering, the adapter has its
+// settings back, and the dialog says so in plain words (the log keeps BlueZ's).
+void TestBluezPairing::registrationFailureEndsThePeriod()
+{
+    BluezMock mock;
+    mock.updateProperties(Adapter, AdapterInterface,
+                          {{QStringLiteral("Pairable"), false}, {QStringLiteral("DiscoverableTimeout"), 60u}});
+    // One agent per client: this process's connection has one already, so BlueZ refuses ours.
+    auto agentCall = [](const QString &method, const QVariantList &arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/org/bluez"),
+                                                              QStringLiteral("org.bluez.AgentManager1"), method);
+        message.setArguments(arguments);
+        return QDBusConnection::systemBus().call(message).type() == QDBusMessage::ReplyMessage;
+    };
+    const QVariant ourPath = QVariant::fromValue(QDBusObjectPath(AgentPath));
+    QVERIFY(agentCall(QStringLiteral("RegisterAgent"), {ourPath, QStringLiteral("NoInputNoOutput")}));
+
+    LogCapture log;
+    PairingWindow w;
+    w.open();
+    const QString failed = QStringLiteral(
+        "Calyra could not take over answering phones that pair, so no phone can pair now.");
+    QTRY_COMPARE(w.status(), failed);
+    QVERIFY(w.part<QPushButton>("pairingStartAgain")->isVisible());
+    QVERIFY(!w.part<QLabel>("pairingIntro")->isVisible());
+    QVERIFY(log.texts(QtWarningMsg).contains(QStringLiteral(
+        "Registering the pairing agent failed: org.bluez.Error.AlreadyExists Already Exists")));
+    // The settings the user had are back, and stay so: nothing of the period goes on.
+    QTRY_COMPARE(adapterSettings(mock).mid(1), (QVariantList{false, 60u}));
+    mock.sync();
+    QCOMPARE(w.status(), failed);
+
+    // With the other agent gone, Start Again makes the PC visible.
+    QVERIFY(agentCall(QStringLiteral("UnregisterAgent"), {ourPath}));
+    QTest::mouseClick(w.part<QPushButton>("pairingStartAgain"), Qt::LeftButton);
+    QVERIFY(visible(mock, w));
     QCOMPARE(pairingBoxes(w), QStringList());
 }
 
