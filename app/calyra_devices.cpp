@@ -98,6 +98,8 @@ void Calyra::appendDevice(const QBluetoothDeviceInfo &info)
     }
 
     QComboBox *box = ui->deviceComboBox;
+    // Bluetooth answers after all: a placeholder left would keep the first entry from becoming current.
+    box->setPlaceholderText(QString());
     const QVariant data = QVariant::fromValue(info);
     // Listed first: the first entry of an empty box becomes current inside insertItem, and
     // the menus rebuilt then must already know the device behind it.

@@ -24,9 +24,7 @@ PlatformServices PlatformServices::defaults()
     services.makePhoneOutputRouter = [](QObject *parent) { return new PhoneOutputRouter(parent); };
     services.makeSleepMonitor = [](QObject *parent) { return createDefaultSleepMonitor(parent); };
     services.makePhonePairing = [](QObject *parent) { return createDefaultPhonePairing(parent); };
-    services.makeDeviceDiscovery = [bound = services.delays.bluetoothAnswer](QObject *parent) {
-        return createDefaultDeviceDiscovery(bound, parent);
-    };
+    // makeDeviceDiscovery is left to completed(): it is bounded by the delays the caller sets after this.
     services.makeDesktopMediaControls = [](QObject *parent) { return createDefaultDesktopMediaControls(parent); };
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return services;

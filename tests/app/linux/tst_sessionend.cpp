@@ -29,6 +29,7 @@ class TestSessionEnd final : public QObject
 private Q_SLOTS:
     void signalEndsThroughTheExit_data();
     void signalEndsThroughTheExit();
+    void signalEndsDuringTheStartUpBox();
 };
 
 void TestSessionEnd::signalEndsThroughTheExit_data()
@@ -104,6 +105,46 @@ void TestSessionEnd::signalEndsThroughTheExit()
     const QByteArray saved = file.readAll();
     QVERIFY2(saved != settings, saved.constData());
     QCOMPARE(QJsonDocument::fromJson(saved).object(), QJsonDocument::fromJson(settings).object());
+}
+
+// Started with no BlueZ on its system bus, Calyra tells so in a "Bluetooth Error" box as it
+// starts; the session's end does not wait for the user to answer it.
+void TestSessionEnd::signalEndsDuringTheStartUpBox()
+{
+    QTemporaryDir dir, runtime;
+    const QString program = dir.filePath(QStringLiteral("calyra"));
+    QVERIFY(QFile::copy(QStringLiteral(CALYRA_EXECUTABLE), program));
+    QProcess calyra;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    calyra.setProcessEnvironment(env);
+    calyra.setProcessChannelMode(QProcess::MergedChannels);
+    // A system bus of its own without BlueZ; the shell tells its pid, then becomes Calyra.
+    calyra.start(QStringLiteral(CALYRA_WITH_BLUEZ_MOCK),
+                 {QStringLiteral("--no-bluez"), QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                  QStringLiteral("echo \"calyra pid $$\"; exec \"$0\""), program});
+    QVERIFY(calyra.waitForStarted());
+
+    QString log;
+    const QString box = QStringLiteral("QBluetoothDeviceDiscoveryAgent::InputOutputError");
+    QTRY_VERIFY2_WITH_TIMEOUT((log += QString::fromUtf8(calyra.readAll())).contains(box), qPrintable(log), 30000);
+    const qsizetype at = log.indexOf(QStringLiteral("calyra pid "));
+    QVERIFY2(at >= 0, qPrintable(log));
+    const pid_t pid = pid_t(QStringView(log).mid(at + 11).split(u'\n').constFirst().trimmed().toInt());
+    QVERIFY(pid > 0);
+    QTest::qWait(500); // the box is up, in its own loop
+
+    QElapsedTimer ending;
+    ending.start();
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(calyra.state() == QProcess::NotRunning, 30000);
+    qInfo("Ended %lld ms after the signal", qint64(ending.elapsed()));
+    log += QString::fromUtf8(calyra.readAll());
+    QCOMPARE(calyra.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(calyra.exitCode() == 0, qPrintable(log));
+    QVERIFY2(ending.elapsed() < 3000, qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("Force quitting application")), qPrintable(log));
 }
 
 QTEST_MAIN(TestSessionEnd)

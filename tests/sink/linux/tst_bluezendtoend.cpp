@@ -8,6 +8,7 @@
 #include "support/messageboxcatcher.h"
 
 #include <QComboBox>
+#include <optional>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void frozenBluezNeverFreezesTheWindow();
     void missingAudioSinkIsShownInBluezWords();
     void savedSettingsApplyToDevicesKnownAtStart();
+    void listFollowsBluez();
     void phoneConnectsByItself();
     void sleepAndResume();
     // Last: one of its rows restarts the mock.
@@ -200,19 +202,72 @@ void TestBluezEndToEnd::phoneEndingTheStreamShowsDisconnected()
 
 void TestBluezEndToEnd::frozenBluezNeverFreezesTheWindow_data()
 {
-    QTest::addColumn<bool>("atConnect"); // false: at Disconnect
-    QTest::newRow("at Connect") << true;
-    QTest::newRow("at Disconnect") << false;
+    QTest::addColumn<QString>("when");
+    QTest::newRow("at Connect") << "connect";
+    QTest::newRow("at Disconnect") << "disconnect";
+    QTest::newRow("at start") << "start";
+    QTest::newRow("at Refresh") << "refresh";
 }
 
-// BlueZ stops answering as the user presses Connect or Disconnect: the window goes on
-// answering and shows the step at once, and the step goes on when BlueZ answers again.
+// BlueZ stops answering as Calyra starts, or as the user presses Connect, Disconnect or
+// Refresh: the window goes on answering and shows the step at once, and the step goes on
+// when BlueZ answers again.
 void TestBluezEndToEnd::frozenBluezNeverFreezesTheWindow()
 {
-    QFETCH(bool, atConnect);
+    QFETCH(QString, when);
     LogCapture log;
+    const QString unanswered = QStringLiteral("Bluetooth does not answer");
+
+    if (when == QLatin1String("start")) {
+        WindowDelays delays;
+        delays.bluetoothAnswer = std::chrono::milliseconds(300);
+        std::optional<RealWindow> w;
+        {
+            const BluezMock::Frozen frozen;
+            QElapsedTimer shown;
+            shown.start();
+            w.emplace(QByteArray(), delays); // constructed and shown
+            QVERIFY2(shown.elapsed() < 1000, qPrintable(QString::number(shown.elapsed()))); // a call waiting on BlueZ takes seconds
+            QVERIFY(w->window->isVisible());
+            QVERIFY(eventLoopKeepsTurning(std::chrono::milliseconds(500)));
+            QCOMPARE(w->devices->count(), 0);
+            // Past the bound, said in plain words, and once however long the silence lasts.
+            QTRY_COMPARE(w->devices->placeholderText(),
+                         QStringLiteral("Bluetooth is not answering. The list fills in when it does."));
+            QVERIFY(eventLoopKeepsTurning(std::chrono::milliseconds(1000)));
+            QCOMPARE(log.texts(QtWarningMsg).count(unanswered), 1);
+        }
+        QVERIFY(w->ready(log));
+        QCOMPARE(w->devices->currentText(), QStringLiteral("Alice's Phone"));
+        QCOMPARE(log.texts(QtWarningMsg).count(unanswered), 1);
+        QCOMPARE(w->catcher.titles(), QStringList());
+        return;
+    }
+
     RealWindow w;
     QVERIFY(w.ready(log));
+    if (when == QLatin1String("refresh")) {
+        auto *refresh = w.window->findChild<QPushButton *>(QStringLiteral("refresh"));
+        QVERIFY(refresh);
+        {
+            const BluezMock::Frozen frozen;
+            QElapsedTimer pressed;
+            pressed.start();
+            QTest::mousePress(refresh, Qt::LeftButton);
+            QVERIFY(pressed.elapsed() < 1000);
+            QVERIFY(eventLoopKeepsTurning(std::chrono::milliseconds(500)));
+        }
+        QTRY_COMPARE(w.devices->count(), 1);
+        QCOMPARE(w.devices->currentText(), QStringLiteral("Alice's Phone"));
+        QTest::mousePress(w.connectButton, Qt::LeftButton);
+        QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
+        QVERIFY(!log.texts(QtWarningMsg).contains(unanswered));
+        QVERIFY(log.texts(QtWarningMsg).filter(QStringLiteral("Error")).isEmpty());
+        QCOMPARE(w.catcher.titles(), QStringList());
+        return;
+    }
+
+    const bool atConnect = when == QLatin1String("connect");
     if (!atConnect) {
         QTest::mousePress(w.connectButton, Qt::LeftButton);
         QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
@@ -276,13 +331,79 @@ void TestBluezEndToEnd::savedSettingsApplyToDevicesKnownAtStart()
     LogCapture log;
     RealWindow w(R"({"maximizeBluetoothCompatability": true, "connectAutomatically": false,
                      "startMinimized": false, "device": "11:22:33:44:55:02"})");
-    QTRY_COMPARE_WITH_TIMEOUT(w.devices->count(), 3, 10000);
+    // The paired phone and car kit; the unpaired stranger is not listed, even here.
+    QTRY_COMPARE_WITH_TIMEOUT(w.devices->count(), 2, 10000);
     QStringList shown;
     for (int i = 0; i < w.devices->count(); ++i)
         shown << w.devices->itemText(i);
     QVERIFY2(shown.contains(QStringLiteral("Alice's Phone [Phone Device]")), qPrintable(shown.join(u'|')));
     QVERIFY2(shown.contains(QStringLiteral("Car Kit [AV Device]")), qPrintable(shown.join(u'|')));
     QCOMPARE(w.devices->currentText(), QStringLiteral("Car Kit [AV Device]"));
+}
+
+// The list follows BlueZ as the desktop's Bluetooth settings change it, without a Refresh.
+void TestBluezEndToEnd::listFollowsBluez()
+{
+    LogCapture log;
+    RealWindow w;
+    QVERIFY(w.ready(log));
+    BluezMock mock;
+    const QString address = QStringLiteral("11:22:33:44:55:04");
+    const QString bob = mock.addDevice(address, QStringLiteral("Bob's Phone"));
+    bool removed = false;
+    const auto cleanUp = qScopeGuard([&] {
+        if (!removed)
+            mock.removeDevice(bob);
+    });
+    const auto entries = [&w] {
+        QStringList texts;
+        for (int i = 0; i < w.devices->count(); ++i)
+            texts << w.devices->itemText(i);
+        return texts;
+    };
+
+    // Seen by BlueZ but not paired: never listed.
+    mock.sync();
+    QVERIFY(eventLoopKeepsTurning(std::chrono::milliseconds(300)));
+    QCOMPARE(entries(), QStringList{QStringLiteral("Alice's Phone")});
+
+    // Paired in the desktop's settings: listed, and known to the engine.
+    mock.pairDevice(address, BluezMock::PhoneClass, {QStringLiteral("0000110a-0000-1000-8000-00805f9b34fb")});
+    mock.answerProfiles(bob);
+    QTRY_COMPARE(entries(), (QStringList{QStringLiteral("Alice's Phone"), QStringLiteral("Bob's Phone")}));
+    QTRY_VERIFY(log.texts().contains(
+        QStringLiteral("A2DP device discovered: \"Bob's Phone\" with ID: \"%1\"").arg(bob)));
+
+    // Compatibility mode: the paired devices only, each with its kind.
+    auto *compatibility = w.window->findChild<QAction *>(QStringLiteral("compatAction"));
+    QVERIFY(compatibility);
+    compatibility->trigger();
+    QTRY_COMPARE(w.devices->count(), 3);
+    QTest::qWait(300); // nothing more comes
+    QStringList shown = entries();
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Alice's Phone [Phone Device]"), QStringLiteral("Bob's Phone [Phone Device]"),
+                                 QStringLiteral("Car Kit [AV Device]")}));
+
+    // A suffixed entry still reaches its own phone.
+    QTRY_VERIFY(log.texts().contains(
+        QStringLiteral("A2DP device discovered: \"Bob's Phone\" with ID: \"%1\"").arg(bob)));
+    mock.clearCalls(Phone);
+    w.devices->setCurrentIndex(w.devices->findText(QStringLiteral("Bob's Phone [Phone Device]")));
+    QTest::mousePress(w.connectButton, Qt::LeftButton);
+    QTRY_COMPARE(w.status->text(), QStringLiteral("Connected"));
+    QCOMPARE(mock.calls(bob).last().method, QStringLiteral("ConnectProfile"));
+    for (const BluezMock::Call &call : mock.calls(Phone))
+        QVERIFY2(call.method != QLatin1String("ConnectProfile"), "Alice's phone was connected instead");
+    QTest::mousePress(w.disconnectButton, Qt::LeftButton);
+    QCOMPARE(mock.calls(bob).last().method, QStringLiteral("DisconnectProfile"));
+
+    // Removed in the desktop's settings: it goes.
+    mock.removeDevice(bob);
+    removed = true;
+    QTRY_COMPARE(entries(), (QStringList{QStringLiteral("Alice's Phone [Phone Device]"), QStringLiteral("Car Kit [AV Device]")}));
+    QVERIFY(log.texts().contains(QStringLiteral("Device no longer paired: \"Bob's Phone\"")));
+    QCOMPARE(w.catcher.titles(), QStringList());
 }
 
 namespace {
