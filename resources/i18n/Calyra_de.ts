@@ -365,6 +365,22 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
         <source>The connection was closed before it could be opened. Please try again.</source>
         <translation>Die Verbindung wurde getrennt, bevor sie aufgebaut werden konnte. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Play &amp;Through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is not answering. The list fills in when it does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadLimits</name>
@@ -514,10 +530,6 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
         <translation>Bluetooth einschalten</translation>
     </message>
     <message>
-        <source>Passkey</source>
-        <translation>Kopplungscode</translation>
-    </message>
-    <message>
         <source>Pair</source>
         <translation>Koppeln</translation>
     </message>
@@ -593,6 +605,82 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
         <source>Type this PIN code on &quot;%1&quot;:</source>
         <translation>Geben Sie diesen PIN-Code auf „%1“ ein:</translation>
     </message>
+    <message>
+        <source>Do not pair with this phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC could not be made visible to phones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone can now play its sound on this PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
+        <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was refused and is not paired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayThrough</name>
+    <message>
+        <source>Play Through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Output (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound server can be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound: no sound server can be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound: %1 is muted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound: the phone&apos;s stream on %1 is muted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QNetworkReply</name>
@@ -630,6 +718,14 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -673,6 +769,14 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     <message>
         <source>A new version (%1) is available! Start?</source>
         <translation>Neue Version (%1) verfügbar! Aktualisieren?</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available. This copy is updated by your package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available. This copy is updated by hand.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
