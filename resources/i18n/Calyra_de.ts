@@ -367,19 +367,19 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>Play &amp;Through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiedergabe über</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth antwortet nicht. Die Liste füllt sich, sobald es antwortet.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon außer Reichweite</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra versucht nicht mehr, sich erneut mit %1 zu verbinden. Klicken Sie auf „Verbinden“, sobald das Telefon wieder in Reichweite ist.</translation>
     </message>
 </context>
 <context>
@@ -607,79 +607,79 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit diesem Telefon koppeln</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ist nicht erreichbar: Der Nachrichtenbus des Systems auf diesem PC antwortet nicht.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra konnte die Annahme von Kopplungsanfragen nicht übernehmen, daher kann sich derzeit kein Telefon koppeln.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser PC konnte nicht für Telefone sichtbar gemacht werden.</translation>
     </message>
     <message>
         <source>The phone can now play its sound on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon kann seinen Ton jetzt auf diesem PC wiedergeben.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ möchte sich mit diesem PC koppeln. Geben Sie die sechsstellige Zahl ein, die das Telefon anzeigt:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ möchte sich mit diesem PC koppeln. Geben Sie den angeforderten PIN-Code (bis zu 16 Zeichen) hier genauso ein wie auf dem Telefon:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde abgelehnt und ist nicht gekoppelt.</translation>
     </message>
 </context>
 <context>
     <name>PlayThrough</name>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe über</translation>
     </message>
     <message>
         <source>Default Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht verfügbar)</translation>
     </message>
     <message>
         <source>No sound server can be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sound-Server erreichbar</translation>
     </message>
     <message>
         <source>No sound: no sound server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: Kein Sound-Server erreichbar.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: Der Sound-Server nimmt den Ton des Telefons nicht an. Installieren Sie seine Bluetooth-Unterstützung.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: Der Sound-Server nimmt den Ton des Telefons nicht an. %1 benötigt seine Bluetooth-Unterstützung: Installieren Sie %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: %1 ist stummgeschaltet.</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: Die Wiedergabe des Telefons auf %1 ist stummgeschaltet.</translation>
     </message>
 </context>
 <context>
@@ -721,11 +721,11 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Calyra-Installation wird über die Paketverwaltung Ihres Systems aktualisiert.</translation>
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Calyra-Installation wurde manuell eingerichtet: Installieren Sie die neue Version auf dieselbe Weise.</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version (%1) verfügbar. Aktualisierung über Ihre Paketverwaltung.</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version (%1) verfügbar. Bitte manuell aktualisieren.</translation>
     </message>
 </context>
 </TS>

@@ -367,19 +367,19 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Play &amp;Through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir en</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth no responde. La lista se completará cuando responda.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono fuera de alcance</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra dejó de intentar reconectarse a %1. Pulse Conectar cuando vuelva a estar al alcance.</translation>
     </message>
 </context>
 <context>
@@ -607,79 +607,79 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>No emparejar con este teléfono</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder a Bluetooth: el bus de mensajes del sistema de este PC no responde.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra no pudo encargarse de responder a los teléfonos que se emparejan, así que ahora no se puede emparejar ningún teléfono.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer visible este PC para los teléfonos.</translation>
     </message>
     <message>
         <source>The phone can now play its sound on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>El teléfono ya puede reproducir su sonido en este PC.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» quiere emparejarse con este PC. Escriba el número de seis cifras que muestra el teléfono:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» quiere emparejarse con este PC. Escriba el código PIN que solicita (hasta 16 caracteres), el mismo aquí que en el teléfono:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechazó «%1» y no está emparejado.</translation>
     </message>
 </context>
 <context>
     <name>PlayThrough</name>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir en</translation>
     </message>
     <message>
         <source>Default Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida predeterminada</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida predeterminada (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no disponible)</translation>
     </message>
     <message>
         <source>No sound server can be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún servidor de sonido accesible</translation>
     </message>
     <message>
         <source>No sound: no sound server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: no hay ningún servidor de sonido accesible.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. Instale su soporte de Bluetooth.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. %1 necesita su soporte de Bluetooth: instale %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: %1 está silenciado.</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: el flujo del teléfono en %1 está silenciado.</translation>
     </message>
 </context>
 <context>
@@ -721,11 +721,11 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de Calyra se actualiza con el gestor de paquetes del sistema.</translation>
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de Calyra se instaló a mano: instale la versión nueva de la misma forma.</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva versión (%1) disponible. Se actualiza con el gestor de paquetes.</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva versión (%1) disponible. Esta copia se actualiza a mano.</translation>
     </message>
 </context>
 </TS>

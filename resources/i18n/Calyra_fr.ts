@@ -367,19 +367,19 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>Play &amp;Through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire sur</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ne répond pas. La liste se remplira dès qu&apos;il répondra.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone hors de portée</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra a cessé de tenter de se reconnecter à %1. Cliquez sur Connecter lorsqu&apos;il sera de nouveau à portée.</translation>
     </message>
 </context>
 <context>
@@ -607,79 +607,79 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas associer ce téléphone</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth est inaccessible&#xa0;: le bus de messages système de ce PC ne répond pas.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra n&apos;a pas pu prendre en charge les demandes d&apos;association, aucun téléphone ne peut donc être associé pour l&apos;instant.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce PC n&apos;a pas pu être rendu visible pour les téléphones.</translation>
     </message>
     <message>
         <source>The phone can now play its sound on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléphone peut désormais diffuser son audio sur ce PC.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» veut s&apos;associer à ce PC. Saisissez le code à six chiffres affiché sur le téléphone&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» veut s&apos;associer à ce PC. Saisissez le code PIN demandé (16 caractères max.), identique ici et sur le téléphone&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» a été refusé et n&apos;est pas associé.</translation>
     </message>
 </context>
 <context>
     <name>PlayThrough</name>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire sur</translation>
     </message>
     <message>
         <source>Default Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie par défaut</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie par défaut (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non disponible)</translation>
     </message>
     <message>
         <source>No sound server can be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de son accessible</translation>
     </message>
     <message>
         <source>No sound: no sound server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son&#xa0;: aucun serveur de son n&apos;est accessible.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son&#xa0;: le serveur de son ne reçoit pas l&apos;audio du téléphone. Installez sa prise en charge du Bluetooth.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son&#xa0;: le serveur de son ne reçoit pas l&apos;audio du téléphone. %1 a besoin de sa prise en charge du Bluetooth&#xa0;: installez %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son&#xa0;: %1 est en sourdine.</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son&#xa0;: le flux du téléphone sur %1 est en sourdine.</translation>
     </message>
 </context>
 <context>
@@ -721,11 +721,11 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie de Calyra est mise à jour par le gestionnaire de paquets du système.</translation>
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie de Calyra a été installée manuellement&#xa0;: installez la nouvelle version de la même manière.</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version (%1) disponible. Mise à jour via le gestionnaire de paquets.</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version (%1) disponible. Mise à jour manuelle requise.</translation>
     </message>
 </context>
 </TS>

@@ -367,19 +367,19 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Play &amp;Through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riproduci su</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth non risponde. L&apos;elenco verrà compilato appena risponde.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono fuori portata</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra ha smesso di tentare la riconnessione a %1. Premi Connetti quando torna a portata.</translation>
     </message>
 </context>
 <context>
@@ -607,79 +607,79 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Non abbinare questo telefono</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth non è raggiungibile: il bus di messaggi di sistema di questo PC non risponde.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra non è riuscito a gestire le richieste di abbinamento, quindi ora nessun telefono può essere abbinato.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rendere questo PC visibile ai telefoni.</translation>
     </message>
     <message>
         <source>The phone can now play its sound on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora il telefono può riprodurre l&apos;audio su questo PC.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” vuole abbinarsi a questo PC. Digita il numero di sei cifre mostrato dal telefono:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” vuole abbinarsi a questo PC. Digita il codice PIN richiesto (fino a 16 caratteri), uguale qui e sul telefono:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” è stato rifiutato e non è abbinato.</translation>
     </message>
 </context>
 <context>
     <name>PlayThrough</name>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci su</translation>
     </message>
     <message>
         <source>Default Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita predefinita</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita predefinita (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non disponibile)</translation>
     </message>
     <message>
         <source>No sound server can be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun server audio raggiungibile</translation>
     </message>
     <message>
         <source>No sound: no sound server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio: nessun server audio raggiungibile.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio: il server audio non riceve l&apos;audio del telefono. Installa il suo supporto Bluetooth.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio: il server audio non riceve l&apos;audio del telefono. %1 richiede il supporto Bluetooth: installa %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio: %1 è silenziato.</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio: il flusso del telefono su %1 è silenziato.</translation>
     </message>
 </context>
 <context>
@@ -721,11 +721,11 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa copia di Calyra viene aggiornata dal gestore di pacchetti del sistema.</translation>
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa copia di Calyra è stata installata a mano: installa la nuova versione allo stesso modo.</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione (%1) disponibile. Aggiornamento tramite gestore di pacchetti.</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione (%1) disponibile. Questa copia si aggiorna a mano.</translation>
     </message>
 </context>
 </TS>

@@ -367,19 +367,19 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>Play &amp;Through</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先(&amp;T)</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth が応答しません。応答があると一覧が表示されます。</translation>
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォンが見つかりません</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra は %1 への再接続を中止しました。スマートフォンが範囲内に戻ったら「接続」を押してください。</translation>
     </message>
 </context>
 <context>
@@ -607,79 +607,79 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>このスマートフォンとペアリングしない</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth に接続できません: この PC のシステムメッセージバスが応答しません。</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra がペアリング要求への応答を引き継げなかったため、現在はスマートフォンをペアリングできません。</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
-        <translation type="unfinished"></translation>
+        <translation>この PC をスマートフォンから見えるようにできませんでした。</translation>
     </message>
     <message>
         <source>The phone can now play its sound on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォンの音声をこの PC で再生できるようになりました。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」がこの PC とのペアリングを求めています。スマートフォンに表示されている 6 桁の番号を入力してください:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」がこの PC とのペアリングを求めています。求められた PIN コード (最大 16 文字) を、スマートフォンと同じようにここにも入力してください:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を拒否しました。ペアリングされていません。</translation>
     </message>
 </context>
 <context>
     <name>PlayThrough</name>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先</translation>
     </message>
     <message>
         <source>Default Output</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの出力</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの出力 (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (利用できません)</translation>
     </message>
     <message>
         <source>No sound server can be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドサーバーに接続できません</translation>
     </message>
     <message>
         <source>No sound: no sound server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>音が出ません: サウンドサーバーに接続できません。</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation type="unfinished"></translation>
+        <translation>音が出ません: サウンドサーバーがスマートフォンのオーディオを受け取っていません。サウンドサーバーの Bluetooth サポートをインストールしてください。</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>音が出ません: サウンドサーバーがスマートフォンのオーディオを受け取っていません。%1 には Bluetooth サポートが必要です: %2 をインストールしてください。</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>音が出ません: %1 はミュートされています。</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>音が出ません: %1 でスマートフォンのストリームがミュートされています。</translation>
     </message>
 </context>
 <context>
@@ -721,11 +721,11 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Calyra はシステムのパッケージマネージャーで更新されます。</translation>
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Calyra は手動でインストールされました。新しいバージョンも同じ方法でインストールしてください。</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>新バージョン %1 (パッケージマネージャーで更新)</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>新バージョン %1 (手動で更新)</translation>
     </message>
 </context>
 </TS>

@@ -367,19 +367,19 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Play &amp;Through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saída de áudio</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Bluetooth não está respondendo. A lista será preenchida quando ele responder.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão com o celular perdida</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Calyra parou de tentar reconectar a %1. Clique em Conectar quando ele estiver ao alcance novamente.</translation>
     </message>
 </context>
 <context>
@@ -607,79 +607,79 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Não parear com este celular</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível acessar o Bluetooth: o barramento de mensagens do sistema deste PC não responde.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Calyra não conseguiu assumir as respostas aos celulares que pareiam, então nenhum celular pode ser pareado agora.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível tornar este PC visível para celulares.</translation>
     </message>
     <message>
         <source>The phone can now play its sound on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora o celular pode reproduzir o som neste PC.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” quer parear com este PC. Digite o número de seis dígitos exibido no celular:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” quer parear com este PC. Digite o código PIN solicitado (até 16 caracteres), o mesmo aqui e no celular:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” foi recusado e não está pareado.</translation>
     </message>
 </context>
 <context>
     <name>PlayThrough</name>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída de áudio</translation>
     </message>
     <message>
         <source>Default Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída padrão</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída padrão (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (indisponível)</translation>
     </message>
     <message>
         <source>No sound server can be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível acessar nenhum servidor de som</translation>
     </message>
     <message>
         <source>No sound: no sound server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: não é possível acessar nenhum servidor de som.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: o servidor de som não está recebendo o áudio do celular. Instale o suporte a Bluetooth dele.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: o servidor de som não está recebendo o áudio do celular. %1 precisa do suporte a Bluetooth: instale %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: %1 está silenciado.</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: o fluxo do celular em %1 está silenciado.</translation>
     </message>
 </context>
 <context>
@@ -721,11 +721,11 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia do Calyra é atualizada pelo gerenciador de pacotes do sistema.</translation>
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia do Calyra foi instalada manualmente: instale a nova versão da mesma forma.</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão (%1) está disponível. Esta cópia é atualizada pelo gerenciador de pacotes.</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão (%1) está disponível. Esta cópia é atualizada manualmente.</translation>
     </message>
 </context>
 </TS>

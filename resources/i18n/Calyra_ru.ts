@@ -367,19 +367,19 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Play &amp;Through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вывод звука</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth не отвечает. Список заполнится, когда он ответит.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь с телефоном потеряна</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra прекратила попытки переподключиться к %1. Нажмите «Подключить», когда телефон снова будет в зоне доступа.</translation>
     </message>
 </context>
 <context>
@@ -607,79 +607,79 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Не создавать пару с этим телефоном</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth недоступен: системная шина сообщений этого ПК не отвечает.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra не удалось взять на себя ответы на запросы создания пары, поэтому сейчас ни один телефон не может создать пару.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сделать этот ПК видимым для телефонов.</translation>
     </message>
     <message>
         <source>The phone can now play its sound on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь телефон может воспроизводить звук на этом ПК.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» хочет создать пару с этим ПК. Введите шестизначное число, показанное на телефоне:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» хочет создать пару с этим ПК. Введите запрошенный PIN-код (до 16 символов) — такой же, как на телефоне:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос «%1» отклонён, пара не создана.</translation>
     </message>
 </context>
 <context>
     <name>PlayThrough</name>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод звука</translation>
     </message>
     <message>
         <source>Default Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход по умолчанию</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход по умолчанию (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (недоступно)</translation>
     </message>
     <message>
         <source>No sound server can be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой сервер недоступен</translation>
     </message>
     <message>
         <source>No sound: no sound server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звука: звуковой сервер недоступен.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звука: звуковой сервер не принимает звук с телефона. Установите для него поддержку Bluetooth.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звука: звуковой сервер не принимает звук с телефона. Для %1 нужна поддержка Bluetooth: установите %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звука: на %1 выключен звук.</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звука: на %1 выключен звук потока телефона.</translation>
     </message>
 </context>
 <context>
@@ -721,11 +721,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта копия Calyra обновляется системным менеджером пакетов.</translation>
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта копия Calyra установлена вручную: установите новую версию тем же способом.</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия (%1). Эта копия обновляется менеджером пакетов.</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия (%1). Эта копия обновляется вручную.</translation>
     </message>
 </context>
 </TS>

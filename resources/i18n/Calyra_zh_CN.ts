@@ -367,19 +367,19 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Play &amp;Through</source>
-        <translation type="unfinished"></translation>
+        <translation>输出设备(&amp;T)</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙没有响应。蓝牙响应后将显示列表。</translation>
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>手机已失去连接</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra 已停止尝试重新连接 %1。手机回到范围内后，请点击“连接”。</translation>
     </message>
 </context>
 <context>
@@ -607,79 +607,79 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>不与此手机配对</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问蓝牙：这台电脑的系统消息总线没有响应。</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calyra 无法接管对配对请求的应答，因此现在无法配对任何手机。</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法让这台电脑可被手机发现。</translation>
     </message>
     <message>
         <source>The phone can now play its sound on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>手机现在可以在这台电脑上播放声音了。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”请求与这台电脑配对。请输入手机上显示的六位数字：</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”请求与这台电脑配对。请输入对方要求的 PIN 码（最多 16 个字符），与手机上输入的相同：</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝“%1”，未配对。</translation>
     </message>
 </context>
 <context>
     <name>PlayThrough</name>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>输出设备</translation>
     </message>
     <message>
         <source>Default Output</source>
-        <translation type="unfinished"></translation>
+        <translation>默认输出</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认输出（%1）</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（不可用）</translation>
     </message>
     <message>
         <source>No sound server can be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到声音服务器</translation>
     </message>
     <message>
         <source>No sound: no sound server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有声音：无法连接到声音服务器。</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有声音：声音服务器未接收手机的音频。请安装其蓝牙支持。</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有声音：声音服务器未接收手机的音频。%1 需要蓝牙支持：请安装 %2。</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有声音：%1 已静音。</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有声音：手机在 %1 上的音频流已静音。</translation>
     </message>
 </context>
 <context>
@@ -721,11 +721,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>This copy of Calyra is updated by your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Calyra 副本由系统的软件包管理器更新。</translation>
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Calyra 副本是手动安装的：请用相同方式安装新版本。</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>发现新版本 %1，由包管理器更新</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>发现新版本 %1，需手动更新</translation>
     </message>
 </context>
 </TS>

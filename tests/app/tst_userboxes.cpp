@@ -87,8 +87,11 @@ void TestUserBoxes::readTrueOnLinux()
     if (platform)
         platform->setAutoComplete();
     ShellWindow w(ShellWindow::Settings(settings), content, true, QtCompat::ColorScheme::Light, platform);
-    // The start's own boxes come from the event loop, before the user can act.
+    // The start's own boxes come from the event loop (BlueZ's answer, where a bus runs), before
+    // the user can act.
     QCoreApplication::processEvents();
+    if (!titles.isEmpty() && titles.constFirst() == QLatin1String("Bluetooth Error"))
+        QTRY_VERIFY(!w.catcher.boxes().isEmpty());
     auto *agent = w.window->findChild<DeviceDiscovery *>();
     QVERIFY(agent);
     auto *sink = w.window->findChild<BluetoothA2DPSink *>();

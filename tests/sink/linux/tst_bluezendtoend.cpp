@@ -2,7 +2,9 @@
 // bluez-scene.py): a phone is found, connected and disconnected as a user would do it.
 #include "app/calyra.h"
 #include "app/platformservices.h"
+#include "audio/phoneoutputrouter.h"
 #include "bluezmock.h"
+#include "doubles/fakeaudiooutputs.h"
 #include "support/eventloop.h"
 #include "support/logcapture.h"
 #include "support/messageboxcatcher.h"
@@ -75,6 +77,10 @@ struct RealWindow
                 file.write(settings);
         }
         PlatformServices services = PlatformServices::defaults();
+        // No sound server here: its silence would take the now-playing line these tests read.
+        services.makePhoneOutputRouter = [](QObject *parent) {
+            return new PhoneOutputRouter(FakeAudioOutputs::create()->share(), parent);
+        };
         services.executableDirectory = dir.path();
         services.delays = delays;
         window = std::make_unique<Calyra>(services);

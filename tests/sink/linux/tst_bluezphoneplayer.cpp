@@ -3,7 +3,9 @@
 // press shows up either on the mock's player or as a key, and never as both.
 #include "app/calyra.h"
 #include "app/platformservices.h"
+#include "audio/phoneoutputrouter.h"
 #include "bluezmock.h"
+#include "doubles/fakeaudiooutputs.h"
 #include "doubles/fakemediakeyinjector.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/linux/bluezphoneplayer.h"
@@ -60,6 +62,10 @@ struct PlayerWindow
     PlayerWindow()
     {
         PlatformServices services = PlatformServices::defaults();
+        // No sound server here: its silence would take the now-playing line these tests read.
+        services.makePhoneOutputRouter = [](QObject *parent) {
+            return new PhoneOutputRouter(FakeAudioOutputs::create()->share(), parent);
+        };
         services.executableDirectory = dir.path();
         services.delays.openAfterEnable = std::chrono::milliseconds(10);
         services.delays.streamPending = std::chrono::milliseconds(300);
