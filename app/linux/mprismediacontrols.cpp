@@ -17,7 +17,7 @@ namespace {
 const QString DBusService = QStringLiteral("org.freedesktop.DBus");
 const QString DBusPath = QStringLiteral("/org/freedesktop/DBus");
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-// RequestName's flag and answers (the D-Bus specification's numbers).
+// RequestName's flag and answers (as the message bus numbers them).
 constexpr uint DoNotQueue = 0x4;
 constexpr uint PrimaryOwner = 1;
 constexpr uint Exists = 3;
