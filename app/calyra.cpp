@@ -8,7 +8,6 @@
 #include "app/startuptimeline.h"
 #include "sink/bluetootha2dpsink.h"
 #include "update/updatechecker.h"
-#include "widgets/deferredicon.h"
 #include "widgets/mediaglyphs.h"
 #include "widgets/qtcompat.h"
 #include "widgets/startuphelp.h"

@@ -25,7 +25,6 @@ public:
     bool matches(const QBluetoothDeviceInfo &listed, const QString &deviceId) const;
     // The name the engine reported for the id; empty when unknown.
     QString name(const QString &deviceId) const;
-    int size() const { return int(devices.size()); }
 
 private:
     struct Device

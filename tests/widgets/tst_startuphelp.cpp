@@ -1,4 +1,5 @@
 #include "widgets/startuphelp.h"
+#include "doubles/diskloginstart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,29 +21,6 @@ QTextEdit *textView(StartupHelp &dialog)
 {
     return dialog.findChild<QTextEdit *>();
 }
-
-// The autostart entry as a flag on a pretend disk, with every write counted.
-struct Disk
-{
-    bool entry = false;
-    int writes = 0;
-};
-
-class DiskLoginStart final : public LoginStart
-{
-public:
-    explicit DiskLoginStart(Disk &disk) : disk(disk) {}
-    bool isEnabled() const override { return disk.entry; }
-    QString setEnabled(bool enabled) override
-    {
-        ++disk.writes;
-        disk.entry = enabled;
-        return {};
-    }
-
-private:
-    Disk &disk;
-};
 
 } // namespace
 

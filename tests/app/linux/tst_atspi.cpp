@@ -1,6 +1,7 @@
 // The pairing dialog's passkey and the start-at-login box as assistive technology meets them:
 // over AT-SPI, read and driven by pyatspi (atspi-probe.py) on a private session bus and X server.
 #include "app/pairingdialog.h"
+#include "doubles/diskloginstart.h"
 #include "doubles/fakephonepairing.h"
 #include "widgets/loginstart.h"
 #include "widgets/startuphelp.h"
@@ -28,28 +29,6 @@ QString probe(const QStringList &arguments, int *exitCode = nullptr)
         qWarning().noquote() << "atspi-probe:" << errors;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
-
-struct Disk
-{
-    bool entry = false;
-    int writes = 0;
-};
-
-class DiskLoginStart final : public LoginStart
-{
-public:
-    explicit DiskLoginStart(Disk &disk) : disk(disk) {}
-    bool isEnabled() const override { return disk.entry; }
-    QString setEnabled(bool enabled) override
-    {
-        ++disk.writes;
-        disk.entry = enabled;
-        return {};
-    }
-
-private:
-    Disk &disk;
-};
 
 } // namespace
 
