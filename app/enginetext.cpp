@@ -9,37 +9,55 @@ namespace {
 const char context[] = "EngineText";
 
 // The engine's and the BlueZ backend's texts that can reach a box, their variable parts as
-// markers; the more particular before the more general. Parts that match no entry (a path, a
-// D-Bus error name, BlueZ's own words) are shown as they came.
-const char *const engineTexts[] = {
-    QT_TRANSLATE_NOOP("EngineText", "Failed to open connection: %1"),
-    QT_TRANSLATE_NOOP("EngineText", "Request timed out"),
-    QT_TRANSLATE_NOOP("EngineText", "Denied by system"),
-    QT_TRANSLATE_NOOP("EngineText", "Unknown failure"),
-    QT_TRANSLATE_NOOP("EngineText", "Unknown status"),
-    QT_TRANSLATE_NOOP("EngineText", "Bluetooth adapter %1 is powered off"),
-    QT_TRANSLATE_NOOP("EngineText", "Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or "
-                                    "PulseAudio with Bluetooth support) has registered one"),
-    QT_TRANSLATE_NOOP("EngineText", "Cannot reach the D-Bus system bus"),
-    QT_TRANSLATE_NOOP("EngineText", "Not connected to the D-Bus system bus"),
-    // What failed, with the reason and the D-Bus error name where known.
-    QT_TRANSLATE_NOOP("EngineText", "%1: %2 (%3)."),
-    QT_TRANSLATE_NOOP("EngineText", "%1 (%2)."),
-    QT_TRANSLATE_NOOP("EngineText", "%1: %2."),
-    QT_TRANSLATE_NOOP("EngineText", "%1."),
-    QT_TRANSLATE_NOOP("EngineText", "Could not check Bluetooth adapter %1"),
-    QT_TRANSLATE_NOOP("EngineText", "Could not mark the phone as trusted"),
-    QT_TRANSLATE_NOOP("EngineText", "Could not disconnect the phone's audio"),
-    QT_TRANSLATE_NOOP("EngineText", "Could not follow BlueZ's devices"),
-    QT_TRANSLATE_NOOP("EngineText", "Could not list BlueZ's devices"),
-    QT_TRANSLATE_NOOP("EngineText", "no answer in time"),
-    QT_TRANSLATE_NOOP("EngineText", "BlueZ is not running"),
-    QT_TRANSLATE_NOOP("EngineText", "the system bus cannot be reached"),
-    QT_TRANSLATE_NOOP("EngineText", "access denied"),
-    QT_TRANSLATE_NOOP("EngineText", "no such object"),
-    QT_TRANSLATE_NOOP("EngineText", "no such method"),
-    QT_TRANSLATE_NOOP("EngineText", "invalid arguments"),
-    QT_TRANSLATE_NOOP("EngineText", "a malformed answer"),
+// markers; the more particular before the more general. Each is shown as its own words or, where
+// those name a D-Bus object or error, as a text that leaves them out (the log keeps them). Parts
+// that match no entry (BlueZ's own words) are shown as they came.
+struct KnownText
+{
+    const char *engine;
+    const char *shown;
+};
+
+const KnownText engineTexts[] = {
+    {"Failed to open connection: %1", QT_TRANSLATE_NOOP("EngineText", "Failed to open connection: %1")},
+    {"Request timed out", QT_TRANSLATE_NOOP("EngineText", "Request timed out")},
+    {"Denied by system", QT_TRANSLATE_NOOP("EngineText", "Denied by system")},
+    {"Unknown failure", QT_TRANSLATE_NOOP("EngineText", "Unknown failure")},
+    {"Unknown status", QT_TRANSLATE_NOOP("EngineText", "Unknown status")},
+    {"Bluetooth adapter %1 is powered off", QT_TRANSLATE_NOOP("EngineText", "Bluetooth is switched off on this PC.")},
+    {"Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth "
+     "support) has registered one",
+     QT_TRANSLATE_NOOP("EngineText", "This PC cannot receive a phone's audio yet: no sound server (PipeWire or "
+                                     "PulseAudio with Bluetooth support) offers it.")},
+    {"Cannot reach the D-Bus system bus", QT_TRANSLATE_NOOP("EngineText", "Cannot reach the D-Bus system bus")},
+    {"Not connected to the D-Bus system bus", QT_TRANSLATE_NOOP("EngineText", "Not connected to the D-Bus system bus")},
+    // What failed, with the reason and the D-Bus error name where known: the name stays in the log.
+    {"%1: %2 (%3).", QT_TRANSLATE_NOOP("EngineText", "%1: %2.")},
+    {"%1 (%2).", QT_TRANSLATE_NOOP("EngineText", "%1.")},
+    {"%1: %2.", QT_TRANSLATE_NOOP("EngineText", "%1: %2.")},
+    {"%1.", QT_TRANSLATE_NOOP("EngineText", "%1.")},
+    {"Could not check Bluetooth adapter %1", QT_TRANSLATE_NOOP("EngineText", "Could not check the Bluetooth adapter")},
+    {"Could not mark the phone as trusted", QT_TRANSLATE_NOOP("EngineText", "Could not mark the phone as trusted")},
+    {"Could not disconnect the phone's audio", QT_TRANSLATE_NOOP("EngineText", "Could not disconnect the phone's audio")},
+    {"Could not follow BlueZ's devices", QT_TRANSLATE_NOOP("EngineText", "Could not follow BlueZ's devices")},
+    {"Could not list BlueZ's devices", QT_TRANSLATE_NOOP("EngineText", "Could not list BlueZ's devices")},
+    {"no answer in time", QT_TRANSLATE_NOOP("EngineText", "no answer in time")},
+    {"BlueZ is not running", QT_TRANSLATE_NOOP("EngineText", "BlueZ is not running")},
+    {"the system bus cannot be reached", QT_TRANSLATE_NOOP("EngineText", "the system bus cannot be reached")},
+    {"access denied", QT_TRANSLATE_NOOP("EngineText", "access denied")},
+    {"no such object", QT_TRANSLATE_NOOP("EngineText", "no such object")},
+    {"no such method", QT_TRANSLATE_NOOP("EngineText", "no such method")},
+    {"invalid arguments", QT_TRANSLATE_NOOP("EngineText", "invalid arguments")},
+    {"a malformed answer", QT_TRANSLATE_NOOP("EngineText", "a malformed answer")},
+    // BlueZ's own short names of a reason, in plain words.
+    {"br-connection-page-timeout", QT_TRANSLATE_NOOP("EngineText", "the phone did not answer")},
+    {"Page Timeout", QT_TRANSLATE_NOOP("EngineText", "the phone did not answer")},
+    {"br-connection-timeout", QT_TRANSLATE_NOOP("EngineText", "the phone did not answer")},
+    {"br-connection-refused", QT_TRANSLATE_NOOP("EngineText", "the phone refused the connection")},
+    {"br-connection-busy", QT_TRANSLATE_NOOP("EngineText", "Bluetooth is busy with this phone")},
+    {"br-connection-adapter-not-powered", QT_TRANSLATE_NOOP("EngineText", "Bluetooth is switched off on this PC")},
+    {"br-connection-profile-unavailable", QT_TRANSLATE_NOOP("EngineText", "the phone does not offer its audio")},
+    {"br-connection-not-supported", QT_TRANSLATE_NOOP("EngineText", "the phone does not offer its audio")},
 };
 
 const QRegularExpression &markerPattern()
@@ -50,16 +68,16 @@ const QRegularExpression &markerPattern()
 
 struct EngineText
 {
-    const char *source;
-    QRegularExpression pattern; // the whole text, each marker a group
+    const char *shown;
+    QRegularExpression pattern; // the engine's whole text, each marker a group
 };
 
 const QList<EngineText> &known()
 {
     static const QList<EngineText> texts = [] {
         QList<EngineText> list;
-        for (const char *source : engineTexts) {
-            const QString text = QString::fromLatin1(source);
+        for (const KnownText &entry : engineTexts) {
+            const QString text = QString::fromLatin1(entry.engine);
             QString pattern;
             qsizetype from = 0;
             for (const QRegularExpressionMatch &match : markerPattern().globalMatch(text)) {
@@ -68,31 +86,46 @@ const QList<EngineText> &known()
                 from = match.capturedEnd();
             }
             pattern += QRegularExpression::escape(text.mid(from));
-            list.append({source, QRegularExpression(QRegularExpression::anchoredPattern(pattern))});
+            list.append({entry.shown, QRegularExpression(QRegularExpression::anchoredPattern(pattern))});
         }
         return list;
     }();
     return texts;
 }
 
-} // namespace
+// A D-Bus error name (org.bluez.Error.Failed) or object path (/org/bluez/hci0), with the
+// brackets around it: internal names the user has no use for.
+const QRegularExpression &internalNamePattern()
+{
+    static const QRegularExpression name(
+        QStringLiteral(R"(\s*\(?\b(?:[A-Za-z_][\w]*\.)+Error(?:\.[\w]+)+\)?|\s*/org(?:/[\w]+)+)"));
+    return name;
+}
 
-QString shownEngineText(const QString &text)
+QString translated(const QString &text)
 {
     for (const EngineText &known : ::known()) {
         const QRegularExpressionMatch match = known.pattern.match(text);
         if (!match.hasMatch())
             continue;
         // The markers are filled in one pass, so a part that holds "%2" is shown as it is.
-        const QString translated = QCoreApplication::translate(context, known.source);
+        const QString shownText = QCoreApplication::translate(context, known.shown);
         QString shown;
         qsizetype from = 0;
-        for (const QRegularExpressionMatch &marker : markerPattern().globalMatch(translated)) {
-            shown += translated.mid(from, marker.capturedStart() - from)
-                + shownEngineText(match.captured(marker.captured(1).toInt()));
+        for (const QRegularExpressionMatch &marker : markerPattern().globalMatch(shownText)) {
+            shown += shownText.mid(from, marker.capturedStart() - from)
+                + translated(match.captured(marker.captured(1).toInt()));
             from = marker.capturedEnd();
         }
-        return shown + translated.mid(from);
+        return shown + shownText.mid(from);
     }
     return text;
+}
+
+} // namespace
+
+QString shownEngineText(const QString &text)
+{
+    // Whatever came unknown may still name them.
+    return translated(text).remove(internalNamePattern());
 }

@@ -50,6 +50,7 @@ void PhoneConnection::connectTo(const QString &deviceId, const QString &name)
 {
     if (!sink)
         return;
+    waitingAtLaunch = false;
     setState(ConnectionState::Connecting);
     wantedName = name;
     // The user's choice ends any reconnection.
@@ -59,8 +60,25 @@ void PhoneConnection::connectTo(const QString &deviceId, const QString &name)
     follow(deviceId, name);
 }
 
+void PhoneConnection::waitFor(const QString &deviceId, const QString &name)
+{
+    if (!sink)
+        return;
+    wantedName = name;
+    waitingAtLaunch = true;
+    setState(ConnectionState::Waiting);
+    reconnector->waitFor(deviceId);
+    follow(deviceId, name);
+}
+
+ConnectionState PhoneConnection::attemptsState() const
+{
+    return waitingAtLaunch ? ConnectionState::Waiting : ConnectionState::Reconnecting;
+}
+
 void PhoneConnection::disconnect()
 {
+    waitingAtLaunch = false;
     // Asked for by the user: never retried.
     const bool wasReconnecting = reconnector->isReconnecting();
     reconnector->stop();
@@ -94,6 +112,7 @@ void PhoneConnection::setState(ConnectionState state)
 
 void PhoneConnection::setDisconnected()
 {
+    waitingAtLaunch = false;
     if (connectionState == ConnectionState::Disconnected)
         return;
     setState(ConnectionState::Disconnected);
@@ -152,6 +171,7 @@ void PhoneConnection::onOpened()
     const bool restored = reopened || reconnector->isReconnecting();
     reconnector->opened();
 
+    waitingAtLaunch = false;
     // The engine reports each connection's open once.
     qCDebug(lcApp) << "Audio streaming active!";
     setState(ConnectionState::Connected);
@@ -173,7 +193,7 @@ void PhoneConnection::onClosed(SinkClose reason)
     }
     reconnector->closed(reason == SinkClose::LinkLost);
     if (reconnector->isReconnecting()) {
-        setState(ConnectionState::Reconnecting);
+        setState(attemptsState());
         return;
     }
     // The phone ended its stream on a live link (its choice), or a stream being taken closed.
@@ -186,9 +206,9 @@ void PhoneConnection::onError(const QString &error, const SinkFailure &failure)
     // A failed attempt is no news worth a box: a phone out of range fails every minute.
     if (reconnector->isReconnecting()) {
         const QString reason = failure.reason.isEmpty() ? error : error + QLatin1String(": ") + failure.reason;
-        const auto outcome = failure.underWay    ? Reconnector::Outcome::UnderWay
-                           : failure.notListed ? Reconnector::Outcome::NotListed
-                                               : Reconnector::Outcome::Refused;
+        const auto outcome = failure.kind == SinkFailure::Kind::UnderWay    ? Reconnector::Outcome::UnderWay
+                           : failure.kind == SinkFailure::Kind::NotListed ? Reconnector::Outcome::NotListed
+                                                                           : Reconnector::Outcome::Refused;
         if (reconnector->isAttempting())
             reconnector->attemptFailed(reason, outcome);
         else

@@ -30,6 +30,38 @@ QString openFailureText(int status)
         return QStringLiteral("Unknown status");
     }
 }
+
+// What a failed request means for the user, from the platform's result code.
+SinkFailure::Kind failureKind(qint32 code)
+{
+    switch (code) {
+    case SinkResult::Busy:
+        return SinkFailure::Kind::UnderWay;
+    case SinkResult::NotReady:
+        return SinkFailure::Kind::AdapterOff;
+    case SinkResult::ServerUnavailable:
+        return SinkFailure::Kind::ServiceUnavailable;
+    default:
+        return SinkFailure::Kind::Failed;
+    }
+}
+
+// The same for an open that completed with a failing status: the status says whose side failed.
+SinkFailure::Kind openFailureKind(int status, qint32 code)
+{
+    const SinkFailure::Kind kind = failureKind(code);
+    if (kind != SinkFailure::Kind::Failed)
+        return kind;
+    switch (status) {
+    case SinkConnection::RequestTimedOut:
+        // The platform's own silence is no news of the phone.
+        return code == SinkResult::Timeout ? SinkFailure::Kind::Failed : SinkFailure::Kind::OutOfReach;
+    case SinkConnection::DeniedBySystem:
+        return SinkFailure::Kind::Refused;
+    default:
+        return SinkFailure::Kind::Failed;
+    }
+}
 } // namespace
 
 // The engine pointer is cleared first thing in the destructor; posting happens under the
@@ -307,16 +339,15 @@ bool BluetoothA2DPSink::enableSink(const QString &deviceId)
 
 void BluetoothA2DPSink::reportServiceUnavailable()
 {
-    SinkFailure failure;
-    failure.serviceUnavailable = true;
-    Q_EMIT connectionError(QStringLiteral("WinRT not initialized"), failure);
+    Q_EMIT connectionError(QStringLiteral("WinRT not initialized"), {SinkFailure::Kind::ServiceUnavailable, {}});
 }
 
 void BluetoothA2DPSink::reportEnableError(const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error)
 {
     const QString message = error.message();
     qCWarning(lcSink) << "Error enabling sink:" << message;
-    post(handOff, [message](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message); });
+    const SinkFailure failure{failureKind(error.code()), {}};
+    post(handOff, [message, failure](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message, failure); });
 }
 
 void BluetoothA2DPSink::createConnection(const QString &deviceId, Created made)
@@ -393,9 +424,8 @@ void BluetoothA2DPSink::connectionCreated(const QString &deviceId, const SinkAsy
     try {
         if (!adoptConnection(deviceId, result, std::move(created))) {
             post(handOff, [](BluetoothA2DPSink *engine) {
-                SinkFailure failure;
-                failure.notListed = true;
-                Q_EMIT engine->connectionError(QStringLiteral("Failed to create AudioPlaybackConnection"), failure);
+                Q_EMIT engine->connectionError(QStringLiteral("Failed to create AudioPlaybackConnection"),
+                                               {SinkFailure::Kind::NotListed, {}});
             });
             return;
         }
@@ -428,9 +458,8 @@ bool BluetoothA2DPSink::openConnection()
         return false;
     }
     if (!connection) {
-        SinkFailure failure;
-        failure.notEnabled = true;
-        Q_EMIT connectionError(QStringLiteral("Sink not enabled - call enableSink() first"), failure);
+        Q_EMIT connectionError(QStringLiteral("Sink not enabled - call enableSink() first"),
+                               {SinkFailure::Kind::NotEnabled, {}});
         return false;
     }
     qCDebug(lcSink) << "Requesting to open connection...";
@@ -443,7 +472,8 @@ void BluetoothA2DPSink::openConnectionAsync()
     const auto reportError = [](const std::shared_ptr<HandOff> &handOff, const SinkPlatformError &error) {
         const QString message = error.message();
         qCWarning(lcSink) << "Error opening connection:" << message;
-        post(handOff, [message](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message); });
+        const SinkFailure failure{failureKind(error.code()), {}};
+        post(handOff, [message, failure](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(message, failure); });
     };
 
     try {
@@ -460,7 +490,7 @@ void BluetoothA2DPSink::openConnectionAsync()
                 } else {
                     const QString error = QStringLiteral("Failed to open connection: ") + openFailureText(status);
                     qCWarning(lcSink) << error;
-                    const SinkFailure failure{result.message, result.code == SinkResult::Busy};
+                    const SinkFailure failure{openFailureKind(status, result.code), result.message};
                     post(handOff,
                          [error, failure](BluetoothA2DPSink *engine) { Q_EMIT engine->connectionError(error, failure); });
                 }

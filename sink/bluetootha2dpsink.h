@@ -13,16 +13,20 @@
 // What the engine knows of a failure beyond connectionError's text.
 struct SinkFailure
 {
-    // The platform's own reason for an open it refused; empty when it gave none.
+    enum class Kind {
+        Failed,             // the platform failed the request; its reason, if any, is only its own words
+        UnderWay,           // the platform is already opening it: no failure of the attempt
+        NotListed,          // the platform does not list the device (not, or not yet): nothing was asked of it
+        ServiceUnavailable, // the platform's service cannot be reached (on Linux: the system bus or BlueZ)
+        NotEnabled,         // no connection was held to open: none was made, or it was let go before the open
+        OutOfReach,         // the phone did not answer: away, or its Bluetooth is off
+        AdapterOff,         // this PC's Bluetooth adapter is switched off
+        Refused,            // the phone or the system refused the connection
+    };
+
+    Kind kind = Kind::Failed;
+    // The platform's own reason, for the log; empty when it gave none.
     QString reason;
-    // The platform refused the open because it is already opening it: no failure of the attempt.
-    bool underWay = false;
-    // The platform does not list the device (not, or not yet): nothing was asked of it.
-    bool notListed = false;
-    // The platform's service cannot be reached at all (on Linux: the system bus).
-    bool serviceUnavailable = false;
-    // No connection was held to open: none was made, or it was let go before the open.
-    bool notEnabled = false;
 };
 Q_DECLARE_METATYPE(SinkFailure)
 

@@ -59,6 +59,10 @@ namespace SinkResult {
 constexpr qint32 Canceled = qint32(0x800704C7);    // an awaited operation was canceled
 constexpr qint32 ChangedMode = qint32(0x80010106); // the thread already has another apartment
 constexpr qint32 Busy = qint32(0x800700AA);        // the platform is already opening this connection
+constexpr qint32 NotReady = qint32(0x80070015);    // the adapter is switched off
+constexpr qint32 NotSupported = qint32(0x80070032); // the adapter or the phone does not offer what is asked
+constexpr qint32 Timeout = qint32(0x800705B4);     // the platform itself did not answer in time
+constexpr qint32 ServerUnavailable = qint32(0x800706BA); // the platform's service cannot be reached
 }
 
 class SinkPlatformError : public std::exception

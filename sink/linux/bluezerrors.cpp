@@ -20,6 +20,9 @@ int Bluez::openStatusForError(const QString &errorName, const QString &message)
          SinkConnection::RequestTimedOut},
         {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("br-connection-timeout")},
          SinkConnection::RequestTimedOut},
+        // The controller's own words for a phone that did not answer the page, and the errno text.
+        {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("Page Timeout")}, SinkConnection::RequestTimedOut},
+        {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("Host is down")}, SinkConnection::RequestTimedOut},
         {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("br-connection-profile-unavailable")},
          SinkConnection::DeniedBySystem},
         {{QStringLiteral("org.bluez.Error.Failed"), QStringLiteral("br-connection-not-supported")},

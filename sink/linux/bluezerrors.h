@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sink/sinkplatform.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -8,13 +10,13 @@ namespace Bluez {
 namespace ResultCode {
 constexpr qint32 Fail = qint32(0x80004005);
 constexpr qint32 AccessDenied = qint32(0x80070005);
-constexpr qint32 NotReady = qint32(0x80070015);
-constexpr qint32 NotSupported = qint32(0x80070032);
+constexpr qint32 NotReady = SinkResult::NotReady;
+constexpr qint32 NotSupported = SinkResult::NotSupported;
 constexpr qint32 InvalidArgument = qint32(0x80070057);
-constexpr qint32 Busy = qint32(0x800700AA);
+constexpr qint32 Busy = SinkResult::Busy;
 constexpr qint32 NotFound = qint32(0x80070490);
-constexpr qint32 Timeout = qint32(0x800705B4);
-constexpr qint32 ServerUnavailable = qint32(0x800706BA);
+constexpr qint32 Timeout = SinkResult::Timeout;
+constexpr qint32 ServerUnavailable = SinkResult::ServerUnavailable;
 }
 
 inline const QString AlreadyConnectedError = QStringLiteral("org.bluez.Error.AlreadyConnected");

@@ -51,19 +51,17 @@ public:
                     }
                 },
                 direct);
-        // What the failure says beyond the text follows it, when it says anything: a refused
-        // open's reason and whether it was under way, that the platform cannot be reached, or that
-        // nothing was held to open.
+        // What the failure says beyond the text follows it, when it says anything: its kind
+        // (unless a plain failure) and the platform's own reason.
         connect(sink, &BluetoothA2DPSink::connectionError, this,
                 [record](const QString &error, const SinkFailure &failure) {
-                    QString entry = error;
-                    if (!failure.reason.isEmpty() || failure.underWay)
-                        entry += QStringLiteral("; %1, %2").arg(failure.reason, boolText(failure.underWay));
-                    if (failure.serviceUnavailable)
-                        entry += QStringLiteral("; service unavailable");
-                    if (failure.notEnabled)
-                        entry += QStringLiteral("; not enabled");
-                    record(QStringLiteral("connectionError(%1)").arg(entry));
+                    QStringList said;
+                    if (failure.kind != SinkFailure::Kind::Failed)
+                        said << kindText(failure.kind);
+                    if (!failure.reason.isEmpty())
+                        said << QStringLiteral("reason ") + failure.reason;
+                    record(QStringLiteral("connectionError(%1)")
+                               .arg(said.isEmpty() ? error : error + QStringLiteral("; ") + said.join(QStringLiteral(", "))));
                 },
                 direct);
         connect(sink, &BluetoothA2DPSink::stateChanged, this,
@@ -82,6 +80,28 @@ public:
     QStringList entries;
 
     static QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+    static QString kindText(SinkFailure::Kind kind)
+    {
+        switch (kind) {
+        case SinkFailure::Kind::Failed:
+            return QStringLiteral("failed");
+        case SinkFailure::Kind::UnderWay:
+            return QStringLiteral("under way");
+        case SinkFailure::Kind::NotListed:
+            return QStringLiteral("not listed");
+        case SinkFailure::Kind::ServiceUnavailable:
+            return QStringLiteral("service unavailable");
+        case SinkFailure::Kind::NotEnabled:
+            return QStringLiteral("not enabled");
+        case SinkFailure::Kind::OutOfReach:
+            return QStringLiteral("out of reach");
+        case SinkFailure::Kind::AdapterOff:
+            return QStringLiteral("adapter off");
+        case SinkFailure::Kind::Refused:
+            return QStringLiteral("refused");
+        }
+        return {};
+    }
 };
 
 // One engine on a fake platform, with its signals and log lines recorded from construction on.

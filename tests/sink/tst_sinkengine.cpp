@@ -188,23 +188,29 @@ void TestSinkEngine::openStatus_data()
     QTest::newRow("0 success") << FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)
                                << QStringList{"connectionOpened", "stateChanged(Connected - Audio Streaming)"}
                                << QStringList{};
-    // The platform's reason goes along for receivers that log it; the error text stays the same.
-    const auto refused = [](int status, const QString &text, const QString &reason = {}, qint32 code = 0) {
+    // The failure's kind says what it means for the user; the platform's reason goes along for
+    // receivers that log it. The error text stays the same.
+    const auto refused = [](int status, const QString &text, const QString &reason, qint32 code, const QString &kind) {
         const QString error = "Failed to open connection: " + text;
-        QTest::addRow("%d %s %s", status, qPrintable(text), qPrintable(reason))
+        QStringList said;
+        if (!kind.isEmpty())
+            said << kind;
+        if (!reason.isEmpty())
+            said << "reason " + reason;
+        QTest::addRow("%d %s %s %s", status, qPrintable(text), qPrintable(reason), qPrintable(kind))
             << FakeCompletion::refused(status, reason, code, FakeDelivery::WorkerThread)
-            << QStringList{reason.isEmpty() && code != SinkResult::Busy
-                               ? "connectionError(" + error + ")"
-                               : QStringLiteral("connectionError(%1; %2, %3)")
-                                     .arg(error, reason, SinkSignalLog::boolText(code == SinkResult::Busy))}
+            << QStringList{"connectionError(" + (said.isEmpty() ? error : error + "; " + said.join(", ")) + ")"}
             << QStringList{'"' + error + '"'};
     };
-    refused(1, "Request timed out");
-    refused(1, "Request timed out", "br-connection-page-timeout");
-    refused(2, "Denied by system");
-    refused(3, "Unknown failure");
-    refused(3, "Unknown failure", "br-connection-busy", SinkResult::Busy);
-    refused(7, "Unknown status");
+    refused(1, "Request timed out", {}, 0, "out of reach");
+    refused(1, "Request timed out", "br-connection-page-timeout", 0, "out of reach");
+    // The platform itself did not answer: nothing is known of the phone.
+    refused(1, "Request timed out", {}, SinkResult::Timeout, {});
+    refused(2, "Denied by system", {}, 0, "refused");
+    refused(2, "Denied by system", "br-connection-adapter-not-powered", SinkResult::NotReady, "adapter off");
+    refused(3, "Unknown failure", {}, 0, {});
+    refused(3, "Unknown failure", "br-connection-busy", SinkResult::Busy, "under way");
+    refused(7, "Unknown status", {}, 0, {});
 }
 
 void TestSinkEngine::openStatus()
@@ -238,28 +244,29 @@ void TestSinkEngine::asyncFailure_data()
     QTest::addColumn<FakeCompletion>("how");
     QTest::addColumn<QString>("expectedError");
     QTest::addColumn<QString>("expectedWarning");
+    QTest::addColumn<QString>("expectedKind");
 
     const QString canceledText = QStringLiteral("The operation was canceled by the user.");
     const QString busy = QStringLiteral("Device or resource busy");
 
     QTest::newRow("start canceled")
         << false << QString() << FakeCompletion::canceled(FakeDelivery::WorkerThread) << canceledText
-        << "Error enabling sink: \"" + canceledText + '"';
+        << "Error enabling sink: \"" + canceledText + '"' << QString();
     QTest::newRow("start failed")
         << false << QString() << FakeCompletion::failed(qint32(0x800700AA), busy) << busy
-        << "Error enabling sink: \"" + busy + '"';
+        << "Error enabling sink: \"" + busy + '"' << QStringLiteral("under way");
     QTest::newRow("startAsync throws")
-        << false << "connection.startAsync" << FakeCompletion() << busy << "Error enabling sink: \"" + busy + '"';
+        << false << "connection.startAsync" << FakeCompletion() << busy << "Error enabling sink: \"" + busy + '"' << QStringLiteral("under way");
     QTest::newRow("subscription throws")
-        << false << "connection.addStateChanged" << FakeCompletion() << busy << "Error enabling sink: \"" + busy + '"';
+        << false << "connection.addStateChanged" << FakeCompletion() << busy << "Error enabling sink: \"" + busy + '"' << QStringLiteral("under way");
     QTest::newRow("open canceled")
         << true << QString() << FakeCompletion::canceled() << canceledText
-        << "Error opening connection: \"" + canceledText + '"';
+        << "Error opening connection: \"" + canceledText + '"' << QString();
     QTest::newRow("open failed")
         << true << QString() << FakeCompletion::failed(qint32(0x800700AA), busy, FakeDelivery::WorkerThread) << busy
-        << "Error opening connection: \"" + busy + '"';
+        << "Error opening connection: \"" + busy + '"' << QStringLiteral("under way");
     QTest::newRow("openAsync throws")
-        << true << "connection.openAsync" << FakeCompletion() << busy << "Error opening connection: \"" + busy + '"';
+        << true << "connection.openAsync" << FakeCompletion() << busy << "Error opening connection: \"" + busy + '"' << QStringLiteral("under way");
 }
 
 void TestSinkEngine::asyncFailure()
@@ -269,6 +276,7 @@ void TestSinkEngine::asyncFailure()
     QFETCH(FakeCompletion, how);
     QFETCH(QString, expectedError);
     QFETCH(QString, expectedWarning);
+    QFETCH(QString, expectedKind);
 
     SinkFixture f;
     f.build();
@@ -285,7 +293,9 @@ void TestSinkEngine::asyncFailure()
     if (failingCall.isEmpty())
         QVERIFY(opening ? f.platform->completeOpen(how) : f.platform->completeStart(how));
     QVERIFY(f.signalEntries().isEmpty());
-    QTRY_COMPARE(f.signalEntries(), QStringList{"connectionError(" + expectedError + ")"});
+    // A platform already busy with the connection is no failure of the attempt.
+    const QString said = expectedKind.isEmpty() ? expectedError : expectedError + "; " + expectedKind;
+    QTRY_COMPARE(f.signalEntries(), QStringList{"connectionError(" + said + ")"});
     QCOMPARE(f.log.texts(QtWarningMsg), QStringList{expectedWarning});
 
     // The connection stays held either way: opening can be asked for (again).
@@ -310,7 +320,7 @@ void TestSinkEngine::nothingBeforeReturn_data()
         << QStringList{"connectionError(The operation was canceled by the user.)"};
     QTest::newRow("refused at once")
         << FakeCompletion::succeeded(SinkConnection::DeniedBySystem) << enabled
-        << QStringList{"connectionError(Failed to open connection: Denied by system)"};
+        << QStringList{"connectionError(Failed to open connection: Denied by system; refused)"};
 }
 
 void TestSinkEngine::nothingBeforeReturn()
@@ -429,7 +439,7 @@ void TestSinkEngine::creationCompletesLater_data()
                           << QStringList{"sinkEnabled", "stateChanged(Sink Enabled - Ready to Connect)"}
                           << QStringList{};
     QTest::newRow("nothing made") << true << FakeCompletion::succeeded(0, FakeDelivery::WorkerThread)
-                                  << QStringList{"connectionError(Failed to create AudioPlaybackConnection)"}
+                                  << QStringList{"connectionError(Failed to create AudioPlaybackConnection; not listed)"}
                                   << QStringList{};
     QTest::newRow("failed") << false << FakeCompletion::failed(qint32(0x800705B4), noAnswer)
                             << QStringList{"connectionError(" + noAnswer + ")"}
@@ -608,7 +618,7 @@ void TestSinkEngine::openWithoutConnection()
     // An id the platform cannot connect to is still accepted; the refusal follows.
     QVERIFY(f.sink->enableSink(DeviceId));
     QVERIFY(f.signalEntries().isEmpty());
-    QTRY_COMPARE(f.signalEntries(), QStringList{"connectionError(Failed to create AudioPlaybackConnection)"});
+    QTRY_COMPARE(f.signalEntries(), QStringList{"connectionError(Failed to create AudioPlaybackConnection; not listed)"});
     QVERIFY(f.log.texts(QtWarningMsg).isEmpty());
 
     QVERIFY(!f.sink->openConnection());

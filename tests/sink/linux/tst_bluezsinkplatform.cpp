@@ -526,6 +526,8 @@ void TestBluezSinkPlatform::errorMapping_data()
     QTest::addColumn<qint32>("code");
     const QString failed = QStringLiteral("org.bluez.Error.Failed");
     QTest::newRow("page timeout") << failed << QStringLiteral("br-connection-page-timeout") << 1 << qint32(0x80004005);
+    QTest::newRow("page timeout, controller's words") << failed << QStringLiteral("Page Timeout") << 1 << qint32(0x80004005);
+    QTest::newRow("host is down") << failed << QStringLiteral("Host is down") << 1 << qint32(0x80004005);
     QTest::newRow("connection timeout") << failed << QStringLiteral("br-connection-timeout") << 1 << qint32(0x80004005);
     QTest::newRow("no reply") << QStringLiteral("org.freedesktop.DBus.Error.NoReply") << QString() << 1 << qint32(0x800705B4);
     QTest::newRow("bus timeout") << QStringLiteral("org.freedesktop.DBus.Error.Timeout") << QString() << 1 << qint32(0x800705B4);
