@@ -1,6 +1,7 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/appversion.h"
 #include "app/desktopintegration.h"
 #include "app/desktopsession.h"
@@ -65,6 +66,7 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
 
     ui->dcLabel->setStyleSheet(connectionStateStyleSheet(ConnectionState::Disconnected));
     ui->menuAdvanced->setToolTipsVisible(true);
+    ui->menuConnectOnLaunch->setToolTipsVisible(true);
 
     ui->playPause->setColorScheme(colorScheme);
     ui->forward->setIcon(mediaGlyphIcon(MediaGlyph::Forward, colorScheme));
@@ -97,6 +99,21 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(discoveryAgent, &DeviceDiscovery::deviceRemoved, this, &Calyra::onDeviceRemoved, Qt::QueuedConnection);
     connect(discoveryAgent, &DeviceDiscovery::errorOccurred, this, &Calyra::onDiscoveryError);
     connect(discoveryAgent, &DeviceDiscovery::unresponsive, this, &Calyra::onBluetoothUnresponsive);
+    // Queued too: said after the devices reported before them.
+    connect(discoveryAgent, &DeviceDiscovery::finished, this, [this] {
+        deviceListKnown = true;
+        showListNotice();
+    }, Qt::QueuedConnection);
+    connect(discoveryAgent, &DeviceDiscovery::adapterChanged, this, [this] {
+        bluetoothSwitchOnFailed = false;
+        showListNotice();
+        updateTrayContext();
+    }, Qt::QueuedConnection);
+    connect(discoveryAgent, &DeviceDiscovery::switchOnFailed, this, [this](const QString &reason) {
+        qCWarning(lcApp) << "Bluetooth could not be switched on:" << reason;
+        bluetoothSwitchOnFailed = true;
+        showListNotice();
+    });
     StartupTimeline::mark("bluetooth-agent");
 
     startDiscovery();
@@ -150,7 +167,8 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(ui->pairPhoneAction, &QAction::triggered, this, &Calyra::openPairing);
 
     ui->debug->setVisible(false);
-    ui->connect->setEnabled(true);
+    // Offered once the list has an entry.
+    applyConnectEnabled();
     ui->disconnect->setEnabled(false);
 
     if (this->services.session) {

@@ -28,6 +28,7 @@ QT_END_NAMESPACE
 
 class AudioSessionManager;
 class BluetoothA2DPSink;
+class NoticeBar;
 class PairingDialog;
 class PhoneConnection;
 class PlayThrough;
@@ -94,8 +95,15 @@ private:
     void onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error);
     // Bluetooth has not answered in time: said once, in the list itself.
     void onBluetoothUnresponsive();
-    // The box that says the Bluetooth service or an adapter is missing, and what to do; once.
-    void tellBluetoothMissing();
+    // What stands between the user and a phone (Bluetooth missing or off, no phone paired), said
+    // in the list and the notice strip with its remedy; from the adapter's and the list's state.
+    void showListNotice();
+    // The notice's one action: Bluetooth switched on, or a phone paired.
+    void onNoticeAction();
+    // Switches the adapter on, on the user's word (the notice, a box, the tray).
+    void switchBluetoothOn();
+    // Connect is offered while the connection's state allows it and the list has an entry.
+    void applyConnectEnabled();
     void onCompatibilityToggled(bool checked);
     // The info button's explanation of the device filter; "on" is worded differently at
     // start-up than after a toggle.
@@ -128,6 +136,8 @@ private:
     void onStartMinimizedToggled(bool checked);
     void onConnectOnLaunchHovered();
     void connectAtLaunch();
+    // The launch's connection once its device is listed, if it still waits for that.
+    void connectPendingLaunch();
     void toggleConnectOnLaunch(int index, bool fromTray);
     void retireTrayBuild();
     // Whether a list entry is the device to connect at launch, and connecting at launch is on.
@@ -179,6 +189,9 @@ private:
     void onUpdateBarClosed();
     // The update bar, made at its first use.
     UpdateNotificationBar *updateBar();
+    // The bottom strip shows a notice, else the update bar while it is offered and not closed;
+    // the window's height follows.
+    void fitBottomStrip();
 
     PlatformServices services;
 
@@ -204,8 +217,18 @@ private:
     // Every device the engine reported, joined to the list's entries by address.
     PhoneDirectory directory;
     bool windowShown = false;
-    // The box about a missing Bluetooth service or adapter has been shown.
-    bool bluetoothMissingTold = false;
+    // The listing has finished since the last refresh: an empty list means nothing is paired.
+    bool deviceListKnown = false;
+    // The adapter could not be switched on when last asked; cleared when its state changes.
+    bool bluetoothSwitchOnFailed = false;
+    // Connect is allowed in the present connection state (the list must have an entry too).
+    bool connectAllowedByState = true;
+    // Made when first needed.
+    NoticeBar *noticeBar = nullptr;
+    // The device to connect at launch was not listed at launch: its listing connects it.
+    bool launchConnectionPending = false;
+    // The update bar is offered and the user has not closed it.
+    bool updateBarWanted = false;
     UpdateChecker *updateChecker = nullptr;
     // Made at the first update offer (updateBar()).
     UpdateNotificationBar *updateNotificationBar = nullptr;

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -59,6 +60,8 @@ ConnectionState Calyra::connectionState() const
 
 void Calyra::connectSelectedDevice()
 {
+    // The user's choice wins over the launch's.
+    launchConnectionPending = false;
     updateTrayContext();
 
     // The picked entry's own device: its name without the kind suffix, its id by its address.
@@ -98,6 +101,7 @@ void Calyra::followConnection(const QString &name)
 
 void Calyra::disconnect()
 {
+    launchConnectionPending = false;
     phoneConnection->disconnect();
     updateTrayContext();
 }
@@ -117,16 +121,17 @@ void Calyra::showConnectionState(ConnectionState state)
             trayIcon->showMessage(tr("Audio Streaming"), tr("Your phone is now streaming audio to this PC"),
                                   QSystemTrayIcon::Information, 3000);
         }
-        ui->connect->setEnabled(false);
+        connectAllowedByState = false;
         ui->disconnect->setEnabled(true);
         break;
     case ConnectionState::Reconnecting:
+    case ConnectionState::Waiting:
         // Connect picks a device anew, Disconnect ends the reconnection: both are the user's to press.
-        ui->connect->setEnabled(true);
+        connectAllowedByState = true;
         ui->disconnect->setEnabled(true);
         break;
     case ConnectionState::Disconnected:
-        ui->connect->setEnabled(true);
+        connectAllowedByState = true;
         ui->disconnect->setEnabled(false);
         break;
     case ConnectionState::Connecting:
@@ -134,6 +139,7 @@ void Calyra::showConnectionState(ConnectionState state)
     case ConnectionState::Error:
         break;
     }
+    applyConnectEnabled();
     // A glance at the tray tells whether a phone is connected.
     if (trayIcon) {
         const bool connected = state == ConnectionState::Connected;
@@ -151,28 +157,70 @@ void Calyra::showConnectionState(ConnectionState state)
     updateTrayContext();
 }
 
+void Calyra::applyConnectEnabled()
+{
+    // With nothing listed there is nothing to connect: the notice says how to fill the list.
+    ui->connect->setEnabled(connectAllowedByState && ui->deviceComboBox->count() > 0);
+}
+
 void Calyra::onConnectionFailed(const QString &error, const SinkFailure &failure, bool whileOpening)
 {
-    if (failure.serviceUnavailable && !whileOpening) {
-        // From a refresh of the device list, which the discovery's own error may have told already.
-        tellBluetoothMissing();
+    using Kind = SinkFailure::Kind;
+    if (!failure.reason.isEmpty())
+        qCDebug(lcApp) << "The platform's reason:" << failure.reason;
+    if (failure.kind == Kind::ServiceUnavailable && !whileOpening) {
+        // From a refresh of the device list: the notice already says Bluetooth is missing.
         return;
     }
     // The platform's text is shown in the user's language, never read as markup. Where the
     // engine's text names parts of another system or its own functions, the user reads what it means.
     QString shown;
-    if (failure.serviceUnavailable)
+    QString next;
+    switch (failure.kind) {
+    case Kind::ServiceUnavailable:
         shown = tr("The Bluetooth service is not available.");
-    else if (failure.notListed)
+        next = tr("Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.");
+        break;
+    case Kind::NotListed:
         shown = tr("The phone is no longer paired with this PC, or it does not offer its audio. Pair the "
                    "phone again, then connect.");
-    else if (failure.notEnabled)
+        break;
+    case Kind::NotEnabled:
         shown = tr("The connection was closed before it could be opened. Please try again.");
-    else
+        break;
+    case Kind::OutOfReach:
         shown = shownEngineText(error);
+        next = tr("The phone did not answer. Is it nearby, with Bluetooth on?");
+        break;
+    case Kind::AdapterOff:
+        shown = shownEngineText(error);
+        next = tr("Bluetooth is switched off on this PC.");
+        break;
+    case Kind::Refused:
+        shown = shownEngineText(error);
+        next = tr("The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.");
+        break;
+    case Kind::Failed:
+    case Kind::UnderWay: {
+        shown = shownEngineText(error);
+        // BlueZ's reason, where it has plain words for it.
+        const QString reason = shownEngineText(failure.reason);
+        if (!failure.reason.isEmpty() && reason != failure.reason)
+            next = tr("Reason: %1.").arg(reason);
+        break;
+    }
+    }
+    // Said once, even where the engine's own text already says it.
+    if (!next.isEmpty() && !shown.contains(next))
+        shown += QStringLiteral("\n\n") + next;
     QMessageBox box(QMessageBox::Warning, tr("Connection Error"), shown, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    QPushButton *switchOn = nullptr;
+    if (failure.kind == Kind::AdapterOff)
+        switchOn = box.addButton(tr("Switch Bluetooth On"), QMessageBox::AcceptRole);
     box.exec();
+    if (switchOn && box.clickedButton() == switchOn)
+        switchBluetoothOn();
 }
 
 void Calyra::onSinkStateChanged(const QString &state)

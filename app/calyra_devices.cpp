@@ -7,6 +7,8 @@
 #include "app/shownname.h"
 #include "app/startuptimeline.h"
 #include "sink/bluetootha2dpsink.h"
+#include "widgets/devicecombobox.h"
+#include "widgets/noticebar.h"
 
 #include <QBluetoothLocalDevice>
 #include <QDebug>
@@ -54,6 +56,8 @@ void Calyra::startDiscovery()
     discoveredDevices.clear();
     a2dpDevices.clear();
     directory.clear();
+    deviceListKnown = false;
+    applyConnectEnabled();
 
     if (discoveryAgent) {
         discoveryAgent->stop();
@@ -105,9 +109,14 @@ void Calyra::appendDevice(const QBluetoothDeviceInfo &info)
     // the menus rebuilt then must already know the device behind it.
     discoveredDevices.append(info);
     box->insertItem(box->count(), QIcon(), text, data);
+    // Only the name is shortened where the list has no room for it: the kind suffix stays.
+    box->setItemData(box->count() - 1, shownName, DeviceComboBox::NamePartRole);
 
     if (info.address() == autoConnectAddress)
         box->setCurrentIndex(box->findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    applyConnectEnabled();
+    showListNotice();
+    connectPendingLaunch();
 }
 
 void Calyra::onA2DPDeviceDiscovered(const QString &deviceId, const QString &deviceName)
@@ -115,6 +124,17 @@ void Calyra::onA2DPDeviceDiscovered(const QString &deviceId, const QString &devi
     qCDebug(lcApp) << "A2DP device discovered:" << deviceName << "with ID:" << deviceId;
     a2dpDevices.insert(deviceName, deviceId);
     directory.add(deviceId, deviceName, sink ? sink->deviceAddress(deviceId) : QString());
+    connectPendingLaunch();
+}
+
+void Calyra::connectPendingLaunch()
+{
+    // Either report may come last: the list's entry or the engine's device.
+    if (launchConnectionPending && connectionState() == ConnectionState::Disconnected)
+        QMetaObject::invokeMethod(this, [this] {
+            if (launchConnectionPending && connectionState() == ConnectionState::Disconnected)
+                connectAtLaunch();
+        }, Qt::QueuedConnection);
 }
 
 void Calyra::onA2DPDiscoveryCompleted()
@@ -131,6 +151,8 @@ void Calyra::onDeviceRemoved(const QBluetoothAddress &address)
         discoveredDevices.removeAt(i);
         ui->deviceComboBox->removeItem(i);
     }
+    applyConnectEnabled();
+    showListNotice();
     updateAutoConnectMenu();
     updateTrayContext();
 }
@@ -160,8 +182,9 @@ void Calyra::onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error)
         text = tr("PoweredOffError: Make sure that bluetooth is turned on.");
         break;
     case QBluetoothDeviceDiscoveryAgent::InputOutputError:
-        // What Qt reports when no Bluetooth service runs or it has no adapter.
-        tellBluetoothMissing();
+        // What Qt reports when no Bluetooth service runs or it has no adapter: the notice says
+        // so, with what to do, and goes when Bluetooth comes.
+        showListNotice();
         return;
     default:
         text = tr("Unknown: Open a bug report with this info: %1").arg(int(error));
@@ -170,16 +193,72 @@ void Calyra::onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error)
     QMessageBox::critical(this, tr("Bluetooth Error"), text);
 }
 
-void Calyra::tellBluetoothMissing()
+void Calyra::showListNotice()
 {
-    // Every refresh would report it again until the user has done something about it.
-    if (bluetoothMissingTold)
+    using Adapter = DeviceDiscovery::Adapter;
+    const Adapter adapter = discoveryAgent ? discoveryAgent->adapter() : Adapter::Missing;
+    const bool empty = ui->deviceComboBox->count() == 0;
+    QString notice;
+    QString action;
+    QString details;
+    QString placeholder;
+    switch (adapter) {
+    case Adapter::Missing:
+        notice = tr("Bluetooth is not available: start the Bluetooth service, or plug in an adapter.");
+        details = tr("Bluetooth cannot be reached: the Bluetooth service is not running, or there is "
+                     "no Bluetooth adapter.\n\nStart the Bluetooth service (for example: sudo systemctl "
+                     "start bluetooth), and plug in or switch on an adapter. The list fills in by itself.");
+        placeholder = tr("No Bluetooth");
+        break;
+    case Adapter::Off:
+        notice = bluetoothSwitchOnFailed
+            ? tr("Bluetooth could not be switched on. A switch or key on this PC may block it.")
+            : tr("Bluetooth is switched off on this PC.");
+        action = tr("Switch Bluetooth On");
+        placeholder = tr("Bluetooth is off");
+        break;
+    case Adapter::On:
+        if (deviceListKnown && empty) {
+            notice = tr("No paired phone yet. Pair one with Phone → Pair New Phone...");
+            action = tr("Pair Now");
+            placeholder = tr("No paired phone");
+        }
+        break;
+    case Adapter::Unknown:
+        // Bluetooth has not answered yet; its silence is said in the list once it lasts.
         return;
-    bluetoothMissingTold = true;
-    QMessageBox::critical(this, tr("Bluetooth Error"),
-                          tr("Bluetooth cannot be reached: the Bluetooth service is not running, or there is "
-                             "no Bluetooth adapter.\n\nStart the Bluetooth service (for example: sudo systemctl "
-                             "start bluetooth), and plug in or switch on an adapter. Then refresh the device list."));
+    }
+    if (empty)
+        ui->deviceComboBox->setPlaceholderText(placeholder);
+    if (notice.isEmpty()) {
+        if (noticeBar)
+            noticeBar->hide();
+    } else {
+        if (!noticeBar) {
+            noticeBar = new NoticeBar(colorScheme, this);
+            ui->updateBarLayout->insertWidget(0, noticeBar);
+            connect(noticeBar, &NoticeBar::actionClicked, this, &Calyra::onNoticeAction);
+        }
+        if (noticeBar->isHidden() || noticeBar->text() != notice)
+            qCDebug(lcApp) << "Notice:" << notice;
+        noticeBar->showNotice(notice, action, details);
+    }
+    fitBottomStrip();
+}
+
+void Calyra::onNoticeAction()
+{
+    if (discoveryAgent && discoveryAgent->adapter() == DeviceDiscovery::Adapter::Off)
+        switchBluetoothOn();
+    else
+        openPairing();
+}
+
+void Calyra::switchBluetoothOn()
+{
+    qCDebug(lcApp) << "Switching Bluetooth on";
+    if (discoveryAgent)
+        discoveryAgent->switchAdapterOn();
 }
 
 void Calyra::onCompatibilityToggled(bool checked)

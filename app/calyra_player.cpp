@@ -5,6 +5,7 @@
 #include "ui_calyra.h"
 
 #include "app/applog.h"
+#include "app/phoneconnection.h"
 #include "app/playthrough.h"
 #include "app/shownname.h"
 #include "app/volumecontrol.h"
@@ -13,6 +14,7 @@
 #include "sink/streamcodec.h"
 #include "update/updatenotificationbar.h"
 #include "widgets/animatedbutton.h"
+#include "widgets/noticebar.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -111,10 +113,14 @@ void Calyra::showPhonePlayer()
     if (playThrough)
         playThrough->setPhone(connectedPhoneAddress(), phone);
     const QString silence = playThrough ? playThrough->silenceText() : QString();
-    const QString shownLine = silence.isEmpty() ? line : silence;
+    QString shownLine = silence.isEmpty() ? line : silence;
+    // The launch's phone not in reach yet: the line says who is awaited.
+    if (connectionState() == ConnectionState::Waiting)
+        shownLine = tr("Waiting for %1 to come into reach...").arg(shownDeviceName(phoneConnection->wantedDeviceName()));
     QLabel *label = ui->nowPlaying;
-    // The update bar takes the line's place while it shows; the tray's tooltip keeps the line.
-    const bool barShown = updateNotificationBar && !updateNotificationBar->isHidden();
+    // The update bar or a notice takes the line's place while it shows; the tray's tooltip keeps the line.
+    const bool barShown = (updateNotificationBar && !updateNotificationBar->isHidden())
+        || (noticeBar && !noticeBar->isHidden());
     const bool shown = !shownLine.isEmpty() && !barShown;
     if (line != nowPlayingLine || label->accessibleName() != shownLine || label->isHidden() == shown) {
         nowPlayingLine = line;

@@ -9,11 +9,16 @@
 #include "app/calyra.h"
 #include "ui_calyra.h"
 
+#include "app/applog.h"
 #include "app/phoneconnection.h"
 #include "app/playthrough.h"
 #include "app/shownname.h"
 
+#include "widgets/devicecombobox.h"
+#include "widgets/elidedtext.h"
+
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QWidgetAction>
 
@@ -25,6 +30,21 @@ namespace {
 QString plainEntryText(QString text)
 {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// A list entry's text for a menu: a long name shortened, so the menu keeps a sensible width,
+// with its kind suffix whole; the whole text is the entry's tooltip.
+void setEntryText(QAction *action, const QComboBox *box, int index, const QMenu *menu)
+{
+    const QString text = box->itemText(index);
+    const QFontMetrics metrics(menu->font());
+    const QString shown =
+        elideKeeping(text, box->itemData(index, DeviceComboBox::NamePartRole).toString(), metrics,
+                     40 * metrics.averageCharWidth());
+    action->setText(plainEntryText(shown));
+    // The name is someone else's text: marked up by us, never read as markup itself.
+    if (shown != text)
+        action->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped()));
 }
 
 } // namespace
@@ -69,17 +89,18 @@ void Calyra::updateTrayContext()
     const bool connected = connectionState() == ConnectionState::Connected;
 
     auto *connectMenu = new QMenu(tr("Connect"), trayMenu);
+    connectMenu->setToolTipsVisible(true);
     auto *settingsMenu = new QMenu(tr("Settings"), trayMenu);
     auto *connectOnLaunchMenu = new QMenu(tr("Connect on Launch"), settingsMenu);
+    connectOnLaunchMenu->setToolTipsVisible(true);
     trayBuildObjects << connectMenu << settingsMenu;
 
     const int count = ui->deviceComboBox->count();
     trayDeviceActions.reserve(count);
     trayAutoConnectActions.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const QString text = ui->deviceComboBox->itemText(i);
-
-        auto *deviceAction = new QAction(plainEntryText(text), connectMenu);
+        auto *deviceAction = new QAction(connectMenu);
+        setEntryText(deviceAction, ui->deviceComboBox, i, connectMenu);
         deviceAction->setCheckable(true);
         deviceAction->setChecked(connected && !phoneConnection->connectedDeviceName().isEmpty() && isConnectedEntry(i));
         connect(
@@ -91,7 +112,8 @@ void Calyra::updateTrayContext()
             Qt::QueuedConnection);
         trayDeviceActions.append(deviceAction);
 
-        auto *launchAction = new QAction(plainEntryText(text), connectOnLaunchMenu);
+        auto *launchAction = new QAction(connectOnLaunchMenu);
+        setEntryText(launchAction, ui->deviceComboBox, i, connectOnLaunchMenu);
         launchAction->setCheckable(true);
         launchAction->setChecked(isConnectOnLaunchEntry(i));
         connect(launchAction, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, true); },
@@ -132,6 +154,13 @@ void Calyra::updateTrayContext()
     auto *exitAction = new QAction(tr("Exit"), trayMenu);
     connect(exitAction, &QAction::triggered, this, &Calyra::exitApp, Qt::QueuedConnection);
 
+    // Bluetooth off: the first thing to do, offered first.
+    if (discoveryAgent && discoveryAgent->adapter() == DeviceDiscovery::Adapter::Off) {
+        auto *switchOnAction = new QAction(tr("Switch Bluetooth On"), trayMenu);
+        connect(switchOnAction, &QAction::triggered, this, &Calyra::switchBluetoothOn, Qt::QueuedConnection);
+        trayMenu->addAction(switchOnAction);
+        trayBuildObjects << switchOnAction;
+    }
     trayMenu->addMenu(connectMenu);
     trayMenu->addAction(pairAction);
     trayBuildObjects << trayMenu->addSeparator();
@@ -158,6 +187,8 @@ QString Calyra::trayStatusText() const
     case ConnectionState::Disconnected:
     case ConnectionState::Reconnecting:
         return connectionStateText(connectionState());
+    case ConnectionState::Waiting:
+        return tr("Waiting for:") + QLatin1Char('\n') + shownDeviceName(phoneConnection->wantedDeviceName());
     case ConnectionState::Connected:
         // A received name only ever follows the fixed first line, and Qt looks for markup in
         // the first line alone, so the tooltip always shows as plain text.
@@ -183,8 +214,8 @@ void Calyra::updateAutoConnectMenu()
     const int count = ui->deviceComboBox->count();
     autoConnectActions.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const QString text = ui->deviceComboBox->itemText(i);
-        auto *action = new QAction(plainEntryText(text), menu);
+        auto *action = new QAction(menu);
+        setEntryText(action, ui->deviceComboBox, i, menu);
         action->setCheckable(true);
         action->setChecked(isConnectOnLaunchEntry(i));
         connect(action, &QAction::triggered, this, [this, i] { toggleConnectOnLaunch(i, false); });
@@ -231,15 +262,25 @@ void Calyra::onConnectOnLaunchHovered()
 void Calyra::connectAtLaunch()
 {
     // The saved device's own entry, by its address: another phone of the same name is not it.
-    // Not reported yet: no retry.
     QComboBox *box = ui->deviceComboBox;
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemData(i, Qt::UserRole).value<QBluetoothDeviceInfo>().address() == autoConnectAddress) {
-            box->setCurrentIndex(i);
-            connectSelectedDevice();
-            updateTrayContext();
-            updateAutoConnectMenu();
-            return;
-        }
+    int entry = -1;
+    for (int i = 0; i < box->count() && entry < 0; ++i) {
+        if (box->itemData(i, Qt::UserRole).value<QBluetoothDeviceInfo>().address() == autoConnectAddress)
+            entry = i;
     }
+    const QString deviceId = deviceIdForEntry(entry);
+    // Not listed yet (Bluetooth not ready, or still listing): its listing brings the connection.
+    launchConnectionPending = deviceId.isEmpty();
+    if (launchConnectionPending) {
+        qCDebug(lcApp) << "The device to connect at launch is not listed yet";
+        return;
+    }
+    box->setCurrentIndex(entry);
+    const QString name = entryDeviceName(entry);
+    qCDebug(lcApp) << "Attempting to connect to:" << name;
+    qCDebug(lcApp) << "Using Windows device ID:" << deviceId;
+    // Nobody asked in person: the phone away or Bluetooth not ready is waited for, not a box.
+    phoneConnection->waitFor(deviceId, name);
+    updateTrayContext();
+    updateAutoConnectMenu();
 }

@@ -10,6 +10,7 @@
 #include "update/releasenotesdialog.h"
 #include "update/updatechecker.h"
 #include "update/updatenotificationbar.h"
+#include "widgets/noticebar.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -48,8 +49,8 @@ void Calyra::onUpdateAvailable(const QString &newVersion, const QString &release
     latestVersion = newVersion;
     latestReleaseNotesUrl = releaseNotesUrl;
     updateBar()->showUpdate(newVersion, releaseNotesUrl, updateRoute(*services.desktop));
-    setFixedHeight(heightWithBar);
-    showPhonePlayer();
+    updateBarWanted = true;
+    fitBottomStrip();
 }
 
 void Calyra::showReleaseNotes(const QString &releaseNotesUrl)
@@ -114,6 +115,17 @@ void Calyra::onNoUpdateAvailable()
 
 void Calyra::onUpdateBarClosed()
 {
-    setFixedHeight(heightWithoutBar);
+    updateBarWanted = false;
+    fitBottomStrip();
+}
+
+void Calyra::fitBottomStrip()
+{
+    // What stands between the user and a phone matters more than a new version; the bar comes
+    // back once the notice goes.
+    const bool notice = noticeBar && !noticeBar->isHidden();
+    if (updateNotificationBar)
+        updateNotificationBar->setVisible(updateBarWanted && !notice);
+    setFixedHeight(notice || updateBarWanted ? heightWithBar : heightWithoutBar);
     showPhonePlayer();
 }

@@ -17,6 +17,8 @@ QString connectionStateText(ConnectionState state)
         return QCoreApplication::translate("Calyra", "Reconnecting...");
     case ConnectionState::Error:
         return QCoreApplication::translate("Calyra", "Error");
+    case ConnectionState::Waiting:
+        return QCoreApplication::translate("Calyra", "Waiting...");
     }
     return {};
 }
@@ -31,6 +33,7 @@ QLatin1String colour(ConnectionState state)
     case ConnectionState::Connecting:
     case ConnectionState::SinkEnabled:
     case ConnectionState::Reconnecting:
+    case ConnectionState::Waiting:
         return QLatin1String("orange");
     case ConnectionState::Disconnected:
     case ConnectionState::Error:

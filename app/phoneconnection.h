@@ -43,6 +43,11 @@ public:
 
     // The user's Connect (or a tray entry, or the launch): ends any reconnection.
     void connectTo(const QString &deviceId, const QString &name);
+    // The launch's connection: attempted quietly, as a lost link is, until the phone comes into
+    // reach or Bluetooth is ready; shown as Waiting meanwhile. Its failures are no box.
+    void waitFor(const QString &deviceId, const QString &name);
+    // The name the present request used; empty when none.
+    QString wantedDeviceName() const { return wantedName; }
     // The user's Disconnect, or exit: nothing is retried after it.
     void disconnect();
     // The user picked a list entry: picking another device ends a reconnection.
@@ -77,6 +82,8 @@ private:
     void onStreamOpened(const QString &deviceId, const QString &deviceName);
     void attempt(const QString &deviceId);
     void onGaveUp();
+    // Reconnecting, or waiting for the phone wanted at launch.
+    ConnectionState attemptsState() const;
 
     QPointer<BluetoothA2DPSink> sink;
     const WindowDelays delays;
@@ -85,6 +92,8 @@ private:
     ConnectionState connectionState = ConnectionState::Disconnected;
     // The name the present request used, for the device the reconnector follows.
     QString wantedName;
+    // The attempts are the launch's, waiting for the phone, not a lost link's.
+    bool waitingAtLaunch = false;
     QString recordedId;
     QString recordedName;
 

@@ -50,6 +50,9 @@ public:
     // A connection to the device is being opened (Connect, a tray entry, the launch, or a
     // stream the phone opened). Ends any reconnection: the newest choice wins.
     void opening(const QString &deviceId);
+    // Attempts the device as a lost link is, from now, though nothing was open: the launch's
+    // connection, waiting for the phone to come into reach or for Bluetooth to be ready.
+    void waitFor(const QString &deviceId);
     // The connection opened, however it came about.
     void opened();
     // Opening failed, or the user ended the connection (Disconnect, another device, exit):

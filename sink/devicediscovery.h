@@ -31,6 +31,9 @@ public:
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual Adapter adapter() const = 0;
+    // Asks for the adapter to be switched on, on the user's word; adapterChanged() follows, or
+    // switchOnFailed().
+    virtual void switchAdapterOn() = 0;
 
 Q_SIGNALS:
     void deviceDiscovered(const QBluetoothDeviceInfo &info);
@@ -41,6 +44,8 @@ Q_SIGNALS:
     void adapterChanged(DeviceDiscovery::Adapter adapter);
     // The Bluetooth service has not answered within its time: said once per silence.
     void unresponsive();
+    // The adapter could not be switched on: reason is the platform's own words, for the log.
+    void switchOnFailed(const QString &reason);
 };
 
 // The backend this build ships with; answerBound: how long the service may take to answer

@@ -4,6 +4,8 @@
 
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 
 BluezDeviceDiscovery::BluezDeviceDiscovery(const QDBusConnection &bus, std::chrono::milliseconds answerBound,
                                            QObject *parent)
@@ -101,6 +103,36 @@ void BluezDeviceDiscovery::stop()
     running = false;
     finishOwed = false;
     answerTimer.stop();
+}
+
+void BluezDeviceDiscovery::switchAdapterOn()
+{
+    // The first adapter, as the listing's state reads it.
+    QString adapterPath;
+    if (objects && objects->isListed()) {
+        const Bluez::Objects &all = objects->objects();
+        for (auto it = all.cbegin(); it != all.cend() && adapterPath.isEmpty(); ++it) {
+            if (it.value().contains(Bluez::AdapterInterface))
+                adapterPath = it.key();
+        }
+    }
+    if (adapterPath.isEmpty()) {
+        Q_EMIT switchOnFailed(QStringLiteral("no adapter listed"));
+        return;
+    }
+    auto call = QDBusMessage::createMethodCall(Bluez::Service, adapterPath, Bluez::PropertiesInterface,
+                                               QStringLiteral("Set"));
+    call << Bluez::AdapterInterface << QStringLiteral("Powered") << QVariant::fromValue(QDBusVariant(true));
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, Bluez::ShortCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, adapterPath](QDBusPendingCallWatcher *done) {
+        done->deleteLater();
+        const QDBusMessage reply = done->reply();
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            qCWarning(lcBluez) << "Cannot switch" << adapterPath << "on:" << reply.errorName() << reply.errorMessage();
+            Q_EMIT switchOnFailed(reply.errorMessage());
+        }
+        // Success shows as the adapter's Powered change, through the mirror.
+    });
 }
 
 void BluezDeviceDiscovery::takeListing()

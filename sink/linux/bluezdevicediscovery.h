@@ -26,6 +26,7 @@ public:
     void start() override;
     void stop() override;
     Adapter adapter() const override { return adapterState; }
+    void switchAdapterOn() override;
 
 private:
     void follow();

@@ -75,4 +75,5 @@ public:
     void start() override { QMetaObject::invokeMethod(this, &DeviceDiscovery::finished, Qt::QueuedConnection); }
     void stop() override {}
     Adapter adapter() const override { return Adapter::Missing; }
+    void switchAdapterOn() override {}
 };

@@ -293,8 +293,10 @@ void TestConnection::connectWithEmptyList()
     w.catcher.clear();
     LogCapture log;
 
-    QTest::mousePress(w.button("connect"), Qt::LeftButton);
-    QTest::mouseRelease(w.button("connect"), Qt::LeftButton);
+    // Nothing listed: nothing to press (the notice says how to pair a phone)...
+    QVERIFY(!w.button("connect")->isEnabled());
+    // ...and a request that still comes (the tray's stale entry) says so in the box.
+    w.invoke("connectSelectedDevice");
 
     QVERIFY(log.texts(QtWarningMsg).contains(QStringLiteral("Device not found in A2DP device map: \"\"")));
     const QList<MessageBoxCatcher::Box> boxes = w.boxes("Connection Error");

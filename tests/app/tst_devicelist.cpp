@@ -272,12 +272,9 @@ void TestDeviceList::discoveryErrorBoxes_data()
     QTest::addColumn<QString>("text"); // null: no box
 
     QTest::newRow("no error") << 0 << "QBluetoothDeviceDiscoveryAgent::NoError" << QString();
-    // What Qt reports when no Bluetooth service runs or there is no adapter: said plainly, once.
-    QTest::newRow("input/output")
-        << 1 << "QBluetoothDeviceDiscoveryAgent::InputOutputError"
-        << "Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth "
-           "adapter.\n\nStart the Bluetooth service (for example: sudo systemctl start bluetooth), and plug "
-           "in or switch on an adapter. Then refresh the device list.";
+    // What Qt reports when no Bluetooth service runs or there is no adapter: said in the window's
+    // notice, with what to do, not in a box.
+    QTest::newRow("input/output") << 1 << "QBluetoothDeviceDiscoveryAgent::InputOutputError" << QString();
     QTest::newRow("powered off") << 2 << "QBluetoothDeviceDiscoveryAgent::PoweredOffError"
                                  << "PoweredOffError: Make sure that bluetooth is turned on.";
 }

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void rebuildWhileEntryRunsDialog();
     void hoverCounter();
     void replacedEntriesDoNotAccumulate();
+    void longNameKeepsItsKindSuffix();
     void receivedNamesShownSafely_data();
     void receivedNamesShownSafely();
     void launchTimeConnection_data();
@@ -492,6 +493,24 @@ void TestTrayMenu::replacedEntriesDoNotAccumulate()
     QCOMPARE(w.window->findChildren<QObject *>().size(), objects);
 }
 
+void TestTrayMenu::longNameKeepsItsKindSuffix()
+{
+    DeviceWindow w;
+    w.action("compatAction")->trigger();
+    const QString name = QStringLiteral("Alexandra's phone with a name longer than any menu should be");
+    w.append(DeviceWindow::phone(name, 1));
+    w.invoke("updateTrayContext");
+    w.invoke("updateAutoConnectMenu");
+    for (QMenu *menu : {w.traySubmenu({"Connect"}), w.traySubmenu({"Settings", "Connect on Launch"}),
+                        w.connectOnLaunchMenu()}) {
+        const QString entry = entryTexts(menu).value(0);
+        QVERIFY2(entry.startsWith(QStringLiteral("Alexandra")) && entry.endsWith(QStringLiteral("\u2026 [Phone Device]")),
+                 qPrintable(entry));
+        QVERIFY(menu->toolTipsVisible());
+        QVERIFY(menu->actions().first()->toolTip().contains(name.toHtmlEscaped()));
+    }
+}
+
 void TestTrayMenu::receivedNamesShownSafely_data()
 {
     QTest::addColumn<QString>("name");
@@ -531,7 +550,12 @@ void TestTrayMenu::receivedNamesShownSafely()
     w.invoke("updateAutoConnectMenu");
     for (QMenu *menu : {w.traySubmenu({"Connect"}), w.traySubmenu({"Settings", "Connect on Launch"}),
                         w.connectOnLaunchMenu()}) {
-        QCOMPARE(entryTexts(menu), QStringList{shown});
+        // A long name is shortened to keep the menu narrow; the whole of it is the entry's tooltip.
+        const QString entry = entryTexts(menu).value(0);
+        if (entry != shown) {
+            QVERIFY2(entry.endsWith(QChar(0x2026)) && shown.startsWith(entry.chopped(1)), qPrintable(entry));
+            QVERIFY(menu->actions().first()->toolTip().contains(shown.toHtmlEscaped()));
+        }
         // No letter of a received name becomes a keyboard mnemonic.
         QVERIFY(QKeySequence::mnemonic(menu->actions().first()->text()).isEmpty());
     }
@@ -544,16 +568,16 @@ void TestTrayMenu::launchTimeConnection_data()
     QTest::addColumn<bool>("appendSavedInTime");
     QTest::addColumn<bool>("unnamedEntry");
     QTest::addColumn<QString>("namesake"); // listed before the saved device
-    QTest::addColumn<bool>("connects");
+    QTest::addColumn<bool>("connects"); // at the launch-time shot
 
     QTest::newRow("found") << false << true << false << QString() << true;
     QTest::newRow("found, every device") << true << true << false << QString() << true;
     // Phone-only entries are compared exactly: a bracketed namesake is another phone.
     QTest::newRow("found after a bracketed namesake") << false << true << false << "Galaxy [Old]" << true;
     QTest::newRow("found after a same-named phone") << false << true << false << "Galaxy" << true;
-    QTest::newRow("not yet found") << false << false << false << QString() << false;
+    QTest::newRow("found late") << false << false << false << QString() << false;
     // An unnamed device's entry must not stand in for a saved device that is missing.
-    QTest::newRow("not yet found, unnamed entry") << true << false << true << QString() << false;
+    QTest::newRow("found late, unnamed entry") << true << false << true << QString() << false;
 }
 
 void TestTrayMenu::launchTimeConnection()
@@ -584,12 +608,16 @@ void TestTrayMenu::launchTimeConnection()
         QCOMPARE(w.deviceList()->currentIndex(), w.deviceList()->count() - 1);
         return;
     }
-    // Past the launch-time shot; a device found later is not connected either.
+    // Past the launch-time shot nothing is attempted, and no other entry stands in for the saved device...
     DeviceWindow::waitPast(w.delays.startup);
-    w.append(DeviceWindow::phone("Galaxy", 2));
-    QCoreApplication::processEvents(); // whatever the new entry posted
+    QCoreApplication::processEvents(); // whatever the shot posted
     QVERIFY(!attempted(log));
     QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
+    // ...until it is listed (Bluetooth was not ready at launch): then it is connected, quietly.
+    w.append(DeviceWindow::phone("Galaxy", 2));
+    QTRY_COMPARE_WITH_TIMEOUT(w.status(), QStringLiteral("Connected"), 4000);
+    QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Attempting to connect to: \"Galaxy\"")));
+    QVERIFY(w.deviceList()->currentText().startsWith(QStringLiteral("Galaxy")));
     QVERIFY(w.boxes("Connection Error").isEmpty());
 }
 

@@ -1,10 +1,11 @@
 // The boxes a user can meet read true on Linux: none names another system's parts or a file
-// Calyra does not read, and a missing Bluetooth service or adapter is told plainly, once.
+// Calyra does not read, and a missing Bluetooth service or adapter is told plainly, in the window.
 #include "shellwindow.h"
 
 #include <QBluetoothAddress>
 #include "sink/devicediscovery.h"
 #include <QBluetoothDeviceInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -45,31 +46,32 @@ void TestUserBoxes::readTrueOnLinux_data()
     // Neither the Bluetooth service nor an adapter can be reached (run with no system bus, with a
     // bus but no service, and with a service that has no adapter).
     const int missing = int(ShellWindow::Settings::Missing);
-    QTest::newRow("first start") << missing << QByteArray() << "" << QStringList{bluetooth} << "";
+    QTest::newRow("first start") << missing << QByteArray() << "" << QStringList{} << "";
     QTest::newRow("device list refreshed twice")
-        << missing << QByteArray() << "refresh" << QStringList{bluetooth} << "";
+        << missing << QByteArray() << "refresh" << QStringList{} << "";
     QTest::newRow("Connect with nothing listed")
-        << missing << QByteArray() << "connect nothing" << QStringList{bluetooth, connection} << "";
+        << missing << QByteArray() << "connect nothing" << QStringList{connection} << "";
     QTest::newRow("Connect without the Bluetooth service")
-        << missing << QByteArray() << "connect" << QStringList{bluetooth, connection}
-        << "The Bluetooth service is not available.";
+        << missing << QByteArray() << "connect" << QStringList{connection}
+        << "The Bluetooth service is not available.\n\nStart the Bluetooth service (for example: sudo systemctl start "
+           "bluetooth), then try again.";
     // The engine's own words for these two name its functions and another system's parts.
     QTest::newRow("Connect to a phone no longer paired")
-        << missing << QByteArray() << "connect unpaired" << QStringList{bluetooth, connection}
+        << missing << QByteArray() << "connect unpaired" << QStringList{connection}
         << "The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, "
            "then connect.";
     QTest::newRow("an open with nothing enabled")
-        << missing << QByteArray() << "open nothing" << QStringList{bluetooth, connection}
+        << missing << QByteArray() << "open nothing" << QStringList{connection}
         << "The connection was closed before it could be opened. Please try again.";
     QTest::newRow("adapter switched off")
-        << missing << QByteArray() << "powered off" << QStringList{bluetooth, bluetooth} << "";
+        << missing << QByteArray() << "powered off" << QStringList{bluetooth} << "";
     QTest::newRow("an error nobody expected")
-        << missing << QByteArray() << "unknown" << QStringList{bluetooth, bluetooth} << "";
+        << missing << QByteArray() << "unknown" << QStringList{bluetooth} << "";
     QTest::newRow("settings without their keys")
-        << int(ShellWindow::Settings::File) << QByteArray("{}") << "" << QStringList{bluetooth} + unparsed << "";
+        << int(ShellWindow::Settings::File) << QByteArray("{}") << "" << unparsed << "";
     QTest::newRow("settings unreadable and unwritable")
         << int(ShellWindow::Settings::Directory) << QByteArray() << "save"
-        << QStringList{bluetooth, QStringLiteral("Error: FileReadError")} + unparsed + QStringList{QStringLiteral("Error")}
+        << QStringList{QStringLiteral("Error: FileReadError")} + unparsed + QStringList{QStringLiteral("Error")}
         << "";
 }
 
@@ -87,11 +89,10 @@ void TestUserBoxes::readTrueOnLinux()
     if (platform)
         platform->setAutoComplete();
     ShellWindow w(ShellWindow::Settings(settings), content, true, QtCompat::ColorScheme::Light, platform);
-    // The start's own boxes come from the event loop (BlueZ's answer, where a bus runs), before
-    // the user can act.
-    QCoreApplication::processEvents();
-    if (!titles.isEmpty() && titles.constFirst() == QLatin1String("Bluetooth Error"))
-        QTRY_VERIFY(!w.catcher.boxes().isEmpty());
+    // What the machine lacks is said in the window, from the event loop (BlueZ's answer, where a
+    // bus runs), before the user can act: not in a box.
+    QWidget *notice = nullptr;
+    QTRY_VERIFY((notice = w.window->findChild<QWidget *>(QStringLiteral("notice"))) && !notice->isHidden());
     auto *agent = w.window->findChild<DeviceDiscovery *>();
     QVERIFY(agent);
     auto *sink = w.window->findChild<BluetoothA2DPSink *>();
@@ -138,7 +139,8 @@ void TestUserBoxes::readTrueOnLinux()
     QCOMPARE(met, titles);
 
     // What the machine lacks and what to do about it, said plainly; a bug report only for the unknown.
-    const QString missingBluetooth = boxes.constFirst().text;
+    auto *message = notice->findChild<QLabel *>(QStringLiteral("noticeMessage"));
+    const QString missingBluetooth = message->text() + QLatin1Char('\n') + message->toolTip();
     for (const char *part : {"Bluetooth service", "adapter", "systemctl start bluetooth"})
         QVERIFY2(missingBluetooth.contains(QLatin1String(part)), qPrintable(missingBluetooth));
     QVERIFY(!missingBluetooth.contains(QLatin1String("bug report")));

@@ -34,6 +34,15 @@ public:
         running = false;
     }
     Adapter adapter() const override { return adapterState; }
+    // Switched on at once unless the test makes it fail.
+    void switchAdapterOn() override
+    {
+        ++switchOns;
+        if (switchOnRefusal.isEmpty())
+            setAdapter(Adapter::On);
+        else
+            Q_EMIT switchOnFailed(switchOnRefusal);
+    }
 
     // A device paired now (reported at once while running) or gone.
     void pair(const QBluetoothDeviceInfo &info)
@@ -59,6 +68,8 @@ public:
 
     int starts = 0;
     int stops = 0;
+    int switchOns = 0;
+    QString switchOnRefusal;
     // Listed at every start().
     QList<QBluetoothDeviceInfo> paired;
 

@@ -23,8 +23,17 @@ void MessageBoxCatcher::answer()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    m_boxes.append({box->icon(), box->windowTitle(), box->text(), box->textFormat(), box->size()});
-    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+    QStringList buttons;
+    QAbstractButton *pressed = nullptr;
+    for (QAbstractButton *button : box->buttons()) {
+        buttons << button->text();
+        if (!press.isEmpty() && button->text() == press)
+            pressed = button;
+    }
+    m_boxes.append({box->icon(), box->windowTitle(), box->text(), box->textFormat(), box->size(), buttons});
+    if (pressed)
+        pressed->click();
+    else if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else
         box->reject();

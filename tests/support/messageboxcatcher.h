@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 // Answers every modal message box that opens while it lives, recording what it said.
@@ -19,6 +20,7 @@ public:
         Qt::TextFormat textFormat;
         // As it was shown.
         QSize size;
+        QStringList buttons;
     };
 
     explicit MessageBoxCatcher(QObject *parent = nullptr);
@@ -26,6 +28,8 @@ public:
     const QList<Box> &boxes() const { return m_boxes; }
     QStringList titles() const;
     void clear() { m_boxes.clear(); }
+    // The button of this text is pressed where a box has one, in place of Ok.
+    QString press;
 
 private:
     void answer();

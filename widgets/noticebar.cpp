@@ -1,0 +1,66 @@
+#include "widgets/noticebar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+NoticeBar::NoticeBar(QtCompat::ColorScheme scheme, QWidget *parent)
+    : QWidget(parent), iconLabel(new QLabel(this)), messageLabel(new QLabel(this)), actionButton(new QPushButton(this))
+{
+    // A plain QWidget subclass paints no style sheet background unless asked to.
+    setAttribute(Qt::WA_StyledBackground);
+    // The look of the update bar, in the warm colour of something to do.
+    if (scheme == QtCompat::ColorScheme::Light) {
+        setStyleSheet(QStringLiteral("NoticeBar { background-color: #fdf3dc; border-top: 1px solid #e0b050; }"));
+        messageLabel->setStyleSheet(QStringLiteral("QLabel { color: #000; }"));
+    } else {
+        setStyleSheet(QStringLiteral("NoticeBar { background-color: #4a3f2a; border-top: 1px solid #8a7040; }"));
+        messageLabel->setStyleSheet(QStringLiteral("QLabel { color: #fff; }"));
+    }
+    setObjectName(QStringLiteral("notice"));
+    messageLabel->setObjectName(QStringLiteral("noticeMessage"));
+    actionButton->setObjectName(QStringLiteral("noticeAction"));
+    messageLabel->setTextFormat(Qt::PlainText);
+    messageLabel->setWordWrap(true);
+    iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(QSize(20, 20)));
+    // The icon repeats what the text says.
+    iconLabel->setAccessibleName(QString());
+
+    setFixedHeight(40);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 5, 10, 5);
+    layout->addWidget(iconLabel);
+    layout->addWidget(messageLabel, 1);
+    layout->addWidget(actionButton);
+
+    connect(actionButton, &QPushButton::clicked, this, &NoticeBar::actionClicked);
+    hide();
+}
+
+NoticeBar::~NoticeBar() = default;
+
+void NoticeBar::showNotice(const QString &text, const QString &actionText, const QString &details)
+{
+    messageLabel->setText(text);
+    messageLabel->setToolTip(details);
+    setAccessibleName(text);
+    setAccessibleDescription(details);
+    actionButton->setText(actionText);
+    actionButton->setVisible(!actionText.isEmpty());
+    fitMessage();
+    show();
+}
+
+QString NoticeBar::text() const
+{
+    return messageLabel->text();
+}
+
+// As the update bar does: the button keeps the width its text needs, the message wraps onto
+// the bar's two lines in what is left.
+void NoticeBar::fitMessage()
+{
+    messageLabel->ensurePolished();
+    actionButton->setMinimumWidth(actionButton->isVisible() ? actionButton->sizeHint().width() : 0);
+}
