@@ -66,6 +66,8 @@ public:
     // joins the device to its entry by that address, else straight to the window (joined by name).
     void reportA2DP(const QString &deviceId, const QString &deviceName, const QString &address = {});
     void invoke(const char *slot);
+    // Clicks the button, or triggers the menu entry, of that object name (see support/press.h).
+    void press(const char *objectName);
 
     QString status() const;
     QString statusStyle() const;
