@@ -5,7 +5,7 @@
 //   DeviceWindow w;                                 // settings in a fresh temporary directory
 //   w.append(DeviceWindow::phone("Pixel", 1));      // as if classic discovery found it
 //   w.reportA2DP("dev-1", "Pixel");                 // as if the engine's watcher found it
-//   QTest::mousePress(w.button("connect"), Qt::LeftButton);
+//   w.press("connect");                             // as the user would
 //   QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
 
 #include "app/calyra.h"
