@@ -59,6 +59,8 @@ private:
     void answer();
     // A line from a later launch, once it is there; a connection that sends more is dropped.
     void take(QLocalSocket *connection);
+    // Raise their signal now, or once someone listens (see connectNotify()).
+    void requestRaise();
     void requestEnd();
 
     const QString basePath;

@@ -34,18 +34,18 @@ public:
 
     explicit Reconnector(const WindowDelays &delays, QObject *parent = nullptr);
 
-    State state() const { return m_state; }
-    QString deviceId() const { return m_deviceId; }
+    State state() const { return currentState; }
+    QString deviceId() const { return followedId; }
     // Shown as "Reconnecting...": the connection is lost and will be attempted again.
     bool isReconnecting() const;
     // How long after it was planned the next attempt comes; negative when none is planned.
     std::chrono::milliseconds nextAttemptDelay() const;
     // An attempt was asked for and its outcome is not in yet.
-    bool isAttempting() const { return m_attempting; }
+    bool isAttempting() const { return attempting; }
     // Open, or on the way there: a stream another device opens is not taken.
-    bool holdsConnection() const { return m_state == State::Opening || m_state == State::Open; }
+    bool holdsConnection() const { return currentState == State::Opening || currentState == State::Open; }
     // Worth holding sleep off for: a connection is open or is being brought back.
-    bool followsDevice() const { return m_state == State::Open || m_state == State::Reconnecting; }
+    bool followsDevice() const { return currentState == State::Open || currentState == State::Reconnecting; }
 
     // A connection to the device is being opened (Connect, a tray entry, the launch, or a
     // stream the phone opened). Ends any reconnection: the newest choice wins.
@@ -88,16 +88,16 @@ private:
     void giveUp();
 
     const WindowDelays delays;
-    State m_state = State::Idle;
-    QString m_deviceId;
-    bool m_attempting = false;
+    State currentState = State::Idle;
+    QString followedId;
+    bool attempting = false;
     // While asleep: whether the connection is still open.
-    bool m_openWhileAsleep = false;
+    bool openWhileAsleep = false;
     // Since the last report: whether the adapter was reported unusable (attempts would fail).
-    bool m_adapterDown = false;
-    std::chrono::milliseconds m_gap{0};
-    QTimer m_nextAttempt;
-    QTimer m_deadline;
+    bool adapterDown = false;
+    std::chrono::milliseconds gap{0};
+    QTimer nextAttempt;
+    QTimer deadline;
 
     Q_DISABLE_COPY_MOVE(Reconnector)
 };

@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QMetaMethod>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
@@ -298,10 +297,7 @@ void DesktopSession::take(QLocalSocket *connection)
     }
     if (connection->readLine() == raiseLine) {
         qCDebug(lcApp) << "Another launch in this session: showing the window";
-        if (isSignalConnected(QMetaMethod::fromSignal(&DesktopSession::raiseRequested)))
-            Q_EMIT raiseRequested();
-        else
-            raisePending = true;
+        requestRaise();
         connection->write(raisedLine);
     }
     connection->disconnectFromServer();
@@ -344,32 +340,4 @@ void DesktopSession::watchForTheEnd()
     // The session manager's die, and only that: Qt asks for the data (commitDataRequest) on
     // every save of the session too, and on a logout the user may still cancel.
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &DesktopSession::requestEnd);
-}
-
-void DesktopSession::requestEnd()
-{
-    if (released || endAsked)
-        return;
-    endAsked = true;
-    if (isSignalConnected(QMetaMethod::fromSignal(&DesktopSession::endRequested)))
-        Q_EMIT endRequested();
-    else
-        endPending = true;
-}
-
-void DesktopSession::connectNotify(const QMetaMethod &signal)
-{
-    if (signal == QMetaMethod::fromSignal(&DesktopSession::raiseRequested) && raisePending) {
-        raisePending = false;
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT raiseRequested(); }, Qt::QueuedConnection);
-    } else if (signal == QMetaMethod::fromSignal(&DesktopSession::endRequested) && endPending) {
-        endPending = false;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!released)
-                    Q_EMIT endRequested();
-            },
-            Qt::QueuedConnection);
-    }
 }

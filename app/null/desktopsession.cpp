@@ -4,7 +4,6 @@
 #include "app/desktopsession.h"
 
 #include <QCoreApplication>
-#include <QMetaMethod>
 
 DesktopSession::DesktopSession(const QString &applicationId, QObject *parent)
     : QObject(parent)
@@ -36,29 +35,4 @@ void DesktopSession::release()
 void DesktopSession::watchForTheEnd()
 {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DesktopSession::requestEnd);
-}
-
-void DesktopSession::requestEnd()
-{
-    if (released || endAsked)
-        return;
-    endAsked = true;
-    if (isSignalConnected(QMetaMethod::fromSignal(&DesktopSession::endRequested)))
-        Q_EMIT endRequested();
-    else
-        endPending = true;
-}
-
-void DesktopSession::connectNotify(const QMetaMethod &signal)
-{
-    if (signal == QMetaMethod::fromSignal(&DesktopSession::endRequested) && endPending) {
-        endPending = false;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!released)
-                    Q_EMIT endRequested();
-            },
-            Qt::QueuedConnection);
-    }
 }

@@ -8,32 +8,32 @@
 #include <QTimer>
 
 BluezConnection::BluezConnection(std::shared_ptr<BluezObjects> objects, QString devicePath, QString adapterPath)
-    : m_objects(std::move(objects)), m_devicePath(std::move(devicePath)), m_adapterPath(std::move(adapterPath))
+    : mirror(std::move(objects)), devicePath(std::move(devicePath)), adapterPath(std::move(adapterPath))
 {
 }
 
 BluezConnection::~BluezConnection()
 {
-    if (m_relay)
-        m_relay->release();
+    if (relayObject)
+        relayObject->release();
 }
 
 void BluezConnection::attach()
 {
-    if (!relay().subscribe(m_devicePath))
-        qCWarning(lcBluez) << "Cannot follow the state of" << m_devicePath << m_objects->followError().message();
-    const Bluez::Objects &objects = m_objects->objects();
+    if (!relay().subscribe(devicePath))
+        qCWarning(lcBluez) << "Cannot follow the state of" << devicePath << mirror->followError().message();
+    const Bluez::Objects &objects = mirror->objects();
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (isTransportOfDevice(it.value()))
-            m_transports.insert(it.key());
-        else if (it.key() == m_devicePath)
-            m_linkUp = it.value().value(Bluez::DeviceInterface).value(QStringLiteral("Connected")).toBool();
+            transports.insert(it.key());
+        else if (it.key() == devicePath)
+            linkUp = it.value().value(Bluez::DeviceInterface).value(QStringLiteral("Connected")).toBool();
     }
 }
 
 void BluezConnection::startAsync(StartCompletion completion)
 {
-    auto getAll = QDBusMessage::createMethodCall(Bluez::Service, m_adapterPath, Bluez::PropertiesInterface,
+    auto getAll = QDBusMessage::createMethodCall(Bluez::Service, adapterPath, Bluez::PropertiesInterface,
                                                  QStringLiteral("GetAll"));
     getAll << Bluez::AdapterInterface;
     relay().call<BluezConnection>(getAll, Bluez::ShortCallTimeoutMs,
@@ -44,7 +44,7 @@ void BluezConnection::startAsync(StartCompletion completion)
 
 void BluezConnection::openAsync(OpenCompletion completion)
 {
-    auto connectProfile = QDBusMessage::createMethodCall(Bluez::Service, m_devicePath, Bluez::DeviceInterface,
+    auto connectProfile = QDBusMessage::createMethodCall(Bluez::Service, devicePath, Bluez::DeviceInterface,
                                                          QStringLiteral("ConnectProfile"));
     connectProfile << QString::fromLatin1(Bluez::AudioSourceUuid);
     relay().call<BluezConnection>(connectProfile, Bluez::ConnectProfileTimeoutMs,
@@ -67,13 +67,13 @@ void BluezConnection::openAsync(OpenCompletion completion)
 
 void BluezConnection::closeAsync(CloseCompletion completion)
 {
-    auto disconnectProfile = QDBusMessage::createMethodCall(Bluez::Service, m_devicePath, Bluez::DeviceInterface,
+    auto disconnectProfile = QDBusMessage::createMethodCall(Bluez::Service, devicePath, Bluez::DeviceInterface,
                                                             QStringLiteral("DisconnectProfile"));
     disconnectProfile << QString::fromLatin1(Bluez::AudioSourceUuid);
     // Not through the relay: the owner usually lets the connection go right after asking, and
     // the answer must still reach the completion. Owned by the application, so an answer that
     // never comes ends with the call's timeout or the program.
-    auto *call = new QDBusPendingCallWatcher(m_objects->bus().asyncCall(disconnectProfile, Bluez::ShortCallTimeoutMs),
+    auto *call = new QDBusPendingCallWatcher(mirror->bus().asyncCall(disconnectProfile, Bluez::ShortCallTimeoutMs),
                                              QCoreApplication::instance());
     QObject::connect(call, &QDBusPendingCallWatcher::finished, call, [call, completion = std::move(completion)] {
         call->deleteLater();
@@ -92,11 +92,11 @@ void BluezConnection::interfacesAdded(const QString &path, const Bluez::Interfac
 {
     if (!isTransportOfDevice(interfaces))
         return;
-    m_linkUp = true;
+    linkUp = true;
     // Back before its close was reported: nothing closed.
-    const bool wasOpen = state() == Opened || m_closePending;
-    m_closePending = false;
-    m_transports.insert(path);
+    const bool wasOpen = state() == Opened || closePending;
+    closePending = false;
+    transports.insert(path);
     if (!wasOpen)
         raiseStateChanged();
 }
@@ -105,12 +105,12 @@ void BluezConnection::interfacesRemoved(const QString &path, const QStringList &
 {
     // Our device or its adapter going away takes the transports with it, whatever order
     // BlueZ reports the objects in. Only that: its player control going leaves the link be.
-    if (Bluez::takesDevice(*m_objects, m_devicePath, path, interfaces)) {
-        m_linkUp = false;
+    if (Bluez::takesDevice(*mirror, devicePath, path, interfaces)) {
+        linkUp = false;
         forgetTransports([](const QString &) { return true; }, CloseReason::LinkLost);
-    } else if (Bluez::isBelow(path, m_devicePath) && m_transports.contains(path)) {
-        if (m_linkUp && m_transports.size() == 1) {
-            m_transports.remove(path);
+    } else if (Bluez::isBelow(path, devicePath) && transports.contains(path)) {
+        if (linkUp && transports.size() == 1) {
+            transports.remove(path);
             streamMayHaveEnded();
         } else {
             forgetTransports([&](const QString &transport) { return transport == path; }, CloseReason::LinkLost);
@@ -121,13 +121,13 @@ void BluezConnection::interfacesRemoved(const QString &path, const QStringList &
 void BluezConnection::devicePropertiesChanged(const QString &path, const QVariantMap &changed,
                                               const QStringList &)
 {
-    if (path != m_devicePath)
+    if (path != devicePath)
         return;
     const auto connected = changed.constFind(QStringLiteral("Connected"));
     if (connected == changed.cend())
         return;
     if (connected->toBool())
-        m_linkUp = true;
+        linkUp = true;
     else
         linkWentDown();
 }
@@ -139,10 +139,10 @@ void BluezConnection::serviceVanished()
 
 void BluezConnection::linkWentDown()
 {
-    m_linkUp = false;
-    if (m_closePending) {
-        m_closePending = false;
-        m_closeReason = CloseReason::LinkLost;
+    linkUp = false;
+    if (closePending) {
+        closePending = false;
+        lastCloseReason = CloseReason::LinkLost;
         raiseStateChanged();
         return;
     }
@@ -151,40 +151,40 @@ void BluezConnection::linkWentDown()
 
 void BluezConnection::streamMayHaveEnded()
 {
-    m_closePending = true;
+    closePending = true;
     std::weak_ptr<BluezConnection> weak = weak_from_this();
     QTimer::singleShot(Bluez::LinkFateGraceMs, &relay(), [weak] {
         auto self = weak.lock();
-        if (!self || !self->m_closePending)
+        if (!self || !self->closePending)
             return;
-        self->m_closePending = false;
-        self->m_closeReason = CloseReason::StreamEnded;
+        self->closePending = false;
+        self->lastCloseReason = CloseReason::StreamEnded;
         self->raiseStateChanged();
     });
 }
 
 BluezRelay &BluezConnection::relay()
 {
-    if (!m_relay)
-        m_relay = new BluezRelay(m_objects, weak_from_this());
-    return *m_relay;
+    if (!relayObject)
+        relayObject = new BluezRelay(mirror, weak_from_this());
+    return *relayObject;
 }
 
 bool BluezConnection::isTransportOfDevice(const Bluez::InterfaceMap &interfaces) const
 {
     return interfaces.contains(Bluez::TransportInterface)
         && CheckedDBus::objectPath(interfaces.value(Bluez::TransportInterface).value(QStringLiteral("Device")))
-        == m_devicePath;
+        == devicePath;
 }
 
 template<typename Predicate>
 void BluezConnection::forgetTransports(Predicate gone, CloseReason reason)
 {
     const bool wasOpen = state() == Opened;
-    m_closeReason = reason;
-    for (auto it = m_transports.begin(); it != m_transports.end();) {
+    lastCloseReason = reason;
+    for (auto it = transports.begin(); it != transports.end();) {
         if (gone(*it))
-            it = m_transports.erase(it);
+            it = transports.erase(it);
         else
             ++it;
     }
@@ -195,12 +195,12 @@ void BluezConnection::forgetTransports(Predicate gone, CloseReason reason)
 void BluezConnection::raiseStateChanged()
 {
     auto keepAlive = shared_from_this();
-    m_stateChanged.raise([this](const StateChangedHandler &handler) { Bluez::invokeHandler(handler, *this); });
+    stateChangedHandlers.raise([this](const StateChangedHandler &handler) { Bluez::invokeHandler(handler, *this); });
 }
 
 void BluezConnection::adapterChecked(const QDBusMessage &reply, const StartCompletion &completion)
 {
-    const QString failed = QStringLiteral("Could not check Bluetooth adapter %1").arg(m_adapterPath);
+    const QString failed = QStringLiteral("Could not check Bluetooth adapter %1").arg(adapterPath);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         completion(SinkAsyncResult::failure(Bluez::resultCodeForError(reply.errorName()),
                                             Bluez::errorSentence(failed, reply.errorName(), reply.errorMessage())));
@@ -217,7 +217,7 @@ void BluezConnection::adapterChecked(const QDBusMessage &reply, const StartCompl
     }
     if (!adapter->value(QStringLiteral("Powered")).toBool()) {
         completion(SinkAsyncResult::failure(Bluez::ResultCode::NotReady,
-                                            QStringLiteral("Bluetooth adapter %1 is powered off").arg(m_adapterPath)));
+                                            QStringLiteral("Bluetooth adapter %1 is powered off").arg(adapterPath)));
         return;
     }
     if (!CheckedDBus::stringList(adapter->value(QStringLiteral("UUIDs")))
@@ -226,11 +226,11 @@ void BluezConnection::adapterChecked(const QDBusMessage &reply, const StartCompl
             Bluez::ResultCode::NotSupported,
             QStringLiteral("Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server "
                            "(PipeWire or PulseAudio with Bluetooth support) has registered one")
-                .arg(m_adapterPath)));
+                .arg(adapterPath)));
         return;
     }
     // A trusted phone may open the stream by itself without an agent asking the user.
-    auto setTrusted = QDBusMessage::createMethodCall(Bluez::Service, m_devicePath, Bluez::PropertiesInterface,
+    auto setTrusted = QDBusMessage::createMethodCall(Bluez::Service, devicePath, Bluez::PropertiesInterface,
                                                      QStringLiteral("Set"));
     setTrusted << Bluez::DeviceInterface << QStringLiteral("Trusted") << QVariant::fromValue(QDBusVariant(true));
     relay().call<BluezConnection>(setTrusted, Bluez::ShortCallTimeoutMs,

@@ -20,11 +20,11 @@ public:
 
     SinkEventToken addStateChanged(StateChangedHandler handler) override
     {
-        return m_stateChanged.add(std::move(handler));
+        return stateChangedHandlers.add(std::move(handler));
     }
-    void removeStateChanged(SinkEventToken token) override { m_stateChanged.remove(token); }
-    int state() const override { return m_transports.isEmpty() ? Closed : Opened; }
-    CloseReason closeReason() const override { return m_closeReason; }
+    void removeStateChanged(SinkEventToken token) override { stateChangedHandlers.remove(token); }
+    int state() const override { return transports.isEmpty() ? Closed : Opened; }
+    CloseReason closeReason() const override { return lastCloseReason; }
     void startAsync(StartCompletion completion) override;
     void openAsync(OpenCompletion completion) override;
     void closeAsync(CloseCompletion completion) override;
@@ -48,15 +48,15 @@ private:
     void raiseStateChanged();
     void adapterChecked(const QDBusMessage &reply, const StartCompletion &completion);
 
-    std::shared_ptr<BluezObjects> m_objects;
-    const QString m_devicePath;
-    const QString m_adapterPath;
-    QPointer<BluezRelay> m_relay;
-    QSet<QString> m_transports;
+    std::shared_ptr<BluezObjects> mirror;
+    const QString devicePath;
+    const QString adapterPath;
+    QPointer<BluezRelay> relayObject;
+    QSet<QString> transports;
     // Device1.Connected: the link, whatever profiles run over it.
-    bool m_linkUp = false;
-    CloseReason m_closeReason = CloseReason::StreamEnded;
+    bool linkUp = false;
+    CloseReason lastCloseReason = CloseReason::StreamEnded;
     // A close held back until the link's fate is known.
-    bool m_closePending = false;
-    SinkHandlerList<StateChangedHandler> m_stateChanged;
+    bool closePending = false;
+    SinkHandlerList<StateChangedHandler> stateChangedHandlers;
 };

@@ -9,21 +9,21 @@ class BluezDeviceInformation final : public SinkDeviceInformation
 {
 public:
     BluezDeviceInformation(QString id, QString name, QString address = {})
-        : m_id(std::move(id)), m_name(std::move(name)), m_address(std::move(address))
+        : deviceId(std::move(id)), deviceName(std::move(name)), deviceAddress(std::move(address))
     {
     }
-    QString id() const override { return m_id; }
-    QString name() const override { return m_name; }
-    QString address() const override { return m_address; }
+    QString id() const override { return deviceId; }
+    QString name() const override { return deviceName; }
+    QString address() const override { return deviceAddress; }
 
 private:
-    QString m_id;
-    QString m_name;
-    QString m_address;
+    QString deviceId;
+    QString deviceName;
+    QString deviceAddress;
 };
 } // namespace
 
-BluezDeviceWatcher::BluezDeviceWatcher(std::shared_ptr<BluezObjects> objects) : m_objects(std::move(objects)) {}
+BluezDeviceWatcher::BluezDeviceWatcher(std::shared_ptr<BluezObjects> objects) : mirror(std::move(objects)) {}
 
 BluezDeviceWatcher::~BluezDeviceWatcher()
 {
@@ -32,33 +32,33 @@ BluezDeviceWatcher::~BluezDeviceWatcher()
 
 void BluezDeviceWatcher::start()
 {
-    if (m_status == Status::Started || m_status == Status::EnumerationCompleted)
+    if (currentStatus == Status::Started || currentStatus == Status::EnumerationCompleted)
         return;
     dropRelay();
-    m_reported.clear();
-    m_relay = new BluezRelay(m_objects, weak_from_this());
-    if (!m_relay->subscribe(QString())) {
-        const QDBusError error = m_objects->followError();
+    reportedDevices.clear();
+    relayObject = new BluezRelay(mirror, weak_from_this());
+    if (!relayObject->subscribe(QString())) {
+        const QDBusError error = mirror->followError();
         dropRelay();
         throw SinkPlatformError(error.isValid() ? Bluez::resultCodeForError(error.name()) : Bluez::ResultCode::Fail,
                                 Bluez::errorSentence(QStringLiteral("Could not follow BlueZ's devices"), error.name(),
                                                      error.message()));
     }
-    m_status = Status::Started;
+    currentStatus = Status::Started;
     // Listed already: enumerated from the event loop all the same, as a listing would be.
-    if (m_objects->isListed())
-        m_relay->post<BluezDeviceWatcher>([](BluezDeviceWatcher &self) {
-            if (self.m_status == Status::Started && self.m_objects->isListed())
+    if (mirror->isListed())
+        relayObject->post<BluezDeviceWatcher>([](BluezDeviceWatcher &self) {
+            if (self.currentStatus == Status::Started && self.mirror->isListed())
                 self.enumerated();
         });
     else
-        m_objects->list();
+        mirror->list();
 }
 
 void BluezDeviceWatcher::stop()
 {
     dropRelay();
-    m_status = Status::Stopped;
+    currentStatus = Status::Stopped;
 }
 
 void BluezDeviceWatcher::interfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces)
@@ -74,11 +74,11 @@ void BluezDeviceWatcher::interfacesAdded(const QString &path, const Bluez::Inter
 void BluezDeviceWatcher::interfacesRemoved(const QString &path, const QStringList &interfaces)
 {
     if (interfaces.contains(Bluez::AdapterInterface)) {
-        m_adapters.remove(path);
+        adapters.remove(path);
         adapterChanged(QString(), false);
     }
     if (interfaces.contains(Bluez::DeviceInterface))
-        m_reported.remove(path);
+        reportedDevices.remove(path);
 }
 
 void BluezDeviceWatcher::adapterPropertiesChanged(const QString &path, const QVariantMap &changed)
@@ -91,31 +91,31 @@ void BluezDeviceWatcher::adapterPropertiesChanged(const QString &path, const QVa
 void BluezDeviceWatcher::serviceVanished()
 {
     // Nothing of the old listing is valid any more; the paths come back with the next one.
-    m_reported.clear();
-    m_adapters.clear();
+    reportedDevices.clear();
+    adapters.clear();
     adapterChanged(QString(), false);
 }
 
 void BluezDeviceWatcher::listed()
 {
-    if (m_status == Status::Started)
+    if (currentStatus == Status::Started)
         enumerated();
-    else if (m_status == Status::EnumerationCompleted)
-        take(m_objects->objects()); // listed again: bluetoothd came back
+    else if (currentStatus == Status::EnumerationCompleted)
+        take(mirror->objects()); // listed again: bluetoothd came back
 }
 
 void BluezDeviceWatcher::listingFailed(const QDBusMessage &reply)
 {
-    if (m_status == Status::EnumerationCompleted) {
+    if (currentStatus == Status::EnumerationCompleted) {
         qCWarning(lcBluez) << "Cannot list BlueZ's devices again:" << reply.errorName() << reply.errorMessage();
         return;
     }
-    if (m_status != Status::Started)
+    if (currentStatus != Status::Started)
         return;
     if (reply.type() != QDBusMessage::ReplyMessage)
         qCWarning(lcBluez) << "Cannot list BlueZ's devices:" << reply.errorName() << reply.errorMessage();
     dropRelay();
-    m_status = Status::Aborted;
+    currentStatus = Status::Aborted;
 }
 
 void BluezDeviceWatcher::devicePropertiesChanged(const QString &path, const QVariantMap &, const QStringList &)
@@ -127,9 +127,9 @@ void BluezDeviceWatcher::devicePropertiesChanged(const QString &path, const QVar
 void BluezDeviceWatcher::enumerated()
 {
     auto keepAlive = shared_from_this();
-    take(m_objects->objects());
-    m_status = Status::EnumerationCompleted;
-    m_completed.raise([this](const EnumerationCompletedHandler &handler) { Bluez::invokeHandler(handler, *this); });
+    take(mirror->objects());
+    currentStatus = Status::EnumerationCompleted;
+    completedHandlers.raise([this](const EnumerationCompletedHandler &handler) { Bluez::invokeHandler(handler, *this); });
 }
 
 void BluezDeviceWatcher::take(const Bluez::Objects &listedObjects)
@@ -156,12 +156,12 @@ void BluezDeviceWatcher::streamOpened(const QString &, const QVariantMap &transp
 {
     const QString device = CheckedDBus::objectPath(transport.value(QStringLiteral("Device")));
     // Only the devices this watcher listed.
-    if (!m_reported.contains(device))
+    if (!reportedDevices.contains(device))
         return;
     const BluezDeviceInformation information(
-        device, m_objects->property(device, Bluez::DeviceInterface, QStringLiteral("Alias")).toString());
+        device, mirror->property(device, Bluez::DeviceInterface, QStringLiteral("Alias")).toString());
     auto keepAlive = shared_from_this();
-    m_streamOpened.raise([this, &information](const StreamOpenedHandler &handler) {
+    streamOpenedHandlers.raise([this, &information](const StreamOpenedHandler &handler) {
         Bluez::invokeHandler(handler, *this, information);
     });
 }
@@ -169,36 +169,36 @@ void BluezDeviceWatcher::streamOpened(const QString &, const QVariantMap &transp
 void BluezDeviceWatcher::adapterChanged(const QString &path, bool powered)
 {
     if (!path.isEmpty())
-        m_adapters.insert(path, powered);
+        adapters.insert(path, powered);
     bool usable = false;
-    for (const bool adapterPowered : std::as_const(m_adapters))
+    for (const bool adapterPowered : std::as_const(adapters))
         usable = usable || adapterPowered;
-    if (usable == m_usable)
+    if (usable == reportedUsable)
         return;
-    m_usable = usable;
+    reportedUsable = usable;
     auto keepAlive = shared_from_this();
-    m_adapterChanged.raise([this, usable](const AdapterChangedHandler &handler) {
+    adapterChangedHandlers.raise([this, usable](const AdapterChangedHandler &handler) {
         Bluez::invokeHandler(handler, *this, usable);
     });
 }
 
 void BluezDeviceWatcher::consider(const QString &path)
 {
-    const QVariantMap device = m_objects->properties(path, Bluez::DeviceInterface);
-    if (m_reported.contains(path) || !Bluez::isSuitableDevice(device))
+    const QVariantMap device = mirror->properties(path, Bluez::DeviceInterface);
+    if (reportedDevices.contains(path) || !Bluez::isSuitableDevice(device))
         return;
-    m_reported.insert(path);
+    reportedDevices.insert(path);
     const BluezDeviceInformation information(path, device.value(QStringLiteral("Alias")).toString(),
                                              device.value(QStringLiteral("Address")).toString().toUpper());
     auto keepAlive = shared_from_this();
-    m_added.raise([this, &information](const AddedHandler &handler) {
+    addedHandlers.raise([this, &information](const AddedHandler &handler) {
         Bluez::invokeHandler(handler, *this, information);
     });
 }
 
 void BluezDeviceWatcher::dropRelay()
 {
-    if (m_relay)
-        m_relay->release();
-    m_relay = nullptr;
+    if (relayObject)
+        relayObject->release();
+    relayObject = nullptr;
 }

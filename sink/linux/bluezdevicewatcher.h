@@ -16,27 +16,27 @@ public:
     explicit BluezDeviceWatcher(std::shared_ptr<BluezObjects> objects);
     ~BluezDeviceWatcher() override;
 
-    SinkEventToken addAdded(AddedHandler handler) override { return m_added.add(std::move(handler)); }
-    void removeAdded(SinkEventToken token) override { m_added.remove(token); }
+    SinkEventToken addAdded(AddedHandler handler) override { return addedHandlers.add(std::move(handler)); }
+    void removeAdded(SinkEventToken token) override { addedHandlers.remove(token); }
     SinkEventToken addEnumerationCompleted(EnumerationCompletedHandler handler) override
     {
-        return m_completed.add(std::move(handler));
+        return completedHandlers.add(std::move(handler));
     }
-    void removeEnumerationCompleted(SinkEventToken token) override { m_completed.remove(token); }
+    void removeEnumerationCompleted(SinkEventToken token) override { completedHandlers.remove(token); }
     SinkEventToken addStreamOpened(StreamOpenedHandler handler) override
     {
-        return m_streamOpened.add(std::move(handler));
+        return streamOpenedHandlers.add(std::move(handler));
     }
-    void removeStreamOpened(SinkEventToken token) override { m_streamOpened.remove(token); }
+    void removeStreamOpened(SinkEventToken token) override { streamOpenedHandlers.remove(token); }
     SinkEventToken addAdapterChanged(AdapterChangedHandler handler) override
     {
-        return m_adapterChanged.add(std::move(handler));
+        return adapterChangedHandlers.add(std::move(handler));
     }
-    void removeAdapterChanged(SinkEventToken token) override { m_adapterChanged.remove(token); }
+    void removeAdapterChanged(SinkEventToken token) override { adapterChangedHandlers.remove(token); }
 
     void start() override;
     void stop() override;
-    Status status() const override { return m_status; }
+    Status status() const override { return currentStatus; }
 
     void interfacesAdded(const QString &path, const Bluez::InterfaceMap &interfaces) override;
     void interfacesRemoved(const QString &path, const QStringList &interfaces) override;
@@ -56,15 +56,15 @@ private:
     void adapterChanged(const QString &path, bool powered);
     void dropRelay();
 
-    std::shared_ptr<BluezObjects> m_objects;
-    QPointer<BluezRelay> m_relay;
-    Status m_status = Status::Created;
-    SinkHandlerList<AddedHandler> m_added;
-    SinkHandlerList<EnumerationCompletedHandler> m_completed;
-    SinkHandlerList<StreamOpenedHandler> m_streamOpened;
-    SinkHandlerList<AdapterChangedHandler> m_adapterChanged;
+    std::shared_ptr<BluezObjects> mirror;
+    QPointer<BluezRelay> relayObject;
+    Status currentStatus = Status::Created;
+    SinkHandlerList<AddedHandler> addedHandlers;
+    SinkHandlerList<EnumerationCompletedHandler> completedHandlers;
+    SinkHandlerList<StreamOpenedHandler> streamOpenedHandlers;
+    SinkHandlerList<AdapterChangedHandler> adapterChangedHandlers;
     // Adapter path to its Powered; usable while one is powered.
-    QHash<QString, bool> m_adapters;
-    bool m_usable = false;
-    QSet<QString> m_reported;
+    QHash<QString, bool> adapters;
+    bool reportedUsable = false;
+    QSet<QString> reportedDevices;
 };

@@ -112,18 +112,18 @@ std::shared_ptr<BluezObjects> BluezObjects::forBus(const QDBusConnection &bus)
     return mirror;
 }
 
-BluezObjects::BluezObjects(const QDBusConnection &bus) : m_bus(bus) {}
+BluezObjects::BluezObjects(const QDBusConnection &bus) : connection(bus) {}
 
 BluezObjects::~BluezObjects()
 {
-    if (!m_following)
+    if (!following)
         return;
-    m_bus.disconnect(Bluez::Service, QStringLiteral("/"), Bluez::ObjectManagerInterface,
+    connection.disconnect(Bluez::Service, QStringLiteral("/"), Bluez::ObjectManagerInterface,
                      QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
-    m_bus.disconnect(Bluez::Service, QStringLiteral("/"), Bluez::ObjectManagerInterface,
+    connection.disconnect(Bluez::Service, QStringLiteral("/"), Bluez::ObjectManagerInterface,
                      QStringLiteral("InterfacesRemoved"), this, SLOT(onInterfacesRemoved(QDBusMessage)));
     for (const QString &interface : followedInterfaces())
-        m_bus.disconnect(Bluez::Service, QString(), Bluez::PropertiesInterface, QStringLiteral("PropertiesChanged"),
+        connection.disconnect(Bluez::Service, QString(), Bluez::PropertiesInterface, QStringLiteral("PropertiesChanged"),
                          QStringList{interface}, QString(), this, SLOT(onPropertiesChanged(QDBusMessage)));
 }
 
@@ -132,22 +132,22 @@ void BluezObjects::start()
     // Subscribed before listing, so nothing that changes in between is missed. QtDBus connects
     // bus signals by slot signature only; one match per interface keeps other interfaces' floods
     // (a sensor's notifications) off this process.
-    m_following = m_bus.connect(Bluez::Service, QStringLiteral("/"), Bluez::ObjectManagerInterface,
+    following = connection.connect(Bluez::Service, QStringLiteral("/"), Bluez::ObjectManagerInterface,
                                 QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)))
-        && m_bus.connect(Bluez::Service, QStringLiteral("/"), Bluez::ObjectManagerInterface,
+        && connection.connect(Bluez::Service, QStringLiteral("/"), Bluez::ObjectManagerInterface,
                          QStringLiteral("InterfacesRemoved"), this, SLOT(onInterfacesRemoved(QDBusMessage)));
     for (const QString &interface : followedInterfaces()) {
-        m_following = m_following
-            && m_bus.connect(Bluez::Service, QString(), Bluez::PropertiesInterface, QStringLiteral("PropertiesChanged"),
+        following = following
+            && connection.connect(Bluez::Service, QString(), Bluez::PropertiesInterface, QStringLiteral("PropertiesChanged"),
                              QStringList{interface}, QString(), this, SLOT(onPropertiesChanged(QDBusMessage)));
     }
-    if (!m_following) {
-        m_followError = m_bus.lastError();
+    if (!following) {
+        followFailure = connection.lastError();
         return;
     }
     // bluetoothd restarting takes every object with it, without InterfacesRemoved.
-    m_ownerWatcher = new QDBusServiceWatcher(Bluez::Service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(m_ownerWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &BluezObjects::onOwnerChanged);
+    ownerWatcher = new QDBusServiceWatcher(Bluez::Service, connection, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(ownerWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &BluezObjects::onOwnerChanged);
     askOwner();
     startListing();
 }
@@ -157,38 +157,38 @@ void BluezObjects::askOwner()
     auto call = QDBusMessage::createMethodCall(DBusService, QStringLiteral("/org/freedesktop/DBus"), DBusService,
                                                QStringLiteral("GetNameOwner"));
     call << Bluez::Service;
-    auto *pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call, Bluez::ShortCallTimeoutMs), this);
-    const quint64 generation = m_ownerGeneration;
+    auto *pending = new QDBusPendingCallWatcher(connection.asyncCall(call, Bluez::ShortCallTimeoutMs), this);
+    const quint64 generation = ownerGeneration;
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending, generation] {
         pending->deleteLater();
         const QDBusMessage reply = pending->reply();
         // An owner change seen meanwhile is newer than this answer.
-        if (generation != m_ownerGeneration || reply.type() != QDBusMessage::ReplyMessage
+        if (generation != ownerGeneration || reply.type() != QDBusMessage::ReplyMessage
             || !CheckedDBus::hasSignature(reply, QLatin1String("s"), QStringLiteral("GetNameOwner reply")))
             return;
-        m_serviceOwner = reply.arguments().constFirst().toString();
+        owner = reply.arguments().constFirst().toString();
     });
 }
 
 void BluezObjects::list()
 {
-    if (!m_following || m_listed || m_listing)
+    if (!following || listingDone || listingCall)
         return;
     startListing();
 }
 
 void BluezObjects::startListing()
 {
-    if (m_listing)
-        m_listing->deleteLater(); // about an owner gone since: its answer is stale
-    auto *pending = new QDBusPendingCallWatcher(m_bus.asyncCall(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs),
+    if (listingCall)
+        listingCall->deleteLater(); // about an owner gone since: its answer is stale
+    auto *pending = new QDBusPendingCallWatcher(connection.asyncCall(Bluez::managedObjectsCall(), Bluez::ShortCallTimeoutMs),
                                                 this);
-    m_listing = pending;
+    listingCall = pending;
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending] {
         pending->deleteLater();
-        if (m_listing != pending)
+        if (listingCall != pending)
             return;
-        m_listing = nullptr;
+        listingCall = nullptr;
         listingAnswered(pending->reply());
     });
 }
@@ -206,27 +206,27 @@ void BluezObjects::listingAnswered(const QDBusMessage &reply)
         if (!it.value().isEmpty())
             objects.insert(it.key().path(), it.value());
     }
-    m_objects = std::move(objects);
-    m_listed = true;
+    objectMap = std::move(objects);
+    listingDone = true;
     Q_EMIT listed();
 }
 
 bool BluezObjects::hasInterface(const QString &path, const QString &interface) const
 {
-    const auto object = m_objects.constFind(path);
-    return object != m_objects.cend() && object->contains(interface);
+    const auto object = objectMap.constFind(path);
+    return object != objectMap.cend() && object->contains(interface);
 }
 
 QVariantMap BluezObjects::properties(const QString &path, const QString &interface) const
 {
-    const auto object = m_objects.constFind(path);
-    return object == m_objects.cend() ? QVariantMap() : object->value(interface);
+    const auto object = objectMap.constFind(path);
+    return object == objectMap.cend() ? QVariantMap() : object->value(interface);
 }
 
 QVariant BluezObjects::property(const QString &path, const QString &interface, const QString &name) const
 {
-    const auto object = m_objects.constFind(path);
-    if (object == m_objects.cend())
+    const auto object = objectMap.constFind(path);
+    if (object == objectMap.cend())
         return {};
     const auto properties = object->constFind(interface);
     return properties == object->cend() ? QVariant() : properties->value(name);
@@ -246,7 +246,7 @@ void BluezObjects::onInterfacesAdded(const QDBusMessage &message)
     if (checked.isEmpty())
         return;
     const auto keepAlive = shared_from_this();
-    Bluez::InterfaceMap &object = m_objects[path];
+    Bluez::InterfaceMap &object = objectMap[path];
     for (auto it = checked.cbegin(); it != checked.cend(); ++it)
         object.insert(it.key(), it.value());
     Q_EMIT interfacesAdded(path, checked);
@@ -262,12 +262,12 @@ void BluezObjects::onInterfacesRemoved(const QDBusMessage &message)
     if (path.isEmpty())
         return;
     const auto keepAlive = shared_from_this();
-    const auto object = m_objects.find(path);
-    if (object != m_objects.end()) {
+    const auto object = objectMap.find(path);
+    if (object != objectMap.end()) {
         for (const QString &interface : interfaces)
             object->remove(interface);
         if (object->isEmpty())
-            m_objects.erase(object);
+            objectMap.erase(object);
     }
     Q_EMIT interfacesRemoved(path, interfaces);
 }
@@ -285,8 +285,8 @@ void BluezObjects::onPropertiesChanged(const QDBusMessage &message)
     const QString path = message.path();
     const auto keepAlive = shared_from_this();
     // An object not listed yet comes with its current values in the listing under way.
-    const auto object = m_objects.find(path);
-    if (object != m_objects.end()) {
+    const auto object = objectMap.find(path);
+    if (object != objectMap.end()) {
         QVariantMap &properties = (*object)[interface];
         for (auto it = changed->cbegin(); it != changed->cend(); ++it)
             properties.insert(it.key(), it.value());
@@ -299,22 +299,22 @@ void BluezObjects::onPropertiesChanged(const QDBusMessage &message)
 void BluezObjects::onOwnerChanged(const QString &, const QString &oldOwner, const QString &newOwner)
 {
     const auto keepAlive = shared_from_this();
-    ++m_ownerGeneration;
+    ++ownerGeneration;
     if (!oldOwner.isEmpty()) {
         // Nothing of the old listing is valid any more; the paths come back with the next one.
-        m_serviceOwner.clear();
-        m_objects.clear();
-        m_listed = false;
-        if (m_listing) {
-            m_listing->deleteLater();
-            m_listing = nullptr;
+        owner.clear();
+        objectMap.clear();
+        listingDone = false;
+        if (listingCall) {
+            listingCall->deleteLater();
+            listingCall = nullptr;
         }
         Q_EMIT serviceVanished();
     }
     if (!newOwner.isEmpty()) {
-        m_serviceOwner = newOwner;
-        m_objects.clear();
-        m_listed = false;
+        owner = newOwner;
+        objectMap.clear();
+        listingDone = false;
         startListing();
         Q_EMIT serviceReturned();
     }

@@ -106,19 +106,19 @@ public:
     static std::shared_ptr<BluezObjects> forBus(const QDBusConnection &bus);
     ~BluezObjects() override;
 
-    QDBusConnection bus() const { return m_bus; }
+    QDBusConnection bus() const { return connection; }
     // Whether the subscriptions are in place; followError() says why not.
-    bool isFollowing() const { return m_following; }
-    QDBusError followError() const { return m_followError; }
+    bool isFollowing() const { return following; }
+    QDBusError followError() const { return followFailure; }
 
-    bool isListed() const { return m_listed; }
+    bool isListed() const { return listingDone; }
     // Lists BlueZ's objects unless the mirror is listed or a listing is under way.
     void list();
-    QString serviceOwner() const { return m_serviceOwner; }
+    QString serviceOwner() const { return owner; }
 
-    const Bluez::Objects &objects() const { return m_objects; }
-    bool contains(const QString &path) const { return m_objects.contains(path); }
-    Bluez::InterfaceMap interfaces(const QString &path) const { return m_objects.value(path); }
+    const Bluez::Objects &objects() const { return objectMap; }
+    bool contains(const QString &path) const { return objectMap.contains(path); }
+    Bluez::InterfaceMap interfaces(const QString &path) const { return objectMap.value(path); }
     bool hasInterface(const QString &path, const QString &interface) const;
     // Empty when the object or interface is not there.
     QVariantMap properties(const QString &path, const QString &interface) const;
@@ -151,16 +151,16 @@ private:
     void listingAnswered(const QDBusMessage &reply);
     void onOwnerChanged(const QString &service, const QString &oldOwner, const QString &newOwner);
 
-    QDBusConnection m_bus;
-    bool m_following = false;
-    QDBusError m_followError;
-    QDBusServiceWatcher *m_ownerWatcher = nullptr;
-    QString m_serviceOwner;
+    QDBusConnection connection;
+    bool following = false;
+    QDBusError followFailure;
+    QDBusServiceWatcher *ownerWatcher = nullptr;
+    QString owner;
     // Counts owner changes: an answer about an earlier owner is stale.
-    quint64 m_ownerGeneration = 0;
-    QPointer<QDBusPendingCallWatcher> m_listing;
-    bool m_listed = false;
-    Bluez::Objects m_objects;
+    quint64 ownerGeneration = 0;
+    QPointer<QDBusPendingCallWatcher> listingCall;
+    bool listingDone = false;
+    Bluez::Objects objectMap;
 
     Q_DISABLE_COPY_MOVE(BluezObjects)
 };

@@ -103,41 +103,41 @@ void BluezPairingAgent::Cancel()
 }
 
 BluezPhonePairing::BluezPhonePairing(QObject *parent, std::optional<QDBusConnection> bus)
-    : PhonePairing(parent), m_bus(bus.value_or(QDBusConnection::systemBus()))
+    : PhonePairing(parent), connection(bus.value_or(QDBusConnection::systemBus()))
 {
     qRegisterMetaType<PhonePairing::Question>();
     qRegisterMetaType<PhonePairing::Paired>();
-    m_objects = BluezObjects::forBus(m_bus);
-    connect(m_objects.get(), &BluezObjects::listed, this, &BluezPhonePairing::proceed);
-    connect(m_objects.get(), &BluezObjects::propertiesChanged, this, &BluezPhonePairing::onPropertiesChanged);
-    connect(m_objects.get(), &BluezObjects::interfacesAdded, this, &BluezPhonePairing::onInterfacesAdded);
-    connect(m_objects.get(), &BluezObjects::interfacesRemoved, this, &BluezPhonePairing::onInterfacesRemoved);
-    connect(m_objects.get(), &BluezObjects::serviceVanished, this, &BluezPhonePairing::onServiceVanished);
-    connect(m_objects.get(), &BluezObjects::listingFailed, this, &BluezPhonePairing::onListingFailed);
+    mirror = BluezObjects::forBus(connection);
+    connect(mirror.get(), &BluezObjects::listed, this, &BluezPhonePairing::proceed);
+    connect(mirror.get(), &BluezObjects::propertiesChanged, this, &BluezPhonePairing::onPropertiesChanged);
+    connect(mirror.get(), &BluezObjects::interfacesAdded, this, &BluezPhonePairing::onInterfacesAdded);
+    connect(mirror.get(), &BluezObjects::interfacesRemoved, this, &BluezPhonePairing::onInterfacesRemoved);
+    connect(mirror.get(), &BluezObjects::serviceVanished, this, &BluezPhonePairing::onServiceVanished);
+    connect(mirror.get(), &BluezObjects::listingFailed, this, &BluezPhonePairing::onListingFailed);
 
-    m_agent = new BluezPairingAgent(this);
-    m_exported = m_bus.registerObject(Bluez::PairingAgentPath, m_agent, QDBusConnection::ExportAllSlots);
-    if (!m_exported)
+    agent = new BluezPairingAgent(this);
+    exported = connection.registerObject(Bluez::PairingAgentPath, agent, QDBusConnection::ExportAllSlots);
+    if (!exported)
         qCWarning(lcBluez) << "Cannot offer the pairing agent at" << Bluez::PairingAgentPath << "on the bus:"
-                           << m_bus.lastError().message();
+                           << connection.lastError().message();
 }
 
 BluezPhonePairing::~BluezPhonePairing()
 {
     stop();
-    if (m_exported)
-        m_bus.unregisterObject(Bluez::PairingAgentPath);
+    if (exported)
+        connection.unregisterObject(Bluez::PairingAgentPath);
 }
 
 void BluezPhonePairing::setState(State state, Failure failure, const QString &reason)
 {
-    const QString alias = m_adapter.isEmpty() ? QString() : checkedProperty<QString>(adapterProperties(), AliasProperty, "s");
-    if (state == m_state && failure == m_failure && reason == failureText && alias == m_alias)
+    const QString alias = adapterPath.isEmpty() ? QString() : checkedProperty<QString>(adapterProperties(), AliasProperty, "s");
+    if (state == currentState && failure == currentFailure && reason == failureText && alias == currentAlias)
         return;
-    m_state = state;
-    m_failure = failure;
+    currentState = state;
+    currentFailure = failure;
     failureText = reason;
-    m_alias = alias;
+    currentAlias = alias;
     Q_EMIT stateChanged();
 }
 
@@ -145,7 +145,7 @@ void BluezPhonePairing::fail(const QDBusMessage &reply, const char *step, Failur
 {
     qCWarning(lcBluez).noquote() << step << "failed:" << reply.errorName() << reply.errorMessage();
     // Nothing answers phones any more: the PC is not left visible, nor the questions ours.
-    ++m_step;
+    ++currentStep;
     withdrawQuestions(Bluez::CanceledError);
     restoreAdapter();
     unregisterAgent();
@@ -154,13 +154,13 @@ void BluezPhonePairing::fail(const QDBusMessage &reply, const char *step, Failur
 
 QVariantMap BluezPhonePairing::adapterProperties() const
 {
-    return m_objects->properties(m_adapter, Bluez::AdapterInterface);
+    return mirror->properties(adapterPath, Bluez::AdapterInterface);
 }
 
 QString BluezPhonePairing::pickAdapter() const
 {
     // The first adapter, as BlueZ's own tools default to.
-    const Bluez::Objects &objects = m_objects->objects();
+    const Bluez::Objects &objects = mirror->objects();
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (it->contains(Bluez::AdapterInterface))
             return it.key();
@@ -170,32 +170,32 @@ QString BluezPhonePairing::pickAdapter() const
 
 void BluezPhonePairing::start()
 {
-    ++m_step;
-    m_started = true;
+    ++currentStep;
+    started = true;
     setState(State::Starting);
     proceed();
 }
 
 void BluezPhonePairing::proceed()
 {
-    if (!m_started || m_state == State::Ended || m_state == State::Failed)
+    if (!started || currentState == State::Ended || currentState == State::Failed)
         return;
-    if (!m_objects->isFollowing()) {
+    if (!mirror->isFollowing()) {
         // No system bus to speak of: nothing will ever answer.
-        qCWarning(lcBluez).noquote() << "Pairing needs the system bus:" << m_objects->followError().name()
-                                     << m_objects->followError().message();
+        qCWarning(lcBluez).noquote() << "Pairing needs the system bus:" << mirror->followError().name()
+                                     << mirror->followError().message();
         setState(State::Failed, Failure::NoBus);
         return;
     }
-    if (!m_objects->isListed()) {
+    if (!mirror->isListed()) {
         // Answered by listed() or listingFailed().
-        m_objects->list();
+        mirror->list();
         return;
     }
     registerAgent();
-    if (!m_objects->hasInterface(m_adapter, Bluez::AdapterInterface))
-        m_adapter = pickAdapter();
-    if (m_adapter.isEmpty()) {
+    if (!mirror->hasInterface(adapterPath, Bluez::AdapterInterface))
+        adapterPath = pickAdapter();
+    if (adapterPath.isEmpty()) {
         setState(State::NoAdapter);
         return;
     }
@@ -203,32 +203,32 @@ void BluezPhonePairing::proceed()
         setState(State::AdapterOff);
         return;
     }
-    if (m_state != State::Visible)
+    if (currentState != State::Visible)
         makeVisible();
 }
 
 void BluezPhonePairing::registerAgent()
 {
-    if (m_registered || m_registering || !m_exported)
+    if (registered || registering || !exported)
         return;
-    m_registering = true;
-    const quint64 step = m_step;
+    registering = true;
+    const quint64 step = currentStep;
     QDBusMessage registration = QDBusMessage::createMethodCall(Bluez::Service, Bluez::AgentManagerPath,
                                                                Bluez::AgentManagerInterface,
                                                                QStringLiteral("RegisterAgent"));
     registration << QVariant::fromValue(QDBusObjectPath(Bluez::PairingAgentPath)) << Bluez::PairingAgentCapability;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(registration, Bluez::ShortCallTimeoutMs), this);
+    auto *watcher = new QDBusPendingCallWatcher(connection.asyncCall(registration, Bluez::ShortCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, step] {
         watcher->deleteLater();
-        m_registering = false;
+        registering = false;
         const QDBusMessage reply = watcher->reply();
         if (reply.type() != QDBusMessage::ReplyMessage) {
-            if (step == m_step && m_started)
+            if (step == currentStep && started)
                 fail(reply, "Registering the pairing agent", Failure::Agent);
             return;
         }
-        m_registered = true;
-        if (!m_started || m_state == State::Failed) {
+        registered = true;
+        if (!started || currentState == State::Failed) {
             // Stopped (or failed) meanwhile: give it back at once.
             unregisterAgent();
             return;
@@ -237,11 +237,11 @@ void BluezPhonePairing::registerAgent()
                                                                 Bluez::AgentManagerInterface,
                                                                 QStringLiteral("RequestDefaultAgent"));
         asDefault << QVariant::fromValue(QDBusObjectPath(Bluez::PairingAgentPath));
-        auto *defaultWatcher = new QDBusPendingCallWatcher(m_bus.asyncCall(asDefault, Bluez::ShortCallTimeoutMs), this);
+        auto *defaultWatcher = new QDBusPendingCallWatcher(connection.asyncCall(asDefault, Bluez::ShortCallTimeoutMs), this);
         connect(defaultWatcher, &QDBusPendingCallWatcher::finished, this, [this, defaultWatcher, step] {
             defaultWatcher->deleteLater();
             const QDBusMessage reply = defaultWatcher->reply();
-            if (reply.type() != QDBusMessage::ReplyMessage && step == m_step && m_started)
+            if (reply.type() != QDBusMessage::ReplyMessage && step == currentStep && started)
                 fail(reply, "Making the pairing agent the default", Failure::Agent);
         });
     });
@@ -249,23 +249,23 @@ void BluezPhonePairing::registerAgent()
 
 void BluezPhonePairing::unregisterAgent()
 {
-    if (!m_registered)
+    if (!registered)
         return;
     QDBusMessage unregistration = QDBusMessage::createMethodCall(Bluez::Service, Bluez::AgentManagerPath,
                                                                  Bluez::AgentManagerInterface,
                                                                  QStringLiteral("UnregisterAgent"));
     unregistration << QVariant::fromValue(QDBusObjectPath(Bluez::PairingAgentPath));
-    m_bus.asyncCall(unregistration, Bluez::ShortCallTimeoutMs);
-    m_registered = false;
+    connection.asyncCall(unregistration, Bluez::ShortCallTimeoutMs);
+    registered = false;
 }
 
 void BluezPhonePairing::setAdapterProperty(const QString &name, const QVariant &value,
                                            std::function<void(const QDBusMessage &)> done)
 {
-    QDBusMessage set = QDBusMessage::createMethodCall(Bluez::Service, m_adapter, Bluez::PropertiesInterface,
+    QDBusMessage set = QDBusMessage::createMethodCall(Bluez::Service, adapterPath, Bluez::PropertiesInterface,
                                                       QStringLiteral("Set"));
     set << Bluez::AdapterInterface << name << QVariant::fromValue(QDBusVariant(value));
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(set, Bluez::ShortCallTimeoutMs), this);
+    auto *watcher = new QDBusPendingCallWatcher(connection.asyncCall(set, Bluez::ShortCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done] {
         watcher->deleteLater();
         if (done)
@@ -275,17 +275,17 @@ void BluezPhonePairing::setAdapterProperty(const QString &name, const QVariant &
 
 void BluezPhonePairing::makeVisible()
 {
-    if (!m_saved) {
+    if (!savedSettings) {
         const QVariantMap adapter = adapterProperties();
-        m_saved = Saved{checkedProperty<bool>(adapter, DiscoverableProperty, "b"),
+        savedSettings = Saved{checkedProperty<bool>(adapter, DiscoverableProperty, "b"),
                         checkedProperty<uint>(adapter, DiscoverableTimeoutProperty, "u"),
                         checkedProperty<bool>(adapter, PairableProperty, "b")};
     }
     setState(State::Starting);
-    const quint64 step = m_step;
+    const quint64 step = currentStep;
     // The timeout first: set afterwards, it would not apply to the period already begun.
     auto stillWanted = [this, step](const QDBusMessage &reply, const char *what) {
-        if (step != m_step || !m_started)
+        if (step != currentStep || !started)
             return false;
         if (reply.type() != QDBusMessage::ReplyMessage) {
             fail(reply, what, Failure::Adapter);
@@ -310,8 +310,8 @@ void BluezPhonePairing::makeVisible()
 
 void BluezPhonePairing::restoreAdapter()
 {
-    const std::optional<Saved> saved = std::exchange(m_saved, std::nullopt);
-    if (!saved || !m_objects->hasInterface(m_adapter, Bluez::AdapterInterface))
+    const std::optional<Saved> saved = std::exchange(savedSettings, std::nullopt);
+    if (!saved || !mirror->hasInterface(adapterPath, Bluez::AdapterInterface))
         return;
     auto logFailure = [](const char *what) {
         return [what](const QDBusMessage &reply) {
@@ -331,60 +331,60 @@ void BluezPhonePairing::restoreAdapter()
 
 void BluezPhonePairing::stop()
 {
-    ++m_step;
-    const bool wasStarted = m_started;
-    m_started = false;
+    ++currentStep;
+    const bool wasStarted = started;
+    started = false;
     withdrawQuestions(Bluez::CanceledError);
     restoreAdapter();
     unregisterAgent();
-    m_accepted.clear();
-    m_awaitingPaired.clear();
-    if (wasStarted || m_state != State::Stopped)
+    acceptedDevices.clear();
+    awaitingPaired.clear();
+    if (wasStarted || currentState != State::Stopped)
         setState(State::Stopped);
 }
 
 void BluezPhonePairing::switchAdapterOn()
 {
     // One request at a time: clicks while BlueZ is silent send nothing more.
-    if (m_adapter.isEmpty() || switchingOn)
+    if (adapterPath.isEmpty() || switchingOn)
         return;
     switchingOn = true;
     setAdapterProperty(PoweredProperty, true, [this](const QDBusMessage &reply) {
         switchingOn = false;
-        if (reply.type() != QDBusMessage::ReplyMessage && m_started)
+        if (reply.type() != QDBusMessage::ReplyMessage && started)
             fail(reply, "Switching the adapter on", Failure::Adapter);
     });
 }
 
 void BluezPhonePairing::answer(quint64 questionId, bool accepted)
 {
-    const auto pending = m_questions.constFind(questionId);
+    const auto pending = openQuestions.constFind(questionId);
     // Shown-only questions have nothing to answer; those asking for a code take it with it.
-    if (pending == m_questions.cend() || pending->message.type() != QDBusMessage::MethodCallMessage)
+    if (pending == openQuestions.cend() || pending->message.type() != QDBusMessage::MethodCallMessage)
         return;
     const bool needsCode =
         pending->kind == Question::Kind::EnterPasskey || pending->kind == Question::Kind::EnterPinCode;
     if (accepted && needsCode)
         return;
     const Pending question = *pending;
-    m_questions.erase(pending);
+    openQuestions.erase(pending);
     if (accepted && !stillThere(question))
         return;
     if (!accepted) {
-        m_bus.send(question.message.createErrorReply(Bluez::RejectedError, QStringLiteral("Pairing refused by the user")));
+        connection.send(question.message.createErrorReply(Bluez::RejectedError, QStringLiteral("Pairing refused by the user")));
         return;
     }
-    m_accepted.insert(question.device);
-    m_awaitingPaired.insert(question.device);
-    m_bus.send(question.message.createReply());
-    if (checkedProperty<bool>(m_objects->properties(question.device, Bluez::DeviceInterface), QStringLiteral("Paired"), "b"))
+    acceptedDevices.insert(question.device);
+    awaitingPaired.insert(question.device);
+    connection.send(question.message.createReply());
+    if (checkedProperty<bool>(mirror->properties(question.device, Bluez::DeviceInterface), QStringLiteral("Paired"), "b"))
         devicePaired(question.device);
 }
 
 void BluezPhonePairing::answerWithCode(quint64 questionId, const QString &code)
 {
-    const auto pending = m_questions.constFind(questionId);
-    if (pending == m_questions.cend())
+    const auto pending = openQuestions.constFind(questionId);
+    if (pending == openQuestions.cend())
         return;
     QVariant value;
     if (pending->kind == Question::Kind::EnterPasskey && isPasskey(code))
@@ -396,12 +396,12 @@ void BluezPhonePairing::answerWithCode(quint64 questionId, const QString &code)
         return;
     }
     const Pending question = *pending;
-    m_questions.erase(pending);
+    openQuestions.erase(pending);
     if (!stillThere(question))
         return;
-    m_accepted.insert(question.device);
-    m_awaitingPaired.insert(question.device);
-    m_bus.send(question.message.createReply(value));
+    acceptedDevices.insert(question.device);
+    awaitingPaired.insert(question.device);
+    connection.send(question.message.createReply(value));
 }
 
 bool BluezPhonePairing::stillThere(const Pending &question)
@@ -410,28 +410,28 @@ bool BluezPhonePairing::stillThere(const Pending &question)
     if (isKnownDevice(question.device))
         return true;
     qCWarning(lcBluez) << "Not answering for" << question.device << "which is gone";
-    m_bus.send(question.message.createErrorReply(Bluez::CanceledError, QStringLiteral("Pairing canceled")));
+    connection.send(question.message.createErrorReply(Bluez::CanceledError, QStringLiteral("Pairing canceled")));
     return false;
 }
 
 bool BluezPhonePairing::isKnownDevice(const QString &device) const
 {
-    if (!m_objects->hasInterface(device, Bluez::DeviceInterface))
+    if (!mirror->hasInterface(device, Bluez::DeviceInterface))
         return false;
     const QString adapter = CheckedDBus::objectPath(
-        m_objects->property(device, Bluez::DeviceInterface, QStringLiteral("Adapter")));
-    return Bluez::isBelow(device, adapter) && m_objects->hasInterface(adapter, Bluez::AdapterInterface);
+        mirror->property(device, Bluez::DeviceInterface, QStringLiteral("Adapter")));
+    return Bluez::isBelow(device, adapter) && mirror->hasInterface(adapter, Bluez::AdapterInterface);
 }
 
 bool BluezPhonePairing::fromBluez(const QDBusMessage &message, const QString &device)
 {
-    const QString owner = m_objects->serviceOwner();
+    const QString owner = mirror->serviceOwner();
     QString refusal;
     if (owner.isEmpty() || message.service() != owner)
         refusal = QStringLiteral("it does not come from BlueZ");
-    else if (!m_started)
+    else if (!started)
         refusal = QStringLiteral("no pairing is under way");
-    else if (!m_registered && !m_registering)
+    else if (!registered && !registering)
         refusal = QStringLiteral("our agent is not registered (released)");
     else if (!device.isNull() && !isKnownDevice(device))
         refusal = QStringLiteral("%1 is no device of a known adapter").arg(device);
@@ -439,7 +439,7 @@ bool BluezPhonePairing::fromBluez(const QDBusMessage &message, const QString &de
         return true;
     qCWarning(lcBluez).noquote() << "Refusing the pairing agent call" << message.member() << "from" << message.service()
                                  << "because" << refusal;
-    m_bus.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Refused")));
+    connection.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Refused")));
     return false;
 }
 
@@ -454,9 +454,9 @@ void BluezPhonePairing::agentCalled(Call call, const QDBusMessage &message, cons
     case Call::Release:
         // BlueZ let our agent go: the pairing ends here, and nothing is asked of us until we
         // are registered again.
-        m_registered = false;
-        m_registering = false;
-        ++m_step;
+        registered = false;
+        registering = false;
+        ++currentStep;
         withdrawQuestions(Bluez::CanceledError);
         restoreAdapter();
         setState(State::Ended);
@@ -468,7 +468,7 @@ void BluezPhonePairing::agentCalled(Call call, const QDBusMessage &message, cons
     case Call::Confirmation:
         if (number > MaximumPasskey) {
             qCWarning(lcBluez) << "Refusing a passkey of more than six digits:" << number;
-            m_bus.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Invalid passkey")));
+            connection.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Invalid passkey")));
             return;
         }
         ask(Question::Kind::Confirm, message, device, number, text);
@@ -481,31 +481,31 @@ void BluezPhonePairing::agentCalled(Call call, const QDBusMessage &message, cons
         const bool passkey = call == Call::ShowPasskey;
         if (passkey ? number > MaximumPasskey : !isPinCode(text)) {
             qCWarning(lcBluez) << "Refusing to show a code of the wrong form to" << device;
-            m_bus.send(message.createErrorReply(Bluez::RejectedError, passkey ? QStringLiteral("Invalid passkey")
+            connection.send(message.createErrorReply(Bluez::RejectedError, passkey ? QStringLiteral("Invalid passkey")
                                                                               : QStringLiteral("Invalid PIN code")));
             return;
         }
-        m_bus.send(message.createReply());
+        connection.send(message.createReply());
         // BlueZ shows the same passkey again as each digit is typed on the phone: shown once.
         const Question::Kind kind = passkey ? Question::Kind::ShowPasskey : Question::Kind::ShowPinCode;
-        for (const Pending &open : std::as_const(m_questions)) {
+        for (const Pending &open : std::as_const(openQuestions)) {
             if (open.device == device && open.kind == kind && open.passkey == number && open.pinCode == text)
                 return;
         }
         // Typing the code on the phone is the user's yes: the phone is trusted once it pairs.
-        m_accepted.insert(device);
-        m_awaitingPaired.insert(device);
+        acceptedDevices.insert(device);
+        awaitingPaired.insert(device);
         ask(kind, QDBusMessage(), device, number, text);
         return;
     }
     case Call::Service: {
-        const QVariantMap properties = m_objects->properties(device, Bluez::DeviceInterface);
+        const QVariantMap properties = mirror->properties(device, Bluez::DeviceInterface);
         const bool trusted = checkedProperty<bool>(properties, QStringLiteral("Trusted"), "b");
-        if (isPhoneAudioService(text) && (trusted || m_accepted.contains(device))) {
-            m_bus.send(message.createReply());
+        if (isPhoneAudioService(text) && (trusted || acceptedDevices.contains(device))) {
+            connection.send(message.createReply());
         } else {
             qCWarning(lcBluez) << "Refusing service" << text << "to" << device;
-            m_bus.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Service not authorized")));
+            connection.send(message.createErrorReply(Bluez::RejectedError, QStringLiteral("Service not authorized")));
         }
         return;
     }
@@ -524,31 +524,31 @@ void BluezPhonePairing::ask(Question::Kind kind, const QDBusMessage &message, co
 {
     // One question at a time: BlueZ asks again after the one before has its answer.
     withdrawQuestions(Bluez::CanceledError);
-    const QVariantMap properties = m_objects->properties(device, Bluez::DeviceInterface);
+    const QVariantMap properties = mirror->properties(device, Bluez::DeviceInterface);
     Question question;
-    question.id = ++m_lastQuestion;
+    question.id = ++lastQuestion;
     question.kind = kind;
     question.deviceName = checkedProperty<QString>(properties, AliasProperty, "s");
     if (question.deviceName.isEmpty())
         question.deviceName = checkedProperty<QString>(properties, QStringLiteral("Address"), "s");
     question.passkey = number;
     question.pinCode = text;
-    m_questions.insert(question.id, Pending{message, device, kind, number, text});
+    openQuestions.insert(question.id, Pending{message, device, kind, number, text});
     Q_EMIT questionAsked(question);
 }
 
 void BluezPhonePairing::withdrawQuestions(const QString &error, const QString &device)
 {
     QList<quint64> withdrawn;
-    for (auto it = m_questions.begin(); it != m_questions.end();) {
+    for (auto it = openQuestions.begin(); it != openQuestions.end();) {
         if (!device.isEmpty() && it->device != device) {
             ++it;
             continue;
         }
         if (it->message.type() == QDBusMessage::MethodCallMessage)
-            m_bus.send(it->message.createErrorReply(error, QStringLiteral("Pairing canceled")));
+            connection.send(it->message.createErrorReply(error, QStringLiteral("Pairing canceled")));
         withdrawn.append(it.key());
-        it = m_questions.erase(it);
+        it = openQuestions.erase(it);
     }
     for (quint64 id : std::as_const(withdrawn))
         Q_EMIT questionWithdrawn(id);
@@ -556,15 +556,15 @@ void BluezPhonePairing::withdrawQuestions(const QString &error, const QString &d
 
 void BluezPhonePairing::devicePaired(const QString &device)
 {
-    if (!m_awaitingPaired.remove(device))
+    if (!awaitingPaired.remove(device))
         return;
     // The code shown for it has done its work: settled with the phone, not withdrawn.
-    for (auto it = m_questions.begin(); it != m_questions.end();)
-        it = it->device == device && it->message.type() != QDBusMessage::MethodCallMessage ? m_questions.erase(it) : ++it;
+    for (auto it = openQuestions.begin(); it != openQuestions.end();)
+        it = it->device == device && it->message.type() != QDBusMessage::MethodCallMessage ? openQuestions.erase(it) : ++it;
     QDBusMessage trust = QDBusMessage::createMethodCall(Bluez::Service, device, Bluez::PropertiesInterface,
                                                         QStringLiteral("Set"));
     trust << Bluez::DeviceInterface << QStringLiteral("Trusted") << QVariant::fromValue(QDBusVariant(true));
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(trust, Bluez::ShortCallTimeoutMs), this);
+    auto *watcher = new QDBusPendingCallWatcher(connection.asyncCall(trust, Bluez::ShortCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, device] {
         watcher->deleteLater();
         const QDBusMessage reply = watcher->reply();
@@ -572,7 +572,7 @@ void BluezPhonePairing::devicePaired(const QString &device)
             qCWarning(lcBluez).noquote() << "Trusting" << device << "failed:" << reply.errorName() << reply.errorMessage();
     });
 
-    const QVariantMap properties = m_objects->properties(device, Bluez::DeviceInterface);
+    const QVariantMap properties = mirror->properties(device, Bluez::DeviceInterface);
     Paired phone;
     phone.deviceId = device;
     phone.name = checkedProperty<QString>(properties, AliasProperty, "s");
@@ -582,8 +582,8 @@ void BluezPhonePairing::devicePaired(const QString &device)
 
     // One phone per visible period: the PC hides again. The agent stays ours until stop(),
     // to let the new phone open its stream.
-    if (m_started && (m_state == State::Visible || m_state == State::Starting)) {
-        ++m_step;
+    if (started && (currentState == State::Visible || currentState == State::Starting)) {
+        ++currentStep;
         restoreAdapter();
         setState(State::Ended);
     }
@@ -597,25 +597,25 @@ void BluezPhonePairing::onPropertiesChanged(const QString &path, const QString &
             devicePaired(path);
         return;
     }
-    if (interface != Bluez::AdapterInterface || path != m_adapter)
+    if (interface != Bluez::AdapterInterface || path != adapterPath)
         return;
     if (changed.contains(AliasProperty))
-        setState(m_state, m_failure, failureText);
-    if (!m_started)
+        setState(currentState, currentFailure, failureText);
+    if (!started)
         return;
     if (changed.contains(PoweredProperty)) {
         if (checkedProperty<bool>(changed, PoweredProperty, "b")) {
-            if (m_state == State::AdapterOff)
+            if (currentState == State::AdapterOff)
                 proceed();
         } else {
-            ++m_step;
+            ++currentStep;
             restoreAdapter();
             setState(State::AdapterOff);
         }
         return;
     }
     if (changed.contains(DiscoverableProperty) && !checkedProperty<bool>(changed, DiscoverableProperty, "b")
-        && m_state == State::Visible) {
+        && currentState == State::Visible) {
         // BlueZ's timeout: the period is over until the user starts another.
         restoreAdapter();
         setState(State::Ended);
@@ -624,7 +624,7 @@ void BluezPhonePairing::onPropertiesChanged(const QString &path, const QString &
 
 void BluezPhonePairing::onInterfacesAdded(const QString &, const Bluez::InterfaceMap &interfaces)
 {
-    if (interfaces.contains(Bluez::AdapterInterface) && m_state == State::NoAdapter)
+    if (interfaces.contains(Bluez::AdapterInterface) && currentState == State::NoAdapter)
         proceed();
 }
 
@@ -633,18 +633,18 @@ void BluezPhonePairing::onInterfacesRemoved(const QString &path, const QStringLi
     if (interfaces.contains(Bluez::DeviceInterface)) {
         // The phone went (removed, or forgotten): its questions go with it, and a yes given
         // to it counts no more.
-        m_accepted.remove(path);
-        m_awaitingPaired.remove(path);
+        acceptedDevices.remove(path);
+        awaitingPaired.remove(path);
         withdrawQuestions(Bluez::CanceledError, path);
         return;
     }
-    if (path != m_adapter || !interfaces.contains(Bluez::AdapterInterface))
+    if (path != adapterPath || !interfaces.contains(Bluez::AdapterInterface))
         return;
     // Gone with its settings: nothing is left to restore.
-    ++m_step;
-    m_saved.reset();
-    m_adapter.clear();
-    if (m_started) {
+    ++currentStep;
+    savedSettings.reset();
+    adapterPath.clear();
+    if (started) {
         setState(State::NoAdapter);
         proceed();
     }
@@ -652,9 +652,9 @@ void BluezPhonePairing::onInterfacesRemoved(const QString &path, const QStringLi
 
 void BluezPhonePairing::onListingFailed(const QDBusMessage &reply)
 {
-    if (!m_started)
+    if (!started)
         return;
-    if (m_objects->serviceOwner().isEmpty() || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
+    if (mirror->serviceOwner().isEmpty() || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
         setState(State::NoService); // listed again when it starts
     else
         fail(reply, "Listing BlueZ's objects", Failure::Adapter);
@@ -663,14 +663,14 @@ void BluezPhonePairing::onListingFailed(const QDBusMessage &reply)
 void BluezPhonePairing::onServiceVanished()
 {
     // bluetoothd ended: its agents, questions and adapter settings went with it.
-    ++m_step;
-    m_registered = false;
-    m_registering = false;
-    m_saved.reset();
-    m_adapter.clear();
-    const auto questions = std::exchange(m_questions, {});
+    ++currentStep;
+    registered = false;
+    registering = false;
+    savedSettings.reset();
+    adapterPath.clear();
+    const auto questions = std::exchange(openQuestions, {});
     for (auto it = questions.cbegin(); it != questions.cend(); ++it)
         Q_EMIT questionWithdrawn(it.key());
-    if (m_started)
+    if (started)
         setState(State::NoService);
 }

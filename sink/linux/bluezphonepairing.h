@@ -72,10 +72,10 @@ public:
     void switchAdapterOn() override;
     void answer(quint64 questionId, bool accepted) override;
     void answerWithCode(quint64 questionId, const QString &code) override;
-    State state() const override { return m_state; }
-    QString alias() const override { return m_alias; }
+    State state() const override { return currentState; }
+    QString alias() const override { return currentAlias; }
     int visibleSeconds() const override { return int(Bluez::PairingVisibleSeconds); }
-    Failure failure() const override { return m_failure; }
+    Failure failure() const override { return currentFailure; }
     QString failureReason() const override { return failureText; }
 
 private:
@@ -120,20 +120,20 @@ private:
     QVariantMap adapterProperties() const;
     QString pickAdapter() const;
 
-    QDBusConnection m_bus;
-    std::shared_ptr<BluezObjects> m_objects;
-    BluezPairingAgent *m_agent = nullptr;
-    bool m_exported = false;
-    bool m_started = false;
-    bool m_registered = false;
-    bool m_registering = false;
+    QDBusConnection connection;
+    std::shared_ptr<BluezObjects> mirror;
+    BluezPairingAgent *agent = nullptr;
+    bool exported = false;
+    bool started = false;
+    bool registered = false;
+    bool registering = false;
     // Powered is being set on the user's word.
     bool switchingOn = false;
-    State m_state = State::Stopped;
-    QString m_alias;
-    Failure m_failure = Failure::None;
+    State currentState = State::Stopped;
+    QString currentAlias;
+    Failure currentFailure = Failure::None;
     QString failureText;
-    QString m_adapter;
+    QString adapterPath;
     // The adapter's settings before the visible period, restored when it ends.
     struct Saved
     {
@@ -141,9 +141,9 @@ private:
         uint discoverableTimeout = 0;
         bool pairable = false;
     };
-    std::optional<Saved> m_saved;
+    std::optional<Saved> savedSettings;
     // Bumped by every start and stop: a reply for an earlier step is not acted on.
-    quint64 m_step = 0;
+    quint64 currentStep = 0;
 
     // An open question; a shown-only one (a passkey or PIN code to type on the phone) has no
     // message to answer, and stays until BlueZ cancels it, the phone pairs or goes.
@@ -155,10 +155,10 @@ private:
         quint32 passkey = 0;
         QString pinCode;
     };
-    QHash<quint64, Pending> m_questions;
-    quint64 m_lastQuestion = 0;
+    QHash<quint64, Pending> openQuestions;
+    quint64 lastQuestion = 0;
     // Devices the user said yes to (or was shown a code for) while started: trusted once
     // Paired, authorised meanwhile.
-    QSet<QString> m_accepted;
-    QSet<QString> m_awaitingPaired;
+    QSet<QString> acceptedDevices;
+    QSet<QString> awaitingPaired;
 };

@@ -46,15 +46,15 @@ class BluezPlayerFollower final : public QObject
 
 public:
     BluezPlayerFollower(BluezPhonePlayer *owner, std::shared_ptr<BluezObjects> objects, const QString &devicePath)
-        : m_owner(owner), m_objects(std::move(objects)), m_devicePath(devicePath)
+        : owner(owner), mirror(std::move(objects)), devicePath(devicePath)
     {
     }
 
     void start()
     {
-        if (!m_objects->isFollowing())
-            qCWarning(lcBluez) << "Cannot follow the phone's player:" << m_objects->followError().message();
-        BluezObjects *objects = m_objects.get();
+        if (!mirror->isFollowing())
+            qCWarning(lcBluez) << "Cannot follow the phone's player:" << mirror->followError().message();
+        BluezObjects *objects = mirror.get();
         connect(objects, &BluezObjects::interfacesAdded, this,
                 [this](const QString &path, const Bluez::InterfaceMap &interfaces) {
                     heard();
@@ -70,52 +70,52 @@ public:
         connect(objects, &BluezObjects::serviceVanished, this, [this] {
             // Gone, its calls' places on the bus go with it.
             heard();
-            m_players.clear();
-            m_transports.clear();
+            players.clear();
+            transports.clear();
             changed();
         });
-        if (m_objects->isListed())
+        if (mirror->isListed())
             takeAll();
         else
-            m_objects->list();
+            mirror->list();
     }
 
     // No more reports to the owner; gone once control is back in the event loop.
     void detach()
     {
-        m_owner = nullptr;
-        m_objects->disconnect(this);
+        owner = nullptr;
+        mirror->disconnect(this);
         deleteLater();
     }
 
     // The stream's transport volume writes go to; empty without one.
-    QString transportPath() const { return m_transports.empty() ? QString() : *m_transports.cbegin(); }
+    QString transportPath() const { return transports.empty() ? QString() : *transports.cbegin(); }
 
     // The player commands go to: the device's MediaControl1.Player, else its one MediaPlayer1.
     QString playerPath() const
     {
         const QString controlPlayer =
-            CheckedDBus::objectPath(m_objects->property(m_devicePath, ControlInterface, QStringLiteral("Player")));
-        if (!controlPlayer.isEmpty() && m_players.count(controlPlayer))
+            CheckedDBus::objectPath(mirror->property(devicePath, ControlInterface, QStringLiteral("Player")));
+        if (!controlPlayer.isEmpty() && players.count(controlPlayer))
             return controlPlayer;
-        return m_players.empty() ? QString() : *m_players.cbegin();
+        return players.empty() ? QString() : *players.cbegin();
     }
 
-    QDBusConnection bus() const { return m_objects->bus(); }
+    QDBusConnection bus() const { return mirror->bus(); }
 
 private:
     void heard()
     {
-        if (m_owner)
-            m_owner->heardFromBluez();
+        if (owner)
+            owner->heardFromBluez();
     }
 
     void takeAll()
     {
         heard();
-        m_players.clear();
-        m_transports.clear();
-        const Bluez::Objects &objects = m_objects->objects();
+        players.clear();
+        transports.clear();
+        const Bluez::Objects &objects = mirror->objects();
         for (auto it = objects.cbegin(); it != objects.cend(); ++it)
             take(it.key(), it.value());
         changed();
@@ -124,21 +124,21 @@ private:
     // An object BlueZ announced or listed: taken when it belongs to the device, or is the device.
     bool take(const QString &path, const Bluez::InterfaceMap &interfaces)
     {
-        bool ours = path == m_devicePath && interfaces.contains(ControlInterface);
+        bool ours = path == devicePath && interfaces.contains(ControlInterface);
         if (ours) {
             // The control back: the players it left behind count again.
-            const Bluez::Objects &objects = m_objects->objects();
-            for (auto it = objects.lowerBound(m_devicePath); it != objects.cend() && it.key().startsWith(m_devicePath); ++it) {
+            const Bluez::Objects &objects = mirror->objects();
+            for (auto it = objects.lowerBound(devicePath); it != objects.cend() && it.key().startsWith(devicePath); ++it) {
                 if (it.value().contains(PlayerInterface) && belongsToDevice(it.value().value(PlayerInterface)))
-                    m_players.insert(it.key());
+                    players.insert(it.key());
             }
         }
         if (interfaces.contains(PlayerInterface) && belongsToDevice(interfaces.value(PlayerInterface))) {
-            m_players.insert(path);
+            players.insert(path);
             ours = true;
         }
         if (interfaces.contains(TransportInterface) && belongsToDevice(interfaces.value(TransportInterface))) {
-            m_transports.insert(path);
+            transports.insert(path);
             ours = true;
         }
         return ours;
@@ -146,24 +146,24 @@ private:
 
     bool belongsToDevice(const QVariantMap &properties) const
     {
-        return CheckedDBus::objectPath(properties.value(QStringLiteral("Device"))) == m_devicePath;
+        return CheckedDBus::objectPath(properties.value(QStringLiteral("Device"))) == devicePath;
     }
 
     void interfacesRemoved(const QString &path, const QStringList &interfaces)
     {
         heard();
-        if (Bluez::takesDevice(*m_objects, m_devicePath, path, interfaces)) {
+        if (Bluez::takesDevice(*mirror, devicePath, path, interfaces)) {
             // The device or its adapter is gone, and everything below it with it.
-            m_players.clear();
-            m_transports.clear();
+            players.clear();
+            transports.clear();
         } else {
             // The device's player control going is its player going (the phone's music app closed).
-            if (path == m_devicePath && interfaces.contains(ControlInterface))
-                m_players.clear();
+            if (path == devicePath && interfaces.contains(ControlInterface))
+                players.clear();
             if (interfaces.contains(PlayerInterface))
-                m_players.erase(path);
+                players.erase(path);
             if (interfaces.contains(TransportInterface))
-                m_transports.erase(path);
+                transports.erase(path);
         }
         changed();
     }
@@ -171,9 +171,9 @@ private:
     void propertiesChanged(const QString &path, const QString &interface, const QVariantMap &, const QStringList &)
     {
         heard();
-        if ((interface == ControlInterface && path == m_devicePath)
-            || (interface == PlayerInterface && m_players.count(path))
-            || (interface == TransportInterface && m_transports.count(path)))
+        if ((interface == ControlInterface && path == devicePath)
+            || (interface == PlayerInterface && players.count(path))
+            || (interface == TransportInterface && transports.count(path)))
             changed();
     }
 
@@ -182,13 +182,13 @@ private:
         PhonePlayerState state;
         const QString player = playerPath();
         if (!player.isEmpty()) {
-            const QVariantMap properties = m_objects->properties(player, PlayerInterface);
+            const QVariantMap properties = mirror->properties(player, PlayerInterface);
             state.hasPlayer = true;
             state.status = stringValue(properties.value(QStringLiteral("Status")));
             state.track = trackFrom(properties.value(QStringLiteral("Track")));
         }
-        if (!m_transports.empty()) {
-            const QVariantMap transport = m_objects->properties(*m_transports.cbegin(), TransportInterface);
+        if (!transports.empty()) {
+            const QVariantMap transport = mirror->properties(*transports.cbegin(), TransportInterface);
             state.hasStream = true;
             state.codec = CheckedDBus::read<uchar>(transport.value(QStringLiteral("Codec")), QLatin1String("y")).value_or(0);
             state.configuration = CheckedDBus::read<QByteArray>(transport.value(QStringLiteral("Configuration")),
@@ -200,61 +200,61 @@ private:
                     CheckedDBus::read<ushort>(transport.value(QStringLiteral("Volume")), QLatin1String("q")))
                 state.volume = PhoneVolume::clamped(*volume);
         }
-        if (m_owner)
-            m_owner->report(state);
+        if (owner)
+            owner->report(state);
     }
 
-    BluezPhonePlayer *m_owner;
-    std::shared_ptr<BluezObjects> m_objects;
-    const QString m_devicePath;
+    BluezPhonePlayer *owner;
+    std::shared_ptr<BluezObjects> mirror;
+    const QString devicePath;
     // Ordered by path: without MediaControl1's word, commands go to the first.
-    std::set<QString> m_players;
-    std::set<QString> m_transports;
+    std::set<QString> players;
+    std::set<QString> transports;
 };
 
 BluezPhonePlayer::BluezPhonePlayer(std::optional<QDBusConnection> bus)
-    : m_bus(std::move(bus)), m_commands(std::make_unique<QObject>())
+    : connection(std::move(bus)), commands(std::make_unique<QObject>())
 {
 }
 
 BluezPhonePlayer::~BluezPhonePlayer()
 {
-    if (m_follower)
-        m_follower->detach();
+    if (follower)
+        follower->detach();
 }
 
 void BluezPhonePlayer::follow(const QString &deviceId)
 {
-    if (m_follower) {
-        m_follower->detach();
-        m_follower = nullptr;
+    if (follower) {
+        follower->detach();
+        follower = nullptr;
     }
     report({});
     if (deviceId.isEmpty())
         return;
-    if (!m_bus)
-        m_bus = QDBusConnection::systemBus();
-    if (!m_bus->isConnected())
+    if (!connection)
+        connection = QDBusConnection::systemBus();
+    if (!connection->isConnected())
         return;
-    if (!m_objects)
-        m_objects = BluezObjects::forBus(*m_bus);
-    m_follower = new BluezPlayerFollower(this, m_objects, deviceId);
-    m_follower->start();
+    if (!mirror)
+        mirror = BluezObjects::forBus(*connection);
+    follower = new BluezPlayerFollower(this, mirror, deviceId);
+    follower->start();
 }
 
 PhonePlayerState BluezPhonePlayer::state() const
 {
-    return m_state;
+    return currentState;
 }
 
 void BluezPhonePlayer::setChangedHandler(ChangedHandler handler)
 {
-    m_changed = std::move(handler);
+    changedHandler = std::move(handler);
 }
 
 void BluezPhonePlayer::send(PhoneCommand command, CommandCompletion completion)
 {
-    const QString player = m_follower ? m_follower->playerPath() : QString();
+    const QString player = follower ? follower->playerPath() : QString();
     if (player.isEmpty()) {
         completion(PhoneCommandResult::failure(QStringLiteral("org.bluez.Error.NotConnected"),
                                                QStringLiteral("The phone offers no player")));
@@ -266,7 +266,7 @@ void BluezPhonePlayer::send(PhoneCommand command, CommandCompletion completion)
 
 void BluezPhonePlayer::setVolume(int level, CommandCompletion completion)
 {
-    const QString transport = m_follower ? m_follower->transportPath() : QString();
+    const QString transport = follower ? follower->transportPath() : QString();
     if (transport.isEmpty()) {
         completion(PhoneCommandResult::failure(QStringLiteral("org.bluez.Error.NotAvailable"),
                                                QStringLiteral("The phone has no stream")));
@@ -277,7 +277,7 @@ void BluezPhonePlayer::setVolume(int level, CommandCompletion completion)
     // BlueZ takes a uint16 and nothing else (InvalidArguments).
     call << TransportInterface << QStringLiteral("Volume")
          << QVariant::fromValue(QDBusVariant(QVariant::fromValue(ushort(qBound(0, level, PhoneVolume::Full)))));
-    callPhone(QStringLiteral("Volume"), call, int(m_volumeTimeout.count()), std::move(completion));
+    callPhone(QStringLiteral("Volume"), call, int(volumeTimeout.count()), std::move(completion));
 }
 
 // Asked without waiting; the completion hears whether BlueZ (and through it the phone) took
@@ -285,26 +285,26 @@ void BluezPhonePlayer::setVolume(int level, CommandCompletion completion)
 // and none once a few have gone unanswered (see Bluez::MostUnansweredCalls).
 void BluezPhonePlayer::callPhone(const QString &kind, const QDBusMessage &call, int timeoutMs, CommandCompletion completion)
 {
-    if (m_inFlight.count(kind)) {
+    if (inFlight.count(kind)) {
         completion(PhoneCommandResult::failure(QStringLiteral("org.bluez.Error.InProgress"),
                                                QStringLiteral("The last %1 is not answered yet").arg(kind)));
         return;
     }
-    if (m_unanswered >= Bluez::MostUnansweredCalls) {
+    if (unanswered >= Bluez::MostUnansweredCalls) {
         completion(PhoneCommandResult::failure(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
                                                QStringLiteral("BlueZ has not answered the last calls")));
         return;
     }
-    m_inFlight.insert(kind);
-    auto *pending = new QDBusPendingCallWatcher(m_bus->asyncCall(call, timeoutMs), m_commands.get());
-    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_commands.get(), [this, pending, kind, completion] {
+    inFlight.insert(kind);
+    auto *pending = new QDBusPendingCallWatcher(connection->asyncCall(call, timeoutMs), commands.get());
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, commands.get(), [this, pending, kind, completion] {
         pending->deleteLater();
-        m_inFlight.erase(kind);
+        inFlight.erase(kind);
         const QDBusMessage reply = pending->reply();
         if (reply.type() == QDBusMessage::ErrorMessage
             && (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
                 || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")))
-            ++m_unanswered;
+            ++unanswered;
         else
             heardFromBluez();
         completion(reply.type() == QDBusMessage::ReplyMessage
@@ -315,11 +315,11 @@ void BluezPhonePlayer::callPhone(const QString &kind, const QDBusMessage &call, 
 
 void BluezPhonePlayer::report(const PhonePlayerState &state)
 {
-    if (state == m_state)
+    if (state == currentState)
         return;
-    m_state = state;
-    if (m_changed)
-        m_changed(m_state);
+    currentState = state;
+    if (changedHandler)
+        changedHandler(currentState);
 }
 
 #include "bluezphoneplayer.moc"

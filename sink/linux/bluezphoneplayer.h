@@ -43,7 +43,7 @@ public:
     // Sets the stream transport's Volume (a uint16) through org.freedesktop.DBus.Properties.Set.
     void setVolume(int level, CommandCompletion completion) override;
     // How long a volume write may go unanswered before it counts as refused.
-    void setVolumeTimeout(std::chrono::milliseconds timeout) { m_volumeTimeout = timeout; }
+    void setVolumeTimeout(std::chrono::milliseconds timeout) { volumeTimeout = timeout; }
 
 private:
     friend class BluezPlayerFollower;
@@ -52,20 +52,20 @@ private:
     // while the first is unanswered is refused at once.
     void callPhone(const QString &kind, const QDBusMessage &call, int timeoutMs, CommandCompletion completion);
     // BlueZ said something (an answer or a signal): it is not stuck.
-    void heardFromBluez() { m_unanswered = 0; }
+    void heardFromBluez() { unanswered = 0; }
 
-    std::optional<QDBusConnection> m_bus;
+    std::optional<QDBusConnection> connection;
     // BlueZ's mirror, made at the first device followed.
-    std::shared_ptr<BluezObjects> m_objects;
-    BluezPlayerFollower *m_follower = nullptr;
+    std::shared_ptr<BluezObjects> mirror;
+    BluezPlayerFollower *follower = nullptr;
     // Parent of the commands' pending replies: they still complete after the device changes.
-    std::unique_ptr<QObject> m_commands;
-    PhonePlayerState m_state;
-    ChangedHandler m_changed;
-    std::chrono::milliseconds m_volumeTimeout{Bluez::VolumeSetTimeoutMs};
+    std::unique_ptr<QObject> commands;
+    PhonePlayerState currentState;
+    ChangedHandler changedHandler;
+    std::chrono::milliseconds volumeTimeout{Bluez::VolumeSetTimeoutMs};
     // The kinds of call under way, and the calls that timed out since BlueZ was last heard from.
-    std::set<QString> m_inFlight;
-    int m_unanswered = 0;
+    std::set<QString> inFlight;
+    int unanswered = 0;
 
     Q_DISABLE_COPY_MOVE(BluezPhonePlayer)
 };

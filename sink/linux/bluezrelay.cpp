@@ -1,14 +1,14 @@
 #include "sink/linux/bluezrelay.h"
 
 BluezRelay::BluezRelay(std::shared_ptr<BluezObjects> objects, std::weak_ptr<BluezListener> listener)
-    : m_objects(std::move(objects)), m_listener(std::move(listener))
+    : mirror(std::move(objects)), target(std::move(listener))
 {
 }
 
 bool BluezRelay::subscribe(const QString &devicePath)
 {
-    m_devicePath = devicePath;
-    BluezObjects *objects = m_objects.get();
+    followedPath = devicePath;
+    BluezObjects *objects = mirror.get();
     connect(objects, &BluezObjects::interfacesAdded, this,
             [this](const QString &path, const Bluez::InterfaceMap &interfaces) {
                 deliver([&](BluezListener &listener) { listener.interfacesAdded(path, interfaces); });
@@ -30,16 +30,16 @@ bool BluezRelay::subscribe(const QString &devicePath)
 
 void BluezRelay::release()
 {
-    m_objects->disconnect(this);
-    m_listener.reset();
+    mirror->disconnect(this);
+    target.reset();
     deleteLater();
 }
 
 void BluezRelay::onPropertiesChanged(const QString &path, const QString &interface, const QVariantMap &changed,
                                      const QStringList &invalidated)
 {
-    if (interface == Bluez::DeviceInterface && (m_devicePath.isEmpty() || path == m_devicePath))
+    if (interface == Bluez::DeviceInterface && (followedPath.isEmpty() || path == followedPath))
         deliver([&](BluezListener &listener) { listener.devicePropertiesChanged(path, changed, invalidated); });
-    else if (interface == Bluez::AdapterInterface && m_devicePath.isEmpty())
+    else if (interface == Bluez::AdapterInterface && followedPath.isEmpty())
         deliver([&](BluezListener &listener) { listener.adapterPropertiesChanged(path, changed); });
 }

@@ -47,14 +47,14 @@ public:
     // Stops deliveries for good; the relay deletes itself later.
     void release();
 
-    BluezObjects &objects() const { return *m_objects; }
+    BluezObjects &objects() const { return *mirror; }
 
     // Calls onReply with the reply, unless the listener is gone by then.
     template<typename Listener, typename Function>
     void call(const QDBusMessage &message, int timeoutMs, Function onReply)
     {
-        auto *watcher = new QDBusPendingCallWatcher(m_objects->bus().asyncCall(message, timeoutMs), this);
-        std::weak_ptr<BluezListener> listener = m_listener;
+        auto *watcher = new QDBusPendingCallWatcher(mirror->bus().asyncCall(message, timeoutMs), this);
+        std::weak_ptr<BluezListener> listener = target;
         connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, listener, onReply] {
             watcher->deleteLater();
             auto alive = listener.lock();
@@ -68,7 +68,7 @@ public:
     template<typename Listener, typename Function>
     void post(Function f)
     {
-        std::weak_ptr<BluezListener> listener = m_listener;
+        std::weak_ptr<BluezListener> listener = target;
         QMetaObject::invokeMethod(
             this,
             [listener, f] {
@@ -84,13 +84,13 @@ private:
     template<typename Function>
     void deliver(Function f)
     {
-        if (auto alive = m_listener.lock())
+        if (auto alive = target.lock())
             f(*alive);
     }
 
-    std::shared_ptr<BluezObjects> m_objects;
-    std::weak_ptr<BluezListener> m_listener;
-    QString m_devicePath;
+    std::shared_ptr<BluezObjects> mirror;
+    std::weak_ptr<BluezListener> target;
+    QString followedPath;
 
     Q_DISABLE_COPY_MOVE(BluezRelay)
 };

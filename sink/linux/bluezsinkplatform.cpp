@@ -20,14 +20,14 @@ void BluezSinkPlatform::initializeApartment()
                                     ? error.message()
                                     : QStringLiteral("Cannot reach the D-Bus system bus"));
     }
-    m_bus = systemBus;
+    connection = systemBus;
 }
 
 void BluezSinkPlatform::uninitializeApartment()
 {
     // The system bus connection is shared with the rest of the process (Qt Bluetooth uses it).
-    m_objects.reset();
-    m_bus.reset();
+    sharedMirror.reset();
+    connection.reset();
 }
 
 QString BluezSinkPlatform::deviceSelector()
@@ -94,11 +94,11 @@ void BluezSinkPlatform::tryCreateFromIdAsync(const QString &deviceId, CreateComp
 {
     std::shared_ptr<BluezObjects> mirror = objects();
     if (!mirror->isListed()) {
-        createWhenListed(m_calls.get(), mirror, deviceId, completion);
+        createWhenListed(pendingCreations.get(), mirror, deviceId, completion);
         return;
     }
     // Answered from the event loop all the same, as a listing would be.
-    QObject *calls = m_calls.get();
+    QObject *calls = pendingCreations.get();
     QMetaObject::invokeMethod(
         calls,
         [calls, mirror, deviceId, completion = std::move(completion)] {
@@ -112,15 +112,15 @@ void BluezSinkPlatform::tryCreateFromIdAsync(const QString &deviceId, CreateComp
 
 std::shared_ptr<BluezObjects> BluezSinkPlatform::objects()
 {
-    if (!m_objects)
-        m_objects = BluezObjects::forBus(bus());
-    return m_objects;
+    if (!sharedMirror)
+        sharedMirror = BluezObjects::forBus(bus());
+    return sharedMirror;
 }
 
 QDBusConnection BluezSinkPlatform::bus() const
 {
-    if (!m_bus)
+    if (!connection)
         throw SinkPlatformError(Bluez::ResultCode::ServerUnavailable,
                                 QStringLiteral("Not connected to the D-Bus system bus"));
-    return *m_bus;
+    return *connection;
 }

@@ -29,8 +29,8 @@ private:
     // BlueZ's mirror, made at the first use of Bluetooth.
     std::shared_ptr<BluezObjects> objects();
 
-    std::optional<QDBusConnection> m_bus;
-    std::shared_ptr<BluezObjects> m_objects;
+    std::optional<QDBusConnection> connection;
+    std::shared_ptr<BluezObjects> sharedMirror;
     // Parent of the creations still awaiting the listing: one that completes after the platform is gone is dropped.
-    std::unique_ptr<QObject> m_calls = std::make_unique<QObject>();
+    std::unique_ptr<QObject> pendingCreations = std::make_unique<QObject>();
 };

@@ -18,12 +18,12 @@ class LinuxMediaKeyInjector final : public MediaKeyInjector
 public:
     int injectKeyStroke(quint16 virtualKey) override
     {
-        if (!m_backend && !choose())
+        if (!backend && !choose())
             return 0;
-        return m_backend->injectKeyStroke(virtualKey);
+        return backend->injectKeyStroke(virtualKey);
     }
 
-    quint32 lastError() const override { return m_backend ? m_backend->lastError() : m_lastError; }
+    quint32 lastError() const override { return backend ? backend->lastError() : lastErrorCode; }
 
 private:
     bool choose()
@@ -34,20 +34,20 @@ private:
         auto *guiApp = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
         if (auto *x11 = guiApp ? guiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
             if (x11->display())
-                m_backend = createXTestKeyInjectorOn(x11->display(), false, &error);
+                backend = createXTestKeyInjectorOn(x11->display(), false, &error);
         }
 #endif
-        if (!m_backend && !qEnvironmentVariableIsEmpty("DISPLAY"))
-            m_backend = createXTestKeyInjector(QByteArray(), &error);
-        if (!m_backend)
-            m_backend = UinputKeyInjector::createVirtualKeyboard(&error);
-        if (!m_backend)
-            m_lastError = quint32(error ? error : ENODEV);
-        return m_backend != nullptr;
+        if (!backend && !qEnvironmentVariableIsEmpty("DISPLAY"))
+            backend = createXTestKeyInjector(QByteArray(), &error);
+        if (!backend)
+            backend = UinputKeyInjector::createVirtualKeyboard(&error);
+        if (!backend)
+            lastErrorCode = quint32(error ? error : ENODEV);
+        return backend != nullptr;
     }
 
-    std::unique_ptr<MediaKeyInjector> m_backend;
-    quint32 m_lastError = 0;
+    std::unique_ptr<MediaKeyInjector> backend;
+    quint32 lastErrorCode = 0;
 };
 
 } // namespace

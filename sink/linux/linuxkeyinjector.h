@@ -28,11 +28,11 @@ public:
     static int keyCodeFor(quint16 virtualKey);
 
     int injectKeyStroke(quint16 virtualKey) override;
-    quint32 lastError() const override { return m_lastError; }
+    quint32 lastError() const override { return lastErrorCode; }
 
 private:
-    int m_fd;
-    quint32 m_lastError = 0;
+    int fd;
+    quint32 lastErrorCode = 0;
 
     Q_DISABLE_COPY_MOVE(UinputKeyInjector)
 };

@@ -27,13 +27,13 @@ input_event inputEvent(quint16 type, quint16 code, qint32 value)
 
 } // namespace
 
-UinputKeyInjector::UinputKeyInjector(int fd) : m_fd(fd) {}
+UinputKeyInjector::UinputKeyInjector(int fd) : fd(fd) {}
 
 UinputKeyInjector::~UinputKeyInjector()
 {
-    if (m_fd >= 0) {
-        ioctl(m_fd, UI_DEV_DESTROY); // harmless on anything that is not a uinput device
-        ::close(m_fd);
+    if (fd >= 0) {
+        ioctl(fd, UI_DEV_DESTROY); // harmless on anything that is not a uinput device
+        ::close(fd);
     }
 }
 
@@ -74,7 +74,7 @@ int UinputKeyInjector::injectKeyStroke(quint16 virtualKey)
 {
     const int key = keyCodeFor(virtualKey);
     if (key == 0) {
-        m_lastError = EINVAL;
+        lastErrorCode = EINVAL;
         return 0;
     }
     const input_event stroke[] = {
@@ -84,9 +84,9 @@ int UinputKeyInjector::injectKeyStroke(quint16 virtualKey)
         inputEvent(EV_SYN, SYN_REPORT, 0),
     };
     // One write, so the press never reaches the system without its release.
-    const ssize_t written = ::write(m_fd, stroke, sizeof stroke);
+    const ssize_t written = ::write(fd, stroke, sizeof stroke);
     if (written == ssize_t(sizeof stroke))
         return 2;
-    m_lastError = written < 0 ? quint32(errno) : quint32(EIO);
+    lastErrorCode = written < 0 ? quint32(errno) : quint32(EIO);
     return written >= ssize_t(2 * sizeof(input_event)) ? 1 : 0;
 }

@@ -55,13 +55,13 @@ class XTestKeyInjector final : public MediaKeyInjector
 {
 public:
     XTestKeyInjector(const XTestLibrary &x, Display *display, bool ownsDisplay)
-        : m_x(x), m_display(display), m_ownsDisplay(ownsDisplay)
+        : x(x), display(display), ownsDisplay(ownsDisplay)
     {
     }
     ~XTestKeyInjector() override
     {
-        if (m_ownsDisplay)
-            m_x.closeDisplay(m_display);
+        if (ownsDisplay)
+            x.closeDisplay(display);
     }
 
     int injectKeyStroke(quint16 virtualKey) override
@@ -71,31 +71,31 @@ public:
         case VirtualKey::MediaPlayPause: keysym = XF86XK_AudioPlay; break;
         case VirtualKey::MediaNextTrack: keysym = XF86XK_AudioNext; break;
         case VirtualKey::MediaPrevTrack: keysym = XF86XK_AudioPrev; break;
-        default: m_lastError = EINVAL; return 0;
+        default: lastErrorCode = EINVAL; return 0;
         }
-        const KeyCode keycode = m_x.keysymToKeycode(m_display, keysym);
+        const KeyCode keycode = x.keysymToKeycode(display, keysym);
         if (keycode == 0) {
-            m_lastError = ENOKEY; // the keyboard map has no such key
+            lastErrorCode = ENOKEY; // the keyboard map has no such key
             return 0;
         }
         int injected = 0;
-        if (m_x.fakeKeyEvent(m_display, keycode, True, CurrentTime))
+        if (x.fakeKeyEvent(display, keycode, True, CurrentTime))
             ++injected;
-        if (m_x.fakeKeyEvent(m_display, keycode, False, CurrentTime))
+        if (x.fakeKeyEvent(display, keycode, False, CurrentTime))
             ++injected;
-        m_x.flush(m_display);
+        x.flush(display);
         if (injected != 2)
-            m_lastError = EIO;
+            lastErrorCode = EIO;
         return injected;
     }
 
-    quint32 lastError() const override { return m_lastError; }
+    quint32 lastError() const override { return lastErrorCode; }
 
 private:
-    const XTestLibrary &m_x;
-    Display *m_display;
-    bool m_ownsDisplay;
-    quint32 m_lastError = 0;
+    const XTestLibrary &x;
+    Display *display;
+    bool ownsDisplay;
+    quint32 lastErrorCode = 0;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "audio/audiosessionmanager.h"
 #include "audio/phoneoutputrouter.h"
 #include "sink/bluetootha2dpsink.h"
+#include "support/press.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -212,6 +213,11 @@ void DeviceWindow::reportA2DP(const QString &deviceId, const QString &deviceName
 void DeviceWindow::invoke(const char *slot)
 {
     QVERIFY2(QMetaObject::invokeMethod(window, slot), slot);
+}
+
+void DeviceWindow::press(const char *objectName)
+{
+    ::press(window, objectName);
 }
 
 QString DeviceWindow::status() const

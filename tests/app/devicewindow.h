@@ -5,7 +5,7 @@
 //   DeviceWindow w;                                 // settings in a fresh temporary directory
 //   w.append(DeviceWindow::phone("Pixel", 1));      // as if classic discovery found it
 //   w.reportA2DP("dev-1", "Pixel");                 // as if the engine's watcher found it
-//   QTest::mousePress(w.button("connect"), Qt::LeftButton);
+//   w.press("connect");                             // as the user would
 //   QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
 
 #include "app/calyra.h"
@@ -66,6 +66,8 @@ public:
     // joins the device to its entry by that address, else straight to the window (joined by name).
     void reportA2DP(const QString &deviceId, const QString &deviceName, const QString &address = {});
     void invoke(const char *slot);
+    // Clicks the button, or triggers the menu entry, of that object name (see support/press.h).
+    void press(const char *objectName);
 
     QString status() const;
     QString statusStyle() const;

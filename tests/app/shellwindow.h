@@ -16,6 +16,7 @@
 #include "sink/bluetootha2dpsink.h"
 #include "sink/null/nullbackends.h"
 #include "support/messageboxcatcher.h"
+#include "support/press.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,8 @@ public:
 
     // Runs one of the window's slots by name, as a connection would.
     void invoke(const char *slot) { QMetaObject::invokeMethod(window.get(), slot, Qt::DirectConnection); }
+    // Clicks the button, or triggers the menu entry, of that object name (see support/press.h).
+    void press(const char *objectName) { ::press(window.get(), objectName); }
 
     template<typename T>
     T *child(const char *objectName) const { return window->findChild<T *>(QLatin1String(objectName)); }

@@ -159,7 +159,7 @@ void TestConnection::lookupStripsKindSuffix()
     w.catcher.clear();
 
     LogCapture log;
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     QVERIFY(log.texts(QtDebugMsg).contains(QStringLiteral("Attempting to connect to: \"%1\"").arg(lookedUp)));
 
     if (!found) {
@@ -213,7 +213,7 @@ void TestConnection::sameNameConnectsThePickedPhone()
     w.deviceList()->setCurrentIndex(picked);
     w.catcher.clear();
 
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     if (connectedId.isEmpty()) {
         QCOMPARE(w.boxes("Connection Error").size(), 1);
         QCOMPARE(w.platform->calls().filter(QStringLiteral("tryCreateFromIdAsync")), QStringList());
@@ -230,7 +230,7 @@ void TestConnection::errorAfterOpenLeavesButtons()
     w.append(DeviceWindow::phone("Pixel", 1));
     w.reportA2DP("dev-1", "Pixel");
     LogCapture log;
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
 
     auto *sink = w.window->findChild<BluetoothA2DPSink *>();
@@ -256,7 +256,7 @@ void TestConnection::errorTextShowsAsPlainText()
     w.reportA2DP("dev-1", "Pixel");
     w.catcher.clear();
 
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     QTRY_COMPARE(w.status(), QStringLiteral("Error"));
     const QList<MessageBoxCatcher::Box> boxes = w.boxes("Connection Error");
     QCOMPARE(boxes.size(), 1);
@@ -272,7 +272,7 @@ void TestConnection::requestWhileConnected()
     QVERIFY(QTest::qWaitForWindowExposed(w.window));
     w.append(DeviceWindow::phone("Pixel", 1));
     w.reportA2DP("dev-1", "Pixel");
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
 
     w.platform->setStartCompletion(FakeCompletion::later());
@@ -314,7 +314,7 @@ void TestConnection::pendingShotsAfterExitCallNothing()
     w.platform->setOpenCompletion(FakeCompletion::later());
     w.append(DeviceWindow::phone("Pixel", 1));
     w.reportA2DP("dev-1", "Pixel");
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     QTRY_COMPARE(w.status(), QStringLiteral("Sink Enabled"));
     const int opensBefore = w.platform->count("connection.openAsync");
 
@@ -349,7 +349,7 @@ void TestConnection::letGoBeforeTheOpen()
     w.append(DeviceWindow::phone("Pixel", 1));
     w.reportA2DP("dev-1", "Pixel");
     if (reconnecting) {
-        w.invoke("connectSelectedDevice");
+        w.press("connect");
         QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
         w.platform->setStartCompletion(FakeCompletion::later());
         // The link is lost without anyone asking: the window tries again.
@@ -358,7 +358,7 @@ void TestConnection::letGoBeforeTheOpen()
         QTRY_COMPARE(w.platform->connection()->pendingStarts(), 1);
     } else {
         w.platform->setStartCompletion(FakeCompletion::later());
-        w.invoke("connectSelectedDevice");
+        w.press("connect");
     }
     w.catcher.clear();
     const int opensBefore = w.platform->count("connection.openAsync");
@@ -377,7 +377,7 @@ void TestConnection::letGoBeforeTheOpen()
         QCOMPARE(w.status(), QStringLiteral("Disconnected!"));
     } else {
         w.platform->setCreateCompletion(FakeCompletion::later());
-        w.invoke("connectSelectedDevice");
+        w.press("connect");
     }
     DeviceWindow::waitPast(w.delays.openAfterEnable);
     QCOMPARE(w.platform->count("connection.openAsync"), opensBefore);

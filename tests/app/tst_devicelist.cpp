@@ -171,9 +171,9 @@ void TestDeviceList::a2dpMap()
 
     // The later report for a name wins; names differing in case are two devices.
     w.deviceList()->setCurrentIndex(0);
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     w.deviceList()->setCurrentIndex(1);
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     const QStringList texts = log.texts(QtDebugMsg);
     QVERIFY(texts.contains(QStringLiteral("Using Windows device ID: \"dev-new\"")));
     QVERIFY(texts.contains(QStringLiteral("Using Windows device ID: \"dev-lower\"")));

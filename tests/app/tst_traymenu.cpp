@@ -130,7 +130,7 @@ void TestTrayMenu::emptyList()
     DeviceWindow w;
     w.append(DeviceWindow::phone("Pixel", 1));
     // A refresh empties the list, which rebuilds both menus.
-    w.invoke("startDiscovery");
+    w.press("refresh");
     QVERIFY(entryTexts(w.traySubmenu({"Connect"})).isEmpty());
     QVERIFY(entryTexts(w.traySubmenu({"Settings", "Connect on Launch"})).isEmpty());
     QVERIFY(entryTexts(w.connectOnLaunchMenu()).isEmpty());
@@ -172,7 +172,7 @@ void TestTrayMenu::byStatus()
     const QStringList steps{"connect", "enable", "open", "lose"};
     const qsizetype depth = steps.indexOf(reach == QLatin1String("fail") ? QStringLiteral("enable") : reach);
     if (depth >= 0)
-        w.invoke("connectSelectedDevice");
+        w.press("connect");
     if (depth >= 1) {
         QVERIFY(w.platform->completeStart());
         QTRY_COMPARE(w.platform->connection()->pendingOpens(), 1);
@@ -240,7 +240,7 @@ void TestTrayMenu::connectedEntryChecked()
     QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QLatin1String("Connected to:\n") + secondName, 5000);
     QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, true}));
 
-    w.invoke("disconnect");
+    w.press("disconnect");
     QCOMPARE(checkMarks(w.traySubmenu({"Connect"})), (QList<bool>{false, false}));
 }
 
@@ -365,7 +365,7 @@ void TestTrayMenu::rebuildInsideOwnHandler()
     DeviceWindow w;
     w.append(DeviceWindow::phone("Pixel", 1));
     w.reportA2DP("dev-1", "Pixel");
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
     w.invoke("updateTrayContext");
 
@@ -539,7 +539,7 @@ void TestTrayMenu::receivedNamesShownSafely()
     w.append(DeviceWindow::phone(name, 1));
     w.reportA2DP("dev-1", name);
     QCOMPARE(w.deviceList()->itemText(0), shown);
-    w.invoke("connectSelectedDevice");
+    w.press("connect");
     QTRY_COMPARE(w.status(), QStringLiteral("Connected"));
     QTRY_COMPARE_WITH_TIMEOUT(w.trayIcon()->toolTip(), QLatin1String("Connected to:\n") + shown, 5000);
     // The sound server's mixer shows the name made safe too.

@@ -112,12 +112,12 @@ void TestUserBoxes::readTrueOnLinux()
         // Removed from the desktop's Bluetooth settings after Calyra listed it.
         if (then == QLatin1String("connect unpaired"))
             platform->refuseDevice(phoneId);
-        w.invoke("connectSelectedDevice");
+        w.press("connect");
         if (reachable) // the engine's answer comes through the event loop
             QTRY_COMPARE(w.catcher.boxes().size(), titles.size());
     } else if (then == QLatin1String("refresh")) {
-        w.invoke("startDiscovery");
-        w.invoke("startDiscovery");
+        w.press("refresh");
+        w.press("refresh");
     } else if (then == QLatin1String("powered off")) {
         Q_EMIT agent->errorOccurred(QBluetoothDeviceDiscoveryAgent::PoweredOffError);
     } else if (then == QLatin1String("unknown")) {
