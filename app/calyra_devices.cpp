@@ -21,6 +21,8 @@ const char compatibilityOnAtStartUpTip[] = QT_TRANSLATE_NOOP("Calyra",
 const char compatibilityOnTip[] = QT_TRANSLATE_NOOP("Calyra",
     "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to support A2DP.");
 const char compatibilityOffTip[] = QT_TRANSLATE_NOOP("Calyra",
+    //: "Advanced" and "Maximize Bluetooth Compatability" are the menu and its entry of those names: use
+    //: their translations, without the "&".
     "Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices.");
 
 } // namespace
@@ -82,12 +84,15 @@ void Calyra::appendDevice(const QBluetoothDeviceInfo &info)
     if (maximizeBluetoothCompatability) {
         switch (majorClass) {
         case QBluetoothDeviceInfo::PhoneDevice:
+            //: A device in the list: %1 is its name, the brackets its kind.
             text = tr("%1 [Phone Device]").arg(shownName);
             break;
         case QBluetoothDeviceInfo::AudioVideoDevice:
+            //: A device in the list: %1 is its name, the brackets its kind (an audio or video device).
             text = tr("%1 [AV Device]").arg(shownName);
             break;
         default:
+            //: A device in the list: %1 is its name, the brackets say its kind is unknown.
             text = tr("%1 [UNKNOWN]").arg(shownName);
             break;
         }
@@ -164,6 +169,7 @@ void Calyra::onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error)
         tellBluetoothMissing();
         return;
     default:
+        //: %1 is the number of an unexpected error, for the bug report.
         text = tr("Unknown: Open a bug report with this info: %1").arg(int(error));
         break;
     }
