@@ -20,9 +20,9 @@ const char compatibilityOnAtStartUpTip[] = QT_TRANSLATE_NOOP("Calyra",
     "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to be supported.");
 const char compatibilityOnTip[] = QT_TRANSLATE_NOOP("Calyra",
     "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to support A2DP.");
+//: "Advanced" and "Maximize Bluetooth Compatability" are the menu and its entry of those names: use
+//: their translations, without the "&".
 const char compatibilityOffTip[] = QT_TRANSLATE_NOOP("Calyra",
-    //: "Advanced" and "Maximize Bluetooth Compatability" are the menu and its entry of those names: use
-    //: their translations, without the "&".
     "Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices.");
 
 } // namespace
