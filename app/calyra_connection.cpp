@@ -43,6 +43,7 @@ void Calyra::setUpConnection()
             const int entry = entryForDeviceId(deviceId);
             const QString name = entry >= 0 ? entryDeviceName(entry) : directory.name(deviceId);
             trayIcon->showMessage(tr("Phone Lost"),
+                                  //: %1 is the phone's name; "Connect" is the window's button of that name.
                                   tr("Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.")
                                       .arg(shownDeviceName(name)),
                                   QSystemTrayIcon::Warning, 10000);

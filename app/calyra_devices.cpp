@@ -22,6 +22,8 @@ const char compatibilityOnAtStartUpTip[] = QT_TRANSLATE_NOOP("Calyra",
     "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to be supported.");
 const char compatibilityOnTip[] = QT_TRANSLATE_NOOP("Calyra",
     "Showing all devices for compatability's sake.\nNot all of these devices are guaranteed to support A2DP.");
+//: "Advanced" and "Maximize Bluetooth Compatability" are the menu and its entry of those names: use
+//: their translations, without the "&".
 const char compatibilityOffTip[] = QT_TRANSLATE_NOOP("Calyra",
     "Filtering for only phone devices.\nUse Advanced->Maximize Bluetooth compatability to show more devices.");
 
@@ -86,12 +88,15 @@ void Calyra::appendDevice(const QBluetoothDeviceInfo &info)
     if (maximizeBluetoothCompatability) {
         switch (majorClass) {
         case QBluetoothDeviceInfo::PhoneDevice:
+            //: A device in the list: %1 is its name, the brackets its kind.
             text = tr("%1 [Phone Device]").arg(shownName);
             break;
         case QBluetoothDeviceInfo::AudioVideoDevice:
+            //: A device in the list: %1 is its name, the brackets its kind (an audio or video device).
             text = tr("%1 [AV Device]").arg(shownName);
             break;
         default:
+            //: A device in the list: %1 is its name, the brackets say its kind is unknown.
             text = tr("%1 [UNKNOWN]").arg(shownName);
             break;
         }
@@ -187,6 +192,7 @@ void Calyra::onDiscoveryError(QBluetoothDeviceDiscoveryAgent::Error error)
         showListNotice();
         return;
     default:
+        //: %1 is the number of an unexpected error, for the bug report.
         text = tr("Unknown: Open a bug report with this info: %1").arg(int(error));
         break;
     }

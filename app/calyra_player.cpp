@@ -57,9 +57,11 @@ QString streamDetails(const PhonePlayerState &phone, bool pendingTooLong)
 {
     if (!phone.hasStream)
         return {};
+    //: How the phone's audio is coded, e.g. "Codec: SBC · 44.1 kHz".
     QStringList lines{Calyra::tr("Codec: %1").arg(streamCodecText(phone.codec, phone.configuration))};
     const QString state = streamStateText(phone.streamState, pendingTooLong);
     if (!state.isEmpty())
+        //: %1 is the state of the phone's audio stream, e.g. "Audio flowing".
         lines << Calyra::tr("Stream: %1").arg(state);
     return lines.join(QLatin1Char('\n'));
 }

@@ -88,7 +88,8 @@ void Calyra::updateTrayContext()
 
     const bool connected = connectionState() == ConnectionState::Connected;
 
-    auto *connectMenu = new QMenu(tr("Connect"), trayMenu);
+    //: Title of the tray menu's submenu that lists the phones; choosing one connects to it.
+    auto *connectMenu = new QMenu(tr("Connect", "tray submenu of phones"), trayMenu);
     connectMenu->setToolTipsVisible(true);
     auto *settingsMenu = new QMenu(tr("Settings"), trayMenu);
     auto *connectOnLaunchMenu = new QMenu(tr("Connect on Launch"), settingsMenu);
@@ -147,6 +148,7 @@ void Calyra::updateTrayContext()
     settingsMenu->addMenu(connectOnLaunchMenu);
     settingsMenu->addAction(startOnLoginEntry);
 
+    //: Tray menu entry: shows Calyra's window.
     auto *showAction = new QAction(tr("Show"), trayMenu);
     showAction->setEnabled(!windowShown);
     connect(showAction, &QAction::triggered, this, &Calyra::showFromTray, Qt::QueuedConnection);
@@ -192,6 +194,7 @@ QString Calyra::trayStatusText() const
     case ConnectionState::Connected:
         // A received name only ever follows the fixed first line, and Qt looks for markup in
         // the first line alone, so the tooltip always shows as plain text.
+        //: The tray icon's tooltip; the phone's name follows on the next line.
         return tr("Connected to:") + QLatin1Char('\n') + shownDeviceName(phoneConnection->connectedDeviceName());
     case ConnectionState::Connecting:
     case ConnectionState::SinkEnabled:

@@ -114,6 +114,7 @@ void Calyra::showVolume()
     const int percent = volumeControl->percent();
     QString tip;
     if (available) {
+        //: %1 is the phone's volume in percent (0 to 100); write the percent sign as your language does.
         tip = tr("Volume: %1%").arg(percent);
     } else {
         const bool streaming =

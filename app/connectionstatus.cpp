@@ -6,16 +6,24 @@ QString connectionStateText(ConnectionState state)
 {
     switch (state) {
     case ConnectionState::Disconnected:
+        //: Status of the link to the phone, in a small label beside the buttons (keep it short) and
+        //: as the tray icon's tooltip: no phone is connected.
         return QCoreApplication::translate("Calyra", "Disconnected!");
     case ConnectionState::Connecting:
+        //: Status, after Connect: this PC switches on its receiving of the chosen phone's audio.
         return QCoreApplication::translate("Calyra", "Connecting...");
     case ConnectionState::SinkEnabled:
+        //: Status, after "Connecting...": this PC is ready to receive the phone's audio and now opens
+        //: the connection to the phone. Not connected yet.
         return QCoreApplication::translate("Calyra", "Sink Enabled");
     case ConnectionState::Connected:
+        //: Status: the phone is connected and can play its audio on this PC.
         return QCoreApplication::translate("Calyra", "Connected");
     case ConnectionState::Reconnecting:
+        //: Status: the link to the phone was lost; Calyra tries to connect to it again.
         return QCoreApplication::translate("Calyra", "Reconnecting...");
     case ConnectionState::Error:
+        //: Status: the connection failed (a box says why). Also the title of a box about the settings file.
         return QCoreApplication::translate("Calyra", "Error");
     case ConnectionState::Waiting:
         return QCoreApplication::translate("Calyra", "Waiting...");

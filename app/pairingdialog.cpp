@@ -165,6 +165,7 @@ PairingDialog::~PairingDialog()
 
 QString PairingDialog::pairedText(const QString &deviceName)
 {
+    //: %1 is the phone's name.
     return tr("Paired with %1").arg(shownDeviceName(deviceName));
 }
 
@@ -213,6 +214,7 @@ void PairingDialog::showState()
         clearPaired();
     // The PC's name only while phones can see it; the way to pair while it is about to be.
     if (state == PhonePairing::State::Visible && !alias.isEmpty())
+        //: %1 is the Bluetooth name of this PC, as phones list it.
         intro->setText(tr("Phones see this PC as \"%1\". On the phone, open the Bluetooth settings and tap "
                           "that name.")
                            .arg(shownDeviceName(alias)));
@@ -269,6 +271,7 @@ void PairingDialog::showState()
         case PhonePairing::Failure::Adapter:
             text = pairing->failureReason().isEmpty()
                 ? tr("This PC could not be made visible to phones.")
+                //: %1 is why, in the words of BlueZ (the Bluetooth service), usually English.
                 : tr("This PC could not be made visible to phones: %1").arg(pairing->failureReason());
             break;
         }
@@ -291,6 +294,8 @@ void PairingDialog::showCountdown()
 {
     const qint64 left = qMax<qint64>(0, (visibleUntil.remainingTime() + 999) / 1000);
     countdown->setValue(int(qMin<qint64>(left, countdown->maximum())));
+    //: On a bar that runs down: how long phones can still find this PC, as minutes:seconds
+    //: (%1 the minutes, %2 the seconds, always two digits), e.g. "Visible to phones for 2:05".
     countdown->setFormat(tr("Visible to phones for %1:%2")
                              .arg(left / 60)
                              .arg(left % 60, 2, 10, QLatin1Char('0')));

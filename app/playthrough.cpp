@@ -123,12 +123,14 @@ QList<PlayThrough::Entry> PlayThrough::entries() const
     QList<Entry> list;
     const QString defaultText = state.defaultOutput.isEmpty() || !outputs->output(state.defaultOutput)
         ? tr("Default Output")
+        //: %1 is the sound output (e.g. speakers) the sound server now uses by default.
         : tr("Default Output (%1)").arg(outputText(state.defaultOutput));
     list.append({QString(), defaultText, choosable, checked.isEmpty()});
     for (const AudioOutput &output : state.outputs)
         list.append({output.name, outputText(output.name), choosable, checked == output.name});
     // A chosen output that is away stays in sight, unavailable, until it comes back.
     if (!chosen.isEmpty() && !chosenPresent)
+        //: %1 is a sound output chosen before that is not there now (e.g. headphones unplugged).
         list.append({chosen, tr("%1 (not available)").arg(outputText(chosen)), false, checked == chosen});
     return list;
 }
@@ -276,13 +278,16 @@ QString PlayThrough::silenceText() const
         const BluetoothSupport support = bluetoothSupport(outputs->state().kind);
         if (!support.server)
             return tr("No sound: the sound server is not taking the phone's audio. Install its Bluetooth support.");
+        //: %1 is the sound server's name (PipeWire or PulseAudio), %2 the name of the package to install.
         return tr("No sound: the sound server is not taking the phone's audio. %1 needs its Bluetooth support: "
                   "install %2.")
             .arg(QLatin1String(support.server), QLatin1String(support.package));
     }
     case Silence::OutputMuted:
+        //: %1 is a sound output, e.g. the PC's speakers.
         return tr("No sound: %1 is muted.").arg(shownDeviceName(causeOutput));
     case Silence::StreamMuted:
+        //: %1 is a sound output, e.g. the PC's speakers.
         return tr("No sound: the phone's stream on %1 is muted.").arg(shownDeviceName(causeOutput));
     }
     return {};

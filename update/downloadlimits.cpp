@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -13,13 +15,28 @@ constexpr qint64 manifestBytes = 64 * 1024;
 constexpr qint64 releaseNotesBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds transferTimeout = 30s;
 
-// Each reason is logged in English and shown in the user's language.
+// Each reason is logged in English and shown in the user's language, where the count picks the
+// language's plural form and is written with the locale's digit grouping.
 const char limitsContext[] = "DownloadLimits";
-const char tooLargeText[] = QT_TRANSLATE_NOOP("DownloadLimits", "Download larger than %1 bytes");
-const char timedOutText[] = QT_TRANSLATE_NOOP("DownloadLimits", "Download took longer than %1 ms");
+//: %Ln is the largest size a download may have, in bytes (65536 or more).
+const char tooLargeText[] = QT_TRANSLATE_N_NOOP("DownloadLimits", "Download larger than %Ln bytes");
+//: %Ln is the longest time a download may take, in milliseconds ("ms"; 30000 by default).
+const char timedOutText[] = QT_TRANSLATE_N_NOOP("DownloadLimits", "Download took longer than %Ln ms");
 
 const char failureProperty[] = "calyraDownloadFailure";
 const char shownFailureProperty[] = "calyraShownDownloadFailure";
+
+// The log's line keeps its plain number, as every other log line does.
+QString logged(const char *text, qint64 count)
+{
+    return QString::fromLatin1(text).replace(QLatin1String("%Ln"), QString::number(count));
+}
+
+QString shown(const char *text, qint64 count)
+{
+    // The limits are far below what an int holds.
+    return QCoreApplication::translate(limitsContext, text, nullptr, int(qMin<qint64>(count, std::numeric_limits<int>::max())));
+}
 
 void stop(QNetworkReply *reply, const QString &reason, const QString &shownReason)
 {
@@ -43,22 +60,22 @@ DownloadLimits DownloadLimits::releaseNotes()
 
 QString DownloadLimits::tooLargeError() const
 {
-    return QString::fromLatin1(tooLargeText).arg(maximumBytes);
+    return logged(tooLargeText, maximumBytes);
 }
 
 QString DownloadLimits::timedOutError() const
 {
-    return QString::fromLatin1(timedOutText).arg(timeout.count());
+    return logged(timedOutText, timeout.count());
 }
 
 QString DownloadLimits::shownTooLargeError() const
 {
-    return QCoreApplication::translate(limitsContext, tooLargeText).arg(maximumBytes);
+    return shown(tooLargeText, maximumBytes);
 }
 
 QString DownloadLimits::shownTimedOutError() const
 {
-    return QCoreApplication::translate(limitsContext, timedOutText).arg(timeout.count());
+    return shown(timedOutText, timeout.count());
 }
 
 void DownloadGuard::watch(QNetworkReply *reply, const DownloadLimits &limits)

@@ -365,6 +365,7 @@ ReleaseNotesDialog::ReleaseNotesDialog(const QString &version, const QString &re
     const QUrl url(releaseNotesUrl, QUrl::TolerantMode);
     if (!url.isValid() || !hasScheme(url, {QLatin1String("http"), QLatin1String("https")})) {
         // The network layer's own words for a refused scheme, logged in English and shown in Qt's translation.
+        //: %1 is the start of a web address that Calyra does not open, such as "ftp" or "file".
         static const char unknownProtocol[] = QT_TRANSLATE_NOOP("QNetworkReply", "Protocol \"%1\" is unknown");
         const QString error = QString::fromLatin1(unknownProtocol).arg(url.scheme());
         const QString shownError = QCoreApplication::translate("QNetworkReply", unknownProtocol).arg(url.scheme());
@@ -479,5 +480,6 @@ void ReleaseNotesDialog::showDownloadError(const QString &error, const QString &
     qCWarning(lcUpdate) << "Failed to download release notes:" << error;
     // The error text quotes the server; it is shown as text, not markup.
     textBrowser->setHtml(QStringLiteral("<p><b>") + tr("Failed to load release notes.") + QStringLiteral("</b></p><p>")
+                         //: %1 says why the release notes could not be downloaded, e.g. "Host example.org not found".
                          + tr("Error: %1").arg(shownError).toHtmlEscaped() + QStringLiteral("</p>"));
 }

@@ -77,6 +77,8 @@ void UpdateNotificationBar::showUpdate(const QString &version, const QString &re
     // One-argument arg() does not rescan what it inserts, so a "%2" in the version stays as it is.
     switch (route) {
     case UpdateRoute::MaintenanceTool:
+        //: %1 is the new version number. "Start?" asks whether to update now: the "Update" button
+        //: beside it starts the update, which closes Calyra while the new version is installed.
         messageLabel->setText(tr("A new version (%1) is available! Start?").arg(version));
         break;
     case UpdateRoute::PackageManager:

@@ -153,6 +153,7 @@ QString XdgAutostart::setEnabled(bool enabled)
     QFile entry(user);
     if (!QFileInfo::exists(user) || entry.remove())
         return {};
+    //: %1 is the path of the file that starts Calyra at login, %2 the system's reason.
     return QCoreApplication::translate("LoginStart", "Calyra could not remove %1: %2.")
         .arg(QDir::toNativeSeparators(user), entry.errorString());
 }
@@ -199,11 +200,13 @@ QString XdgAutostart::write(const QByteArray &text) const
     // through: what it points to is not ours.
     QFile link(path);
     if (QFileInfo(path).isSymLink() && !link.remove())
+        //: %1 is the path of the file that starts Calyra at login, %2 the system's reason.
         return QCoreApplication::translate("LoginStart", "Calyra could not write %1: %2.")
             .arg(QDir::toNativeSeparators(path), link.errorString());
     // Whole or not at all: a desktop must never read half an entry.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        //: %1 is the path of the file that starts Calyra at login, %2 the system's reason.
         return QCoreApplication::translate("LoginStart", "Calyra could not write %1: %2.")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return {};

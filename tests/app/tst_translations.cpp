@@ -34,7 +34,7 @@
 namespace {
 
 const QString cataloguesDir = QStringLiteral(CALYRA_CATALOGUES_DIR);
-// The language the sources are written in: its catalogue translates nothing.
+// The language the sources are written in: its catalogue translates only the plural forms of counts.
 const QString sourceLanguage = QStringLiteral("en_US");
 
 QStringList languages()
@@ -61,10 +61,10 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// "%1", "%2", ... and "%n" in a text, sorted, each once.
+// "%1", "%2", ... and "%n" or "%Ln" in a text, sorted, each once.
 QStringList markers(const QString &text)
 {
-    static const QRegularExpression marker(QStringLiteral("%(?:[1-9][0-9]?|n)"));
+    static const QRegularExpression marker(QStringLiteral("%(?:[1-9][0-9]?|L?n)"));
     QStringList found;
     for (auto it = marker.globalMatch(text); it.hasNext();)
         found << it.next().captured();
@@ -79,32 +79,60 @@ bool hasAccelerator(const QString &text)
     return !QKeySequence::mnemonic(text).isEmpty();
 }
 
-// What is wrong with the translated messages of a catalogue, one line each.
-QStringList catalogueFaults(const QByteArray &catalogue)
+// A count ("%n", or "%Ln" in the locale's digits) takes the plural form its number asks for.
+bool hasCount(const QString &text)
+{
+    const QStringList found = markers(text);
+    return found.contains(QStringLiteral("%n")) || found.contains(QStringLiteral("%Ln"));
+}
+
+// What is wrong with the translated messages of a catalogue, one line each. A text with a count
+// must be a plural entry with each of the language's forms (as lupdate lays them out) filled in;
+// the source language's catalogue is checked for those alone.
+QStringList catalogueFaults(const QByteArray &catalogue, bool pluralsOnly)
 {
     QStringList faults;
     QXmlStreamReader xml(catalogue);
     QString context;
     QString source;
+    bool plural = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             const QString where = context + QStringLiteral(" \"") + source + QStringLiteral("\": ");
-            if (!type.isEmpty() || translation.isEmpty())
+            if (hasCount(source) && !plural)
+                faults << where + QStringLiteral("a count without plural forms (tr() without its number)");
+            if (pluralsOnly && !plural) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            QStringList forms;
+            if (plural) {
+                while (xml.readNextStartElement())
+                    forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else {
+                forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+            if (!type.isEmpty() || forms.isEmpty() || forms.contains(QString())) {
                 faults << where + QStringLiteral("not finished (%1)").arg(type.isEmpty() ? QStringLiteral("empty") : type);
-            else if (markers(translation) != markers(source))
-                faults << where + QStringLiteral("markers %1 became %2")
-                                      .arg(markers(source).join(u' '), markers(translation).join(u' '));
-            else if (hasAccelerator(translation) != hasAccelerator(source))
-                faults << where + QStringLiteral("accelerator gained or lost in \"%1\"").arg(translation);
+                continue;
+            }
+            for (const QString &translation : std::as_const(forms)) {
+                if (markers(translation) != markers(source))
+                    faults << where + QStringLiteral("markers %1 became %2 in \"%3\"")
+                                          .arg(markers(source).join(u' '), markers(translation).join(u' '), translation);
+                else if (hasAccelerator(translation) != hasAccelerator(source))
+                    faults << where + QStringLiteral("accelerator gained or lost in \"%1\"").arg(translation);
+            }
         }
     }
     if (xml.hasError())
@@ -269,9 +297,7 @@ void TestTranslations::catalogues()
     QVERIFY(!catalogue.isEmpty());
     QVERIFY2(readAll(refreshed.filePath(catalogueName(language))) == catalogue,
              qPrintable(catalogueName(language) + QStringLiteral(" is stale: build the update_translations target")));
-    if (language == sourceLanguage)
-        return;
-    const QStringList faults = catalogueFaults(catalogue);
+    const QStringList faults = catalogueFaults(catalogue, language == sourceLanguage);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

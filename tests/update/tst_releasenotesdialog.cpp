@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -126,6 +127,8 @@ private:
 
 void TestReleaseNotesDialog::initTestCase()
 {
+    // A user's locale whatever the machine's: the numbers shown are grouped as in it.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(directory.isValid());
     server = new CannedHttpServer(this);
 }
@@ -438,23 +441,26 @@ void TestReleaseNotesDialog::boundedDownload_data()
 {
     using Delivery = CannedHttpServer::Response::Delivery;
     QTest::addColumn<CannedHttpServer::Response>("response");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("error"); // as logged
+    QTest::addColumn<QString>("shown"); // in the user's language and digits
 
     CannedHttpServer::Response endless{200, QByteArray(64 * 1024, 'x'), "text/markdown"};
     endless.delivery = Delivery::Endless;
     CannedHttpServer::Response stalled{200, "# Notes", "text/markdown"};
     stalled.delivery = Delivery::Stalled;
     stalled.contentLength = 100;
-    QTest::newRow("endless body") << endless << "Download larger than 1048576 bytes";
+    QTest::newRow("endless body") << endless << "Download larger than 1048576 bytes"
+                                  << "Download larger than 1,048,576 bytes";
     QTest::newRow("1 MiB and a byte") << CannedHttpServer::Response{200, QByteArray(1024 * 1024 + 1, 'x'), "text/markdown"}
-                                      << "Download larger than 1048576 bytes";
-    QTest::newRow("stalled") << stalled << "Download took longer than 1000 ms";
+                                      << "Download larger than 1048576 bytes" << "Download larger than 1,048,576 bytes";
+    QTest::newRow("stalled") << stalled << "Download took longer than 1000 ms" << "Download took longer than 1,000 ms";
 }
 
 void TestReleaseNotesDialog::boundedDownload()
 {
     QFETCH(CannedHttpServer::Response, response);
     QFETCH(QString, error);
+    QFETCH(QString, shown);
 
     server->setResponse(notesPath, response);
     LogCapture capture;
@@ -462,7 +468,7 @@ void TestReleaseNotesDialog::boundedDownload()
     limits.timeout = std::chrono::milliseconds(1000);
     ReleaseNotesDialog dialog(QStringLiteral("1.3"), server->url(QString::fromLatin1(notesPath)), nullptr, limits);
     QTRY_VERIFY_WITH_TIMEOUT(browser(dialog)->toPlainText() != placeholder, 10000);
-    QCOMPARE(browser(dialog)->toPlainText(), "Failed to load release notes.\nError: " + error);
+    QCOMPARE(browser(dialog)->toPlainText(), "Failed to load release notes.\nError: " + shown);
     QCOMPARE(capture.texts(QtWarningMsg), QStringList{"Failed to download release notes: \"" + error + '"'});
 }
 
