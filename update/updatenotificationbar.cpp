@@ -1,5 +1,6 @@
 #include "update/updatenotificationbar.h"
 
+#include "widgets/fittinglabel.h"
 #include "widgets/qtcompat.h"
 
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ UpdateNotificationBar::UpdateNotificationBar(QWidget *parent)
 UpdateNotificationBar::UpdateNotificationBar(QtCompat::ColorScheme scheme, QWidget *parent)
     : QWidget(parent),
       iconLabel(new QLabel(this)),
-      messageLabel(new QLabel(this)),
+      messageLabel(new FittingLabel(this)),
       detailsButton(new QPushButton(tr("See Details"), this)),
       updateButton(new QPushButton(tr("Update"), this)),
       closeButton(new QPushButton(QStringLiteral("✕"), this))
@@ -38,7 +39,8 @@ UpdateNotificationBar::UpdateNotificationBar(QtCompat::ColorScheme scheme, QWidg
 
     // The version comes from the network: show it as text, never as markup.
     messageLabel->setTextFormat(Qt::PlainText);
-    // Beside the buttons the message is wider than the window leaves it; on two lines it fits.
+    // Beside the buttons the message is wider than the window leaves it; on two lines it fits,
+    // and where a large font makes even those too high, it is drawn smaller.
     messageLabel->setWordWrap(true);
 
     iconLabel->setPixmap(QtCompat::themeIcon(QtCompat::ThemeIcon::DialogInformation)
@@ -95,9 +97,15 @@ void UpdateNotificationBar::showUpdate(const QString &version, const QString &re
     show();
 }
 
+void UpdateNotificationBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitMessage();
+}
+
 // QLabel sizes wrapped text by a rule of thumb that may take more lines than the bar holds (three
 // for a short English message, two for a Japanese one): the message is given at least the
-// narrowest width at which it fits the bar's height.
+// narrowest width at which it fits the bar's height, as far as the buttons leave room.
 void UpdateNotificationBar::fitMessage()
 {
     messageLabel->ensurePolished();
@@ -115,5 +123,24 @@ void UpdateNotificationBar::fitMessage()
         else
             narrow = middle;
     }
-    messageLabel->setMinimumWidth(wide);
+    messageLabel->setMinimumWidth(qMin(wide, roomForMessage()));
+}
+
+// The width the bar leaves the message beside its other widgets; no limit before it is laid out.
+int UpdateNotificationBar::roomForMessage() const
+{
+    if (!testAttribute(Qt::WA_Resized))
+        return QWIDGETSIZE_MAX;
+    auto *box = static_cast<QBoxLayout *>(layout());
+    int taken = 0;
+    int shown = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        QLayoutItem *item = box->itemAt(i);
+        if (item->widget() == messageLabel || item->isEmpty())
+            continue;
+        taken += item->sizeHint().width();
+        ++shown;
+    }
+    const QMargins margins = box->contentsMargins();
+    return qMax(0, contentsRect().width() - margins.left() - margins.right() - taken - shown * box->spacing());
 }

@@ -31,8 +31,12 @@ Q_SIGNALS:
     void updateClicked();
     void closeClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void fitMessage();
+    int roomForMessage() const;
 
     QLabel *iconLabel = nullptr;
     QLabel *messageLabel = nullptr;

@@ -68,7 +68,7 @@ void TestForm::widgets_data()
     row("disconnect", "QPushButton", "frame", {10, 40, 111, 24});
     row("frame_2", "QFrame", "centralwidget", {30, 50, 221, 71});
     row("deviceComboBox", "DeviceComboBox", "frame_2", {10, 10, 201, 24});
-    row("dcLabel", "QLabel", "frame_2", {50, 40, 121, 21});
+    row("dcLabel", "FittingLabel", "frame_2", {50, 40, 121, 21});
     row("refresh", "QPushButton", "frame_2", {180, 40, 21, 21});
     row("info", "QPushButton", "frame_2", {20, 40, 21, 21});
     row("frame_3", "QFrame", "centralwidget", {70, 190, 311, 71});

@@ -1,7 +1,7 @@
 // The catalogues and the window in each language: every catalogue current with the sources,
 // finished and true to its texts' markers; every text fitting where the fixed-size window shows
-// it, with unique accelerators in each menu; a whole connection in German; and English for a
-// language without a catalogue.
+// it at the desktops' font sizes, with unique accelerators in each menu; a whole connection in
+// German; and English for a language without a catalogue.
 #include "devicewindow.h"
 
 #include "app/appversion.h"
@@ -9,6 +9,7 @@
 #include "app/enginetext.h"
 #include "support/logcapture.h"
 #include "update/updatenotificationbar.h"
+#include "widgets/fittinglabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,11 +23,11 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QScopeGuard>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -49,6 +50,42 @@ void addLanguageRows()
     for (const QString &language : languages())
         QTest::newRow(qPrintable(language)) << language;
 }
+
+// The desktops' text sizes: 9 pt (the smallest common), KDE's 10 pt and GNOME's 11 pt.
+const QList<int> desktopPointSizes{9, 10, 11};
+
+// One row a catalogue and desktop font size.
+void addLanguageAndSizeRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pointSize");
+    for (const QString &language : languages()) {
+        for (int pointSize : desktopPointSizes)
+            QTest::addRow("%s, %d pt", qPrintable(language), pointSize) << language << pointSize;
+    }
+}
+
+// The desktops' small print (their "small" font, for captions, is 8 pt): a text that must be
+// drawn smaller than this to fit wants a shorter translation instead.
+constexpr qreal smallestFittedPointSize = 8;
+
+// The desktop's font as its platform theme hands it to applications: the application font,
+// in the size the user chose, for the life of this object.
+class DesktopFont
+{
+public:
+    explicit DesktopFont(int pointSize) : previous(QApplication::font())
+    {
+        QFont font = previous;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+    ~DesktopFont() { QApplication::setFont(previous); }
+    Q_DISABLE_COPY_MOVE(DesktopFont)
+
+private:
+    const QFont previous;
+};
 
 QString catalogueName(const QString &language)
 {
@@ -176,6 +213,28 @@ bool insideWindow(const QWidget *widget, const QWidget *window)
     return window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size()));
 }
 
+// A label that draws its text smaller where it does not fit: whether the text, in the font it is
+// drawn in, lies inside the label and is not shrunk to fine print.
+QString fittingFault(const FittingLabel *label)
+{
+    const QFont fitted = label->fittedFont();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect needed = QFontMetrics(fitted).boundingRect(label->contentsRect(), flags, label->text());
+    if (label->contentsRect().contains(needed) && fitted.pointSizeF() >= smallestFittedPointSize)
+        return {};
+    return QStringLiteral("%1 \"%2\": drawn at %3 pt (no less than %4 pt) needs %5x%6, has %7x%8 (%9 pt needs %10x%11)")
+        .arg(label->objectName(), label->text())
+        .arg(fitted.pointSizeF())
+        .arg(smallestFittedPointSize)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(label->width())
+        .arg(label->height())
+        .arg(label->font().pointSizeF())
+        .arg(label->sizeHint().width())
+        .arg(label->sizeHint().height());
+}
+
 // Each visible text of a label or button that does not fit its widget or the window, described.
 QStringList clippedTexts(const QWidget *window)
 {
@@ -184,6 +243,12 @@ QStringList clippedTexts(const QWidget *window)
         // The phone's titles are elided on purpose.
         if (!label->isVisible() || label->text().isEmpty() || label->objectName() == QLatin1String("nowPlaying"))
             continue;
+        if (const auto *fitting = qobject_cast<const FittingLabel *>(label)) {
+            const QString fault = fittingFault(fitting);
+            if (!fault.isEmpty() || !insideWindow(label, window))
+                clipped << (fault.isEmpty() ? describe(label, label->size()) : fault);
+            continue;
+        }
         const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                : label->sizeHint();
         if (needed.width() > label->width() || needed.height() > label->height() || !insideWindow(label, window))
@@ -220,6 +285,18 @@ QStringList repeatedAccelerators(const QWidget *menu)
         seen << key;
     }
     return repeated;
+}
+
+// Menus wider than the screen, whose entries the screen cuts, as "menu: width".
+QStringList oversizedMenus(const QList<const QWidget *> &menus)
+{
+    QStringList oversized;
+    for (const QWidget *menu : menus) {
+        const int room = menu->screen()->availableGeometry().width();
+        if (menu->sizeHint().width() > room)
+            oversized << menu->objectName() + QStringLiteral(": %1 > %2").arg(menu->sizeHint().width()).arg(room);
+    }
+    return oversized;
 }
 
 QList<const QWidget *> menusOf(const QWidget *top)
@@ -304,18 +381,24 @@ void TestTranslations::catalogues()
 void TestTranslations::windowInEachLanguage_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pointSize"); // the desktop's font
     QTest::addColumn<QString>("version"); // the one the update bar announces
     // The bar's message wraps differently with a short and a long version; either must fit.
     for (const QString &language : languages()) {
-        for (const char *version : {"1.3", "1.10", "10.10.10"})
-            QTest::addRow("%s, %s", qPrintable(language), version) << language << QString::fromLatin1(version);
+        for (int pointSize : desktopPointSizes) {
+            for (const char *version : {"1.3", "1.10", "10.10.10"})
+                QTest::addRow("%s, %d pt, %s", qPrintable(language), pointSize, version)
+                    << language << pointSize << QString::fromLatin1(version);
+        }
     }
 }
 
 void TestTranslations::windowInEachLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(int, pointSize);
     QFETCH(QString, version);
+    const DesktopFont desktopFont(pointSize);
     Language installed(language);
     QVERIFY(installed.installed);
     QCOMPARE(QFileInfo(installed.translator.filePath()).completeBaseName(), QStringLiteral("Calyra_") + language);
@@ -352,21 +435,26 @@ void TestTranslations::windowInEachLanguage()
     // Translated indeed: the one text every catalogue but the source's changes.
     QCOMPARE(w.button("connect")->text() == QLatin1String("Connect"), language == sourceLanguage);
 
+    const QList<const QWidget *> menus = menusOf(w.window->menuBar()) + menusOf(w.trayMenu());
     QStringList repeated;
-    for (const QWidget *menu : menusOf(w.window->menuBar()) + menusOf(w.trayMenu()))
+    for (const QWidget *menu : menus)
         repeated << repeatedAccelerators(menu);
     QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(u'\n')));
+    const QStringList oversized = oversizedMenus(menus);
+    QVERIFY2(oversized.isEmpty(), qPrintable(oversized.join(u'\n')));
 }
 
 void TestTranslations::pairingDialogInEachLanguage_data()
 {
-    addLanguageRows();
+    addLanguageAndSizeRows();
 }
 
 // The dialog is not of fixed size: it must grow to what each state and question says.
 void TestTranslations::pairingDialogInEachLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    const DesktopFont desktopFont(pointSize);
     Language installed(language);
     QVERIFY(installed.installed);
     DeviceWindow w;
@@ -423,12 +511,7 @@ void TestTranslations::pairingDialogInEachLanguage()
 
 void TestTranslations::versionBoxInEachLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("pointSize"); // the desktop's font
-    for (const QString &language : languages()) {
-        for (int pointSize : {9, 10, 11})
-            QTest::addRow("%s, %d pt", qPrintable(language), pointSize) << language << pointSize;
-    }
+    addLanguageAndSizeRows();
 }
 
 // The version box says little under a longer title: the box must leave the window manager
@@ -437,13 +520,10 @@ void TestTranslations::versionBoxInEachLanguage()
 {
     QFETCH(QString, language);
     QFETCH(int, pointSize);
+    const DesktopFont desktopFont(pointSize);
     Language installed(language);
     QVERIFY(installed.installed);
-    const QFont desktopFont = QApplication::font();
-    QFont font = desktopFont;
-    font.setPointSize(pointSize);
-    QApplication::setFont(font);
-    const auto restoreFont = qScopeGuard([&desktopFont] { QApplication::setFont(desktopFont); });
+    const QFont font = QApplication::font();
 
     DeviceWindow w;
     w.window->show();
