@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&amp;Startup</source>
-        <translation>&amp;Start</translation>
+        <translation>&amp;Programmstart</translation>
     </message>
     <message>
         <source>&amp;Connect Automatically on Program Start</source>
@@ -147,13 +147,13 @@
         <source>Showing all devices for compatability&apos;s sake.
 Not all of these devices are guaranteed to be supported.</source>
         <translation>Aus Kompatibilitätsgründen werden alle Geräte angezeigt.
-Nicht alle diese Geräte werden sicher unterstützt.</translation>
+Möglicherweise werden nicht alle diese Geräte unterstützt.</translation>
     </message>
     <message>
         <source>Showing all devices for compatability&apos;s sake.
 Not all of these devices are guaranteed to support A2DP.</source>
         <translation>Aus Kompatibilitätsgründen werden alle Geräte angezeigt.
-Nicht alle diese Geräte unterstützen sicher A2DP.</translation>
+Möglicherweise unterstützen nicht alle diese Geräte A2DP.</translation>
     </message>
     <message>
         <source>Filtering for only phone devices.
@@ -273,11 +273,11 @@ Die Anwendung speichert nun ihre Einstellungen und wird beendet.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Wird verbunden …</translation>
+        <translation>Verbinden …</translation>
     </message>
     <message>
         <source>Sink Enabled</source>
-        <translation>Empfänger bereit</translation>
+        <translation>Empfangsbereit</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -351,15 +351,15 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>&amp;Neues Telefon koppeln...</translation>
+        <translation>&amp;Neues Telefon koppeln …</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>Neues Telefon koppeln...</translation>
+        <translation>Neues Telefon koppeln …</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
-        <translation>Das Telefon ist nicht mehr mit diesem PC gekoppelt oder kann keinen Ton übertragen. Koppeln Sie das Telefon erneut und verbinden Sie es dann.</translation>
+        <translation>Das Telefon ist nicht mehr mit diesem PC gekoppelt oder kann kein Audio übertragen. Koppeln Sie das Telefon erneut und verbinden Sie es dann.</translation>
     </message>
     <message>
         <source>The connection was closed before it could be opened. Please try again.</source>
@@ -461,7 +461,7 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
-        <translation>Die Geräte von BlueZ konnten nicht verfolgt werden</translation>
+        <translation>Die Geräte von BlueZ konnten nicht überwacht werden</translation>
     </message>
     <message>
         <source>Could not list BlueZ&apos;s devices</source>
@@ -485,11 +485,11 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>no such object</source>
-        <translation>kein solches Objekt</translation>
+        <translation>Objekt nicht vorhanden</translation>
     </message>
     <message>
         <source>no such method</source>
-        <translation>keine solche Methode</translation>
+        <translation>Methode nicht vorhanden</translation>
     </message>
     <message>
         <source>invalid arguments</source>
@@ -555,15 +555,15 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>Telefone sehen diesen PC als „%1“. Öffnen Sie auf dem Telefon die Bluetooth-Einstellungen und tippen Sie auf diesen Namen.</translation>
+        <translation>Auf Telefonen erscheint dieser PC als „%1“. Öffnen Sie auf dem Telefon die Bluetooth-Einstellungen und tippen Sie auf diesen Namen.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>Dieser PC wird für Telefone sichtbar gemacht...</translation>
+        <translation>Dieser PC wird für Telefone sichtbar gemacht …</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>Warten auf ein Telefon...</translation>
+        <translation>Warten auf ein Telefon …</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
@@ -591,7 +591,7 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>„%1“ möchte sich mit diesem PC koppeln. Koppeln Sie, wenn auf dem Telefon dieselbe Zahl angezeigt wird:</translation>
+        <translation>„%1“ möchte sich mit diesem PC koppeln. Koppeln Sie, wenn das Telefon dieselbe Zahl anzeigt:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
@@ -667,11 +667,11 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation>Kein Ton: Der Sound-Server nimmt den Ton des Telefons nicht an. Installieren Sie seine Bluetooth-Unterstützung.</translation>
+        <translation>Kein Ton: Der Sound-Server nimmt das Audio des Telefons nicht an. Installieren Sie seine Bluetooth-Unterstützung.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation>Kein Ton: Der Sound-Server nimmt den Ton des Telefons nicht an. %1 benötigt seine Bluetooth-Unterstützung: Installieren Sie %2.</translation>
+        <translation>Kein Ton: Der Sound-Server nimmt das Audio des Telefons nicht an. %1 benötigt seine Bluetooth-Unterstützung: Installieren Sie %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
@@ -686,7 +686,7 @@ Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth) 
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation>Das Protokoll &quot;%1&quot; ist unbekannt</translation>
+        <translation>Das Protokoll „%1“ ist unbekannt</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Disconnected!</source>
-        <translation>¡Desconectado!</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Refresh device list</source>
@@ -163,7 +163,7 @@ Use Avanzado → Maximizar la compatibilidad Bluetooth para ver más dispositivo
     </message>
     <message>
         <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
-        <translation>PoweredOffError: Asegúrese de que el Bluetooth está activado.</translation>
+        <translation>PoweredOffError: asegúrese de que el Bluetooth esté activado.</translation>
     </message>
     <message>
         <source>Unknown: Open a bug report with this info: %1</source>
@@ -223,7 +223,7 @@ Use Avanzado → Maximizar la compatibilidad Bluetooth para ver más dispositivo
     </message>
     <message>
         <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
-        <translation>Esperando al servidor de sonido: el teléfono envía audio, pero ningún servidor de sonido lo recibe. Compruebe que PipeWire o PulseAudio con soporte de Bluetooth está en ejecución.</translation>
+        <translation>Esperando al servidor de sonido: el teléfono envía audio, pero ningún servidor de sonido lo recibe. Compruebe que está en ejecución PipeWire o PulseAudio compatible con Bluetooth.</translation>
     </message>
     <message>
         <source>Starting the audio stream</source>
@@ -351,11 +351,11 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>&amp;Emparejar un teléfono nuevo...</translation>
+        <translation>&amp;Emparejar un teléfono nuevo…</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>Emparejar un teléfono nuevo...</translation>
+        <translation>Emparejar un teléfono nuevo…</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
@@ -421,7 +421,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
-        <translation>El adaptador Bluetooth %1 no ofrece recepción de audio A2DP: ningún servidor de sonido (PipeWire o PulseAudio con soporte de Bluetooth) la ha registrado</translation>
+        <translation>El adaptador Bluetooth %1 no ofrece recepción de audio A2DP: ningún servidor de sonido (PipeWire o PulseAudio compatible con Bluetooth) la ha registrado</translation>
     </message>
     <message>
         <source>Cannot reach the D-Bus system bus</source>
@@ -461,7 +461,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
-        <translation>No se pudieron seguir los dispositivos de BlueZ</translation>
+        <translation>No se pudieron supervisar los dispositivos de BlueZ</translation>
     </message>
     <message>
         <source>Could not list BlueZ&apos;s devices</source>
@@ -555,15 +555,15 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>Los teléfonos ven este PC como «%1». En el teléfono, abra los ajustes de Bluetooth y toque ese nombre.</translation>
+        <translation>En los teléfonos, este PC aparece como «%1». En el teléfono, abra los ajustes de Bluetooth y toque ese nombre.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>Haciendo que este PC sea visible para los teléfonos...</translation>
+        <translation>Haciendo que este PC sea visible para los teléfonos…</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>Esperando un teléfono...</translation>
+        <translation>Esperando un teléfono…</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
@@ -667,11 +667,11 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. Instale su soporte de Bluetooth.</translation>
+        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. Instale su compatibilidad con Bluetooth.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. %1 necesita su soporte de Bluetooth: instale %2.</translation>
+        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. %1 necesita la compatibilidad con Bluetooth: instale %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
@@ -686,7 +686,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation>Protocolo %1 desconocido</translation>
+        <translation>Protocolo «%1» desconocido</translation>
     </message>
 </context>
 <context>

@@ -167,7 +167,7 @@ Utilisez Avancé → Maximiser la compatibilité Bluetooth pour afficher plus d&
     </message>
     <message>
         <source>Unknown: Open a bug report with this info: %1</source>
-        <translation>Inconnu&#xa0;: ouvrez un rapport de bogue avec cette information&#xa0;: %1</translation>
+        <translation>Inconnu&#xa0;: signalez un bogue en indiquant cette information&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bluetooth Error</source>
@@ -261,7 +261,7 @@ Utilisez Avancé → Maximiser la compatibilité Bluetooth pour afficher plus d&
         <source>The maintenance tool will now update Calyra.
 The application will now save config and close.</source>
         <translation>L&apos;outil de maintenance va maintenant mettre à jour Calyra.
-L&apos;application va enregistrer ses réglages et se fermer.</translation>
+L&apos;application va enregistrer ses paramètres et se fermer.</translation>
     </message>
     <message>
         <source>Updater</source>
@@ -277,7 +277,7 @@ L&apos;application va enregistrer ses réglages et se fermer.</translation>
     </message>
     <message>
         <source>Sink Enabled</source>
-        <translation>Récepteur activé</translation>
+        <translation>Récepteur prêt</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -331,7 +331,7 @@ L&apos;application va enregistrer ses réglages et se fermer.</translation>
         <source>Try deleting the file &apos;%1&apos; and restarting the program. 
 Your Initialization settings will be cleared.</source>
         <translation>Essayez de supprimer le fichier «&#xa0;%1&#xa0;» et de redémarrer le programme. 
-Vos réglages seront effacés.</translation>
+Vos paramètres seront effacés.</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
@@ -351,11 +351,11 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>&amp;Associer un nouveau téléphone...</translation>
+        <translation>&amp;Associer un nouveau téléphone…</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>Associer un nouveau téléphone...</translation>
+        <translation>Associer un nouveau téléphone…</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
@@ -409,7 +409,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>Unknown failure</source>
-        <translation>Échec inconnu</translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>Unknown status</source>
@@ -453,7 +453,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>Could not mark the phone as trusted</source>
-        <translation>Impossible de marquer le téléphone comme fiable</translation>
+        <translation>Impossible de marquer le téléphone comme appareil de confiance</translation>
     </message>
     <message>
         <source>Could not disconnect the phone&apos;s audio</source>
@@ -461,7 +461,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
-        <translation>Impossible de suivre les appareils de BlueZ</translation>
+        <translation>Impossible de surveiller les appareils de BlueZ</translation>
     </message>
     <message>
         <source>Could not list BlueZ&apos;s devices</source>
@@ -469,7 +469,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>no answer in time</source>
-        <translation>pas de réponse à temps</translation>
+        <translation>aucune réponse dans le délai imparti</translation>
     </message>
     <message>
         <source>BlueZ is not running</source>
@@ -551,19 +551,19 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     </message>
     <message>
         <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
-        <translation>Sur le téléphone, ouvrez les réglages Bluetooth et touchez le nom de ce PC.</translation>
+        <translation>Sur le téléphone, ouvrez les paramètres Bluetooth et appuyez sur le nom de ce PC.</translation>
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>Les téléphones voient ce PC sous le nom «&#xa0;%1&#xa0;». Sur le téléphone, ouvrez les réglages Bluetooth et touchez ce nom.</translation>
+        <translation>Sur les téléphones, ce PC apparaît sous le nom «&#xa0;%1&#xa0;». Sur le téléphone, ouvrez les paramètres Bluetooth et appuyez sur ce nom.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>Ce PC devient visible pour les téléphones...</translation>
+        <translation>Ce PC est rendu visible pour les téléphones…</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>En attente d&apos;un téléphone...</translation>
+        <translation>En attente d&apos;un téléphone…</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
@@ -686,7 +686,7 @@ Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetoot
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation>Le protocole &quot;%1&quot; est inconnu</translation>
+        <translation>Protocole «&#xa0;%1&#xa0;» inconnu</translation>
     </message>
 </context>
 <context>

@@ -167,7 +167,7 @@ Usare Avanzate → Massimizza la compatibilità Bluetooth per mostrare più disp
     </message>
     <message>
         <source>Unknown: Open a bug report with this info: %1</source>
-        <translation>Sconosciuto: aprire una segnalazione di bug con questa informazione: %1</translation>
+        <translation>Sconosciuto: segnalare un bug indicando questa informazione: %1</translation>
     </message>
     <message>
         <source>Bluetooth Error</source>
@@ -277,7 +277,7 @@ L&apos;applicazione salverà le impostazioni e si chiuderà.</translation>
     </message>
     <message>
         <source>Sink Enabled</source>
-        <translation>Ricezione attiva</translation>
+        <translation>Avvio ricezione</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -351,19 +351,19 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>&amp;Abbina nuovo telefono...</translation>
+        <translation>&amp;Associa nuovo telefono…</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>Abbina nuovo telefono...</translation>
+        <translation>Associa nuovo telefono…</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
-        <translation>Il telefono non è più abbinato a questo PC oppure non può trasmettere audio. Abbina di nuovo il telefono, quindi connettilo.</translation>
+        <translation>Il telefono non è più associato a questo PC oppure non può trasmettere audio. Associare di nuovo il telefono, quindi connetterlo.</translation>
     </message>
     <message>
         <source>The connection was closed before it could be opened. Please try again.</source>
-        <translation>La connessione è stata chiusa prima che potesse essere stabilita. Riprova.</translation>
+        <translation>La connessione è stata chiusa prima che potesse essere stabilita. Riprovare.</translation>
     </message>
     <message>
         <source>Play &amp;Through</source>
@@ -371,7 +371,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation>Bluetooth non risponde. L&apos;elenco verrà compilato appena risponde.</translation>
+        <translation>Bluetooth non risponde. L&apos;elenco verrà compilato non appena risponderà.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
@@ -379,7 +379,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation>Calyra ha smesso di tentare la riconnessione a %1. Premi Connetti quando torna a portata.</translation>
+        <translation>Calyra ha smesso di tentare la riconnessione a %1. Premere Connetti quando sarà di nuovo a portata.</translation>
     </message>
 </context>
 <context>
@@ -453,7 +453,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Could not mark the phone as trusted</source>
-        <translation>Impossibile contrassegnare il telefono come attendibile</translation>
+        <translation>Impossibile contrassegnare il telefono come di fiducia</translation>
     </message>
     <message>
         <source>Could not disconnect the phone&apos;s audio</source>
@@ -461,7 +461,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
-        <translation>Impossibile seguire i dispositivi di BlueZ</translation>
+        <translation>Impossibile monitorare i dispositivi di BlueZ</translation>
     </message>
     <message>
         <source>Could not list BlueZ&apos;s devices</source>
@@ -469,7 +469,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>no answer in time</source>
-        <translation>nessuna risposta in tempo</translation>
+        <translation>nessuna risposta entro il tempo previsto</translation>
     </message>
     <message>
         <source>BlueZ is not running</source>
@@ -519,7 +519,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     <name>PairingDialog</name>
     <message>
         <source>Pair New Phone</source>
-        <translation>Abbina nuovo telefono</translation>
+        <translation>Associa nuovo telefono</translation>
     </message>
     <message>
         <source>Start Again</source>
@@ -531,7 +531,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Pair</source>
-        <translation>Abbina</translation>
+        <translation>Associa</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -543,27 +543,27 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>The phone stopped pairing.</source>
-        <translation>Il telefono ha interrotto l&apos;abbinamento.</translation>
+        <translation>Il telefono ha interrotto l&apos;associazione.</translation>
     </message>
     <message>
         <source>Paired with %1</source>
-        <translation>Abbinato a %1</translation>
+        <translation>Associato a %1</translation>
     </message>
     <message>
         <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
-        <translation>Sul telefono, apri le impostazioni Bluetooth e tocca il nome di questo PC.</translation>
+        <translation>Sul telefono, aprire le impostazioni Bluetooth e toccare il nome di questo PC.</translation>
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>I telefoni vedono questo PC come “%1”. Sul telefono, apri le impostazioni Bluetooth e tocca quel nome.</translation>
+        <translation>Sui telefoni questo PC appare come «%1». Sul telefono, aprire le impostazioni Bluetooth e toccare quel nome.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>Questo PC sta diventando visibile ai telefoni...</translation>
+        <translation>Questo PC sta diventando visibile ai telefoni…</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>In attesa di un telefono...</translation>
+        <translation>In attesa di un telefono…</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
@@ -575,11 +575,11 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
-        <translation>Questo PC non ha un adattatore Bluetooth. L&apos;abbinamento riprenderà non appena ne verrà collegato uno.</translation>
+        <translation>Questo PC non ha un adattatore Bluetooth. L&apos;associazione riprenderà non appena ne verrà collegato uno.</translation>
     </message>
     <message>
         <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
-        <translation>Il servizio Bluetooth di questo PC non è in esecuzione. L&apos;abbinamento riprenderà non appena si avvierà.</translation>
+        <translation>Il servizio Bluetooth di questo PC non è in esecuzione. L&apos;associazione riprenderà non appena si avvierà.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
@@ -591,23 +591,23 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>“%1” vuole abbinarsi a questo PC. Abbinalo se il telefono mostra lo stesso codice:</translation>
+        <translation>«%1» vuole associarsi a questo PC. Associare se il telefono mostra lo stesso codice:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
-        <translation>“%1” vuole abbinarsi a questo PC.</translation>
+        <translation>«%1» vuole associarsi a questo PC.</translation>
     </message>
     <message>
         <source>Type this number on &quot;%1&quot;:</source>
-        <translation>Digita questo codice su “%1”:</translation>
+        <translation>Digitare questo codice su «%1»:</translation>
     </message>
     <message>
         <source>Type this PIN code on &quot;%1&quot;:</source>
-        <translation>Digita questo codice PIN su “%1”:</translation>
+        <translation>Digitare questo codice PIN su «%1»:</translation>
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation>Non abbinare questo telefono</translation>
+        <translation>Non associare questo telefono</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
@@ -615,7 +615,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation>Calyra non è riuscito a gestire le richieste di abbinamento, quindi ora nessun telefono può essere abbinato.</translation>
+        <translation>Calyra non è riuscito a gestire le richieste di associazione, quindi ora nessun telefono può essere associato.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
@@ -627,16 +627,16 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation>“%1” vuole abbinarsi a questo PC. Digita il numero di sei cifre mostrato dal telefono:</translation>
+        <translation>«%1» vuole associarsi a questo PC. Digitare il codice di sei cifre mostrato dal telefono:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation>“%1” vuole abbinarsi a questo PC. Digita il codice PIN richiesto (fino a 16 caratteri), uguale qui e sul telefono:</translation>
+        <translation>«%1» vuole associarsi a questo PC. Digitare il codice PIN richiesto (fino a 16 caratteri), uguale qui e sul telefono:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation>“%1” è stato rifiutato e non è abbinato.</translation>
+        <translation>«%1» è stato rifiutato e non è associato.</translation>
     </message>
 </context>
 <context>
@@ -667,11 +667,11 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation>Nessun audio: il server audio non riceve l&apos;audio del telefono. Installa il suo supporto Bluetooth.</translation>
+        <translation>Nessun audio: il server audio non riceve l&apos;audio del telefono. Installarne il supporto Bluetooth.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
-        <translation>Nessun audio: il server audio non riceve l&apos;audio del telefono. %1 richiede il supporto Bluetooth: installa %2.</translation>
+        <translation>Nessun audio: il server audio non riceve l&apos;audio del telefono. %1 richiede il supporto Bluetooth: installare %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
@@ -686,7 +686,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation>Il protocollo &quot;%1&quot; è sconosciuto</translation>
+        <translation>Protocollo «%1» sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -725,7 +725,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>This copy of Calyra was installed by hand: install the new version the same way.</source>
-        <translation>Questa copia di Calyra è stata installata a mano: installa la nuova versione allo stesso modo.</translation>
+        <translation>Questa copia di Calyra è stata installata a mano: installare la nuova versione allo stesso modo.</translation>
     </message>
 </context>
 <context>
@@ -736,7 +736,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra can start by itself each time you log in.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Tick &lt;i&gt;%1&lt;/i&gt; below and your desktop starts this program at every login:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Untick it and Calyra starts only when you start it yourself. The choice is kept in your autostart folder, where your desktop&apos;s own settings can change it too.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra può avviarsi da solo a ogni accesso.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Seleziona &lt;i&gt;%1&lt;/i&gt; qui sotto e il desktop avvierà questo programma a ogni accesso:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Se togli la spunta, Calyra si avvierà solo quando lo avvii tu. La scelta è conservata nella cartella di avvio automatico, dove anche le impostazioni del desktop possono modificarla.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Calyra può avviarsi da solo a ogni accesso.&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Selezionando &lt;i&gt;%1&lt;/i&gt; qui sotto, il desktop avvierà questo programma a ogni accesso:&lt;/p&gt;&lt;p&gt;&lt;code&gt;&lt;span style=&apos;white-space:pre-wrap&apos;&gt;%2&lt;/span&gt;&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;Togliendo la spunta, Calyra si avvierà solo se avviato manualmente. La scelta è conservata nella cartella di avvio automatico, dove anche le impostazioni del desktop possono modificarla.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Startup Instructions</source>
@@ -749,7 +749,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     <message>
         <source>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Follow these steps to add a shortcut to the Startup folder:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Press &lt;b&gt;Win + R&lt;/b&gt; to open the Run dialog.&lt;br&gt;2. Type &lt;i&gt;shell:startup&lt;/i&gt; and press Enter.&lt;br&gt;3. In the folder that opens, right-click and select &lt;i&gt;New → Shortcut&lt;/i&gt;.&lt;br&gt;4. In the shortcut wizard, browse to or copy/paste the full path to the program&apos;s main executable:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Click &lt;i&gt;Next&lt;/i&gt;, then give the shortcut a name and click &lt;i&gt;Finish&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Your Calyra will now start automatically when you log in.&lt;/p&gt;</source>
         <extracomment>Shown on Windows only. Keep &quot;Win + R&quot; and &quot;shell:startup&quot;; name the dialogs, menu entries and buttons as Windows names them in your language.</extracomment>
-        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Segui questi passaggi per aggiungere un collegamento alla cartella Esecuzione automatica:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Premi &lt;b&gt;Win + R&lt;/b&gt; per aprire la finestra Esegui.&lt;br&gt;2. Digita &lt;i&gt;shell:startup&lt;/i&gt; e premi Invio.&lt;br&gt;3. Nella cartella che si apre, fai clic con il pulsante destro e seleziona &lt;i&gt;Nuovo → Collegamento&lt;/i&gt;.&lt;br&gt;4. Nella procedura guidata, cerca il percorso completo dell&apos;eseguibile principale del programma, oppure copialo e incollalo:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Fai clic su &lt;i&gt;Avanti&lt;/i&gt;, assegna un nome al collegamento e fai clic su &lt;i&gt;Fine&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Ora Calyra si avvierà automaticamente a ogni accesso.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:16px; font-weight:bold;&apos;&gt;Seguire questi passaggi per aggiungere un collegamento alla cartella Esecuzione automatica:&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;1. Premere &lt;b&gt;Win + R&lt;/b&gt; per aprire la finestra Esegui.&lt;br&gt;2. Digitare &lt;i&gt;shell:startup&lt;/i&gt; e premere Invio.&lt;br&gt;3. Nella cartella che si apre, fare clic con il pulsante destro e selezionare &lt;i&gt;Nuovo → Collegamento&lt;/i&gt;.&lt;br&gt;4. Nella procedura guidata, cercare il percorso completo dell&apos;eseguibile principale del programma, oppure copiarlo e incollarlo:&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p style=&apos;font-size:14px;&apos;&gt;5. Fare clic su &lt;i&gt;Avanti&lt;/i&gt;, assegnare un nome al collegamento e fare clic su &lt;i&gt;Fine&lt;/i&gt;.&lt;br&gt;&lt;br&gt;Ora Calyra si avvierà automaticamente a ogni accesso.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -776,7 +776,7 @@ Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e col
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation>Nuova versione (%1) disponibile. Questa copia si aggiorna a mano.</translation>
+        <translation>Nuova versione (%1) disponibile. Questa copia va aggiornata a mano.</translation>
     </message>
 </context>
 </TS>

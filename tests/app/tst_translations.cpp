@@ -568,10 +568,10 @@ void TestTranslations::germanConnection()
     LogCapture log;
     QTest::mousePress(connect, Qt::LeftButton);
     QTest::mouseRelease(connect, Qt::LeftButton);
-    QCOMPARE(w.status(), QStringLiteral("Wird verbunden …"));
-    QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Wird verbunden …"));
+    QCOMPARE(w.status(), QStringLiteral("Verbinden …"));
+    QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Verbinden …"));
     QVERIFY(w.platform->completeStart());
-    QTRY_COMPARE(w.status(), QStringLiteral("Empfänger bereit"));
+    QTRY_COMPARE(w.status(), QStringLiteral("Empfangsbereit"));
     QTRY_COMPARE(w.platform->connection()->pendingOpens(), 1);
     QVERIFY(w.platform->completeOpen());
     QTRY_COMPARE(w.status(), QStringLiteral("Verbunden"));
@@ -585,8 +585,8 @@ void TestTranslations::germanConnection()
     QVERIFY(connect->isEnabled());
     QVERIFY(!disconnect->isEnabled());
     QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Getrennt!"));
-    QCOMPARE(trail.texts, (QStringList{"Wird verbunden …|QLabel { color : orange; }",
-                                       "Empfänger bereit|QLabel { color : orange; }",
+    QCOMPARE(trail.texts, (QStringList{"Verbinden …|QLabel { color : orange; }",
+                                       "Empfangsbereit|QLabel { color : orange; }",
                                        "Verbunden|QLabel { color : green; }", "Getrennt!|QLabel { color : red; }"}));
 
     // The log keeps its English lines whatever the window's language.
