@@ -647,11 +647,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Default Output</source>
-        <translation>Выход по умолчанию</translation>
+        <translation>Вывод по умолчанию</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation>Выход по умолчанию (%1)</translation>
+        <translation>Вывод по умолчанию (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
