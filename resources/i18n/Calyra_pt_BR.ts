@@ -555,7 +555,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>Os celulares veem este PC como “%1”. No celular, abra as configurações de Bluetooth e toque nesse nome.</translation>
+        <translation>Nos celulares, este PC aparece como “%1”. No celular, abra as configurações de Bluetooth e toque nesse nome.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
@@ -667,7 +667,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation>Sem som: o servidor de som não está recebendo o áudio do celular. Instale o suporte a Bluetooth dele.</translation>
+        <translation>Sem som: o servidor de som não está recebendo o áudio do celular. Instale o suporte a Bluetooth do servidor de som.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
