@@ -667,7 +667,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation>没有声音：声音服务器未接收手机的音频。请安装其蓝牙支持。</translation>
+        <translation>没有声音：声音服务器未接收手机的音频。请为声音服务器安装蓝牙支持。</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
