@@ -277,7 +277,7 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Sink Enabled</source>
-        <translation>Приёмник готов</translation>
+        <translation>Приём включён</translation>
     </message>
     <message>
         <source>Connected</source>
