@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>&amp;Advanced</source>
-        <translation>詳細(&amp;A)</translation>
+        <translation>詳細設定(&amp;A)</translation>
     </message>
     <message>
         <source>Start Program &amp;Minimized</source>
@@ -159,7 +159,7 @@ Not all of these devices are guaranteed to support A2DP.</source>
         <source>Filtering for only phone devices.
 Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
         <translation>スマートフォンのみを表示しています。
-ほかのデバイスも表示するには、詳細 → Bluetooth の互換性を最大化 を使用してください。</translation>
+ほかのデバイスも表示するには、「詳細設定 → Bluetooth の互換性を最大化」を有効にしてください。</translation>
     </message>
     <message>
         <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
@@ -293,7 +293,7 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>%1 [Phone Device]</source>
-        <translation>%1 [電話]</translation>
+        <translation>%1 [スマートフォン]</translation>
     </message>
     <message>
         <source>%1 [AV Device]</source>
@@ -351,11 +351,11 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>新しいスマートフォンをペアリング(&amp;P)...</translation>
+        <translation>新しいスマートフォンをペアリング(&amp;P)…</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>新しいスマートフォンをペアリング...</translation>
+        <translation>新しいスマートフォンをペアリング…</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
@@ -375,7 +375,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>Phone Lost</source>
-        <translation>スマートフォンが見つかりません</translation>
+        <translation>スマートフォンとの接続が切れました</translation>
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
@@ -421,7 +421,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
-        <translation>Bluetooth アダプター %1 は A2DP オーディオ受信に対応していません: Bluetooth に対応したサウンドサーバー (PipeWire または PulseAudio) が登録していません</translation>
+        <translation>Bluetooth アダプター %1 は A2DP のオーディオ受信機能を提供していません: Bluetooth に対応したサウンドサーバー (PipeWire または PulseAudio) がこの機能を登録していません</translation>
     </message>
     <message>
         <source>Cannot reach the D-Bus system bus</source>
@@ -445,7 +445,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>%1.</source>
-        <translation>%1.</translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Could not check Bluetooth adapter %1</source>
@@ -523,7 +523,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>Start Again</source>
-        <translation>もう一度開始</translation>
+        <translation>やり直す</translation>
     </message>
     <message>
         <source>Switch Bluetooth On</source>
@@ -559,11 +559,11 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>この PC をスマートフォンから見えるようにしています...</translation>
+        <translation>この PC をスマートフォンから見えるようにしています…</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>スマートフォンを待っています...</translation>
+        <translation>スマートフォンを待っています…</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
@@ -686,7 +686,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation>プロトコル &quot;%1&quot; はサポートされていません</translation>
+        <translation>不明なプロトコル「%1」</translation>
     </message>
 </context>
 <context>
@@ -768,7 +768,7 @@ Bluetooth サービスを起動し (例: sudo systemctl start bluetooth)、ア�
     </message>
     <message>
         <source>A new version (%1) is available! Start?</source>
-        <translation>新バージョン %1 があります</translation>
+        <translation>新バージョン %1 があります。更新しますか？</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>

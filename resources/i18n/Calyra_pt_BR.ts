@@ -147,27 +147,27 @@
         <source>Showing all devices for compatability&apos;s sake.
 Not all of these devices are guaranteed to be supported.</source>
         <translation>Todos os dispositivos são mostrados por compatibilidade.
-Não há garantia de que todos sejam suportados.</translation>
+Não há garantia de que todos sejam compatíveis.</translation>
     </message>
     <message>
         <source>Showing all devices for compatability&apos;s sake.
 Not all of these devices are guaranteed to support A2DP.</source>
         <translation>Todos os dispositivos são mostrados por compatibilidade.
-Não há garantia de que todos suportem A2DP.</translation>
+Não há garantia de que todos sejam compatíveis com A2DP.</translation>
     </message>
     <message>
         <source>Filtering for only phone devices.
 Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
         <translation>Somente celulares são mostrados.
-Use Avançado → Maximizar a compatibilidade Bluetooth para mostrar mais dispositivos.</translation>
+Use “Avançado → Maximizar a compatibilidade Bluetooth” para mostrar mais dispositivos.</translation>
     </message>
     <message>
         <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
-        <translation>PoweredOffError: Verifique se o Bluetooth está ligado.</translation>
+        <translation>PoweredOffError: verifique se o Bluetooth está ligado.</translation>
     </message>
     <message>
         <source>Unknown: Open a bug report with this info: %1</source>
-        <translation>Desconhecido: abra um relatório de erro com esta informação: %1</translation>
+        <translation>Desconhecido: relate o erro com estas informações: %1</translation>
     </message>
     <message>
         <source>Bluetooth Error</source>
@@ -179,7 +179,7 @@ Use Avançado → Maximizar a compatibilidade Bluetooth para mostrar mais dispos
     </message>
     <message>
         <source>Device not found. Please make sure the device supports A2DP and try refreshing the device list.</source>
-        <translation>Dispositivo não encontrado. Verifique se o dispositivo suporta A2DP e tente atualizar a lista de dispositivos.</translation>
+        <translation>Dispositivo não encontrado. Verifique se o dispositivo é compatível com A2DP e tente atualizar a lista de dispositivos.</translation>
     </message>
     <message>
         <source>Audio Streaming</source>
@@ -219,7 +219,7 @@ Use Avançado → Maximizar a compatibilidade Bluetooth para mostrar mais dispos
     </message>
     <message>
         <source>Audio flowing</source>
-        <translation>Áudio em andamento</translation>
+        <translation>Recebendo áudio</translation>
     </message>
     <message>
         <source>Waiting for the sound server: the phone is sending audio but no sound server takes it. Check that PipeWire or PulseAudio with Bluetooth support is running.</source>
@@ -277,7 +277,7 @@ O aplicativo vai salvar as configurações e fechar.</translation>
     </message>
     <message>
         <source>Sink Enabled</source>
-        <translation>Receptor ativado</translation>
+        <translation>Receptor pronto</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -351,11 +351,11 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>&amp;Parear novo celular...</translation>
+        <translation>&amp;Parear novo celular…</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>Parear novo celular...</translation>
+        <translation>Parear novo celular…</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
@@ -379,7 +379,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation>O Calyra parou de tentar reconectar a %1. Clique em Conectar quando ele estiver ao alcance novamente.</translation>
+        <translation>O Calyra parou de tentar reconectar a %1. Clique em “Conectar” quando ele estiver ao alcance novamente.</translation>
     </message>
 </context>
 <context>
@@ -555,15 +555,15 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>Os celulares veem este PC como “%1”. No celular, abra as configurações de Bluetooth e toque nesse nome.</translation>
+        <translation>Nos celulares, este PC aparece como “%1”. No celular, abra as configurações de Bluetooth e toque nesse nome.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>Tornando este PC visível para celulares...</translation>
+        <translation>Tornando este PC visível para celulares…</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>Aguardando um celular...</translation>
+        <translation>Aguardando um celular…</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
@@ -615,7 +615,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation>O Calyra não conseguiu assumir as respostas aos celulares que pareiam, então nenhum celular pode ser pareado agora.</translation>
+        <translation>O Calyra não conseguiu assumir a resposta aos pedidos de pareamento, por isso nenhum celular pode ser pareado agora.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
@@ -667,7 +667,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation>Sem som: o servidor de som não está recebendo o áudio do celular. Instale o suporte a Bluetooth dele.</translation>
+        <translation>Sem som: o servidor de som não está recebendo o áudio do celular. Instale o suporte a Bluetooth do servidor de som.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
@@ -686,14 +686,14 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation>O protocolo &quot;%1&quot; é desconhecido</translation>
+        <translation>Protocolo “%1” desconhecido</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesDialog</name>
     <message>
         <source>Calyra %1 - Release Notes</source>
-        <translation>Calyra %1 - Notas de versão</translation>
+        <translation>Calyra %1 — Notas de versão</translation>
     </message>
     <message>
         <source>Loading release notes...</source>
@@ -768,15 +768,15 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>A new version (%1) is available! Start?</source>
-        <translation>Uma nova versão (%1) está disponível! Atualizar?</translation>
+        <translation>Nova versão (%1) disponível! Atualizar?</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation>Uma nova versão (%1) está disponível. Esta cópia é atualizada pelo gerenciador de pacotes.</translation>
+        <translation>Nova versão (%1) disponível. Esta cópia é atualizada pelo gerenciador de pacotes.</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
-        <translation>Uma nova versão (%1) está disponível. Esta cópia é atualizada manualmente.</translation>
+        <translation>Nova versão (%1) disponível. Esta cópia é atualizada manualmente.</translation>
     </message>
 </context>
 </TS>

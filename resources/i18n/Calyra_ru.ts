@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>&amp;Connect Automatically on Program Start</source>
-        <translation>&amp;Подключаться автоматически при запуске</translation>
+        <translation>&amp;Подключать автоматически при запуске</translation>
     </message>
     <message>
         <source>&amp;Advanced</source>
@@ -159,7 +159,7 @@ Not all of these devices are guaranteed to support A2DP.</source>
         <source>Filtering for only phone devices.
 Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
         <translation>Показаны только телефоны.
-Чтобы показать больше устройств, включите Дополнительно → Максимальная совместимость Bluetooth.</translation>
+Чтобы показать больше устройств, включите «Дополнительно → Максимальная совместимость Bluetooth».</translation>
     </message>
     <message>
         <source>PoweredOffError: Make sure that bluetooth is turned on.</source>
@@ -215,7 +215,7 @@ Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
     </message>
     <message>
         <source>Connected, idle: the phone is not sending audio</source>
-        <translation>Подключено, простой: телефон не передаёт звук</translation>
+        <translation>Подключено, ожидание: телефон не передаёт звук</translation>
     </message>
     <message>
         <source>Audio flowing</source>
@@ -277,7 +277,7 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Sink Enabled</source>
-        <translation>Приёмник включён</translation>
+        <translation>Приём включён</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -313,7 +313,7 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Volume: this phone does not let the PC set its volume</source>
-        <translation>Громкость: этот телефон не позволяет ПК менять свою громкость</translation>
+        <translation>Громкость: этот телефон не позволяет регулировать громкость с ПК</translation>
     </message>
     <message>
         <source>Volume: no phone is streaming to this PC</source>
@@ -351,15 +351,15 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>&amp;Создать пару с новым телефоном...</translation>
+        <translation>&amp;Сопряжение с новым телефоном…</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>Создать пару с новым телефоном...</translation>
+        <translation>Сопряжение с новым телефоном…</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
-        <translation>Телефон больше не сопряжён с этим ПК или не может передавать звук. Создайте пару с телефоном заново, затем подключитесь.</translation>
+        <translation>Телефон больше не сопряжён с этим ПК или не может передавать звук. Выполните сопряжение с телефоном заново, затем подключитесь.</translation>
     </message>
     <message>
         <source>The connection was closed before it could be opened. Please try again.</source>
@@ -379,14 +379,14 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
-        <translation>Calyra прекратила попытки переподключиться к %1. Нажмите «Подключить», когда телефон снова будет в зоне доступа.</translation>
+        <translation>Calyra прекратила попытки переподключиться к %1. Нажмите «Подключить», когда телефон снова будет в зоне действия.</translation>
     </message>
 </context>
 <context>
     <name>DownloadLimits</name>
     <message>
         <source>Download larger than %1 bytes</source>
-        <translation>Загрузка больше %1 байт</translation>
+        <translation>Размер загрузки превышает %1 байт</translation>
     </message>
     <message>
         <source>Download took longer than %1 ms</source>
@@ -421,7 +421,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
-        <translation>Адаптер Bluetooth %1 не поддерживает приём звука A2DP: ни один звуковой сервер (PipeWire или PulseAudio с поддержкой Bluetooth) его не зарегистрировал</translation>
+        <translation>Адаптер Bluetooth %1 не предоставляет приёмник звука A2DP: ни один звуковой сервер (PipeWire или PulseAudio с поддержкой Bluetooth) его не зарегистрировал</translation>
     </message>
     <message>
         <source>Cannot reach the D-Bus system bus</source>
@@ -457,7 +457,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Could not disconnect the phone&apos;s audio</source>
-        <translation>Не удалось отключить звук телефона</translation>
+        <translation>Не удалось разорвать аудиосоединение с телефоном</translation>
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
@@ -469,7 +469,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>no answer in time</source>
-        <translation>нет ответа вовремя</translation>
+        <translation>ответ не получен вовремя</translation>
     </message>
     <message>
         <source>BlueZ is not running</source>
@@ -519,7 +519,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <name>PairingDialog</name>
     <message>
         <source>Pair New Phone</source>
-        <translation>Создать пару с новым телефоном</translation>
+        <translation>Сопряжение с новым телефоном</translation>
     </message>
     <message>
         <source>Start Again</source>
@@ -531,7 +531,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Pair</source>
-        <translation>Создать пару</translation>
+        <translation>Выполнить сопряжение</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -543,11 +543,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>The phone stopped pairing.</source>
-        <translation>Телефон прервал создание пары.</translation>
+        <translation>Телефон прервал сопряжение.</translation>
     </message>
     <message>
         <source>Paired with %1</source>
-        <translation>Создана пара с %1</translation>
+        <translation>Сопряжение с %1 выполнено</translation>
     </message>
     <message>
         <source>On the phone, open the Bluetooth settings and tap the name of this PC.</source>
@@ -555,15 +555,15 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
-        <translation>Телефоны видят этот ПК как «%1». На телефоне откройте настройки Bluetooth и нажмите на это имя.</translation>
+        <translation>На телефонах этот ПК отображается как «%1». На телефоне откройте настройки Bluetooth и нажмите на это имя.</translation>
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>Этот ПК становится видимым для телефонов...</translation>
+        <translation>Включение видимости этого ПК для телефонов…</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>Ожидание телефона...</translation>
+        <translation>Ожидание телефона…</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
@@ -575,11 +575,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>This PC has no Bluetooth adapter. Pairing goes on once one is plugged in.</source>
-        <translation>У этого ПК нет адаптера Bluetooth. Создание пары продолжится, как только он будет подключён.</translation>
+        <translation>У этого ПК нет адаптера Bluetooth. Сопряжение продолжится, как только адаптер будет подключён.</translation>
     </message>
     <message>
         <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
-        <translation>Служба Bluetooth этого ПК не запущена. Создание пары продолжится, как только она запустится.</translation>
+        <translation>Служба Bluetooth этого ПК не запущена. Сопряжение продолжится, как только служба запустится.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>
@@ -591,11 +591,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Pair if the phone shows the same number:</source>
-        <translation>«%1» хочет создать пару с этим ПК. Создайте пару, если на телефоне показан тот же код:</translation>
+        <translation>«%1» хочет выполнить сопряжение с этим ПК. Выполните сопряжение, если на телефоне показан тот же код:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC.</source>
-        <translation>«%1» хочет создать пару с этим ПК.</translation>
+        <translation>«%1» хочет выполнить сопряжение с этим ПК.</translation>
     </message>
     <message>
         <source>Type this number on &quot;%1&quot;:</source>
@@ -607,7 +607,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Do not pair with this phone</source>
-        <translation>Не создавать пару с этим телефоном</translation>
+        <translation>Отказаться от сопряжения с этим телефоном</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
@@ -615,7 +615,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
-        <translation>Calyra не удалось взять на себя ответы на запросы создания пары, поэтому сейчас ни один телефон не может создать пару.</translation>
+        <translation>Calyra не удалось взять на себя ответы на запросы сопряжения, поэтому сейчас сопряжение с телефонами невозможно.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones.</source>
@@ -627,16 +627,16 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the six-digit number the phone shows:</source>
-        <translation>«%1» хочет создать пару с этим ПК. Введите шестизначное число, показанное на телефоне:</translation>
+        <translation>«%1» хочет выполнить сопряжение с этим ПК. Введите шестизначный код, показанный на телефоне:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; wants to pair with this PC. Type the PIN code it asks for (up to 16 characters), the same here as on the phone:</source>
         <extracomment>A PIN code has 1 to 16 letters, digits or signs.</extracomment>
-        <translation>«%1» хочет создать пару с этим ПК. Введите запрошенный PIN-код (до 16 символов) — такой же, как на телефоне:</translation>
+        <translation>«%1» хочет выполнить сопряжение с этим ПК. Введите запрошенный PIN-код (до 16 символов) — такой же, как на телефоне:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused and is not paired.</source>
-        <translation>Запрос «%1» отклонён, пара не создана.</translation>
+        <translation>Запрос «%1» отклонён, сопряжение не выполнено.</translation>
     </message>
 </context>
 <context>
@@ -647,11 +647,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Default Output</source>
-        <translation>Выход по умолчанию</translation>
+        <translation>Вывод по умолчанию</translation>
     </message>
     <message>
         <source>Default Output (%1)</source>
-        <translation>Выход по умолчанию (%1)</translation>
+        <translation>Вывод по умолчанию (%1)</translation>
     </message>
     <message>
         <source>%1 (not available)</source>

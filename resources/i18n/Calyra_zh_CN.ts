@@ -351,11 +351,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>&amp;Pair New Phone...</source>
-        <translation>配对新手机(&amp;P)...</translation>
+        <translation>配对新手机(&amp;P)…</translation>
     </message>
     <message>
         <source>Pair New Phone...</source>
-        <translation>配对新手机...</translation>
+        <translation>配对新手机…</translation>
     </message>
     <message>
         <source>The phone is no longer paired with this PC, or it does not offer its audio. Pair the phone again, then connect.</source>
@@ -409,7 +409,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Unknown failure</source>
-        <translation>未知故障</translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>Unknown status</source>
@@ -421,7 +421,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
-        <translation>蓝牙适配器 %1 未提供 A2DP 音频接收：没有声音服务器（支持蓝牙的 PipeWire 或 PulseAudio）注册它</translation>
+        <translation>蓝牙适配器 %1 未提供 A2DP 音频接收端：没有声音服务器（支持蓝牙的 PipeWire 或 PulseAudio）注册该接收端</translation>
     </message>
     <message>
         <source>Cannot reach the D-Bus system bus</source>
@@ -445,7 +445,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>%1.</source>
-        <translation>%1.</translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Could not check Bluetooth adapter %1</source>
@@ -457,7 +457,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Could not disconnect the phone&apos;s audio</source>
-        <translation>无法断开手机的音频</translation>
+        <translation>无法断开手机的音频连接</translation>
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
@@ -559,11 +559,11 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Making this PC visible to phones...</source>
-        <translation>正在让这台电脑可被手机发现...</translation>
+        <translation>正在让这台电脑可被手机发现…</translation>
     </message>
     <message>
         <source>Waiting for a phone...</source>
-        <translation>正在等待手机...</translation>
+        <translation>正在等待手机…</translation>
     </message>
     <message>
         <source>This PC is no longer visible to phones.</source>
@@ -667,7 +667,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation>没有声音：声音服务器未接收手机的音频。请安装其蓝牙支持。</translation>
+        <translation>没有声音：声音服务器未接收手机的音频。请为声音服务器安装蓝牙支持。</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
@@ -686,7 +686,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation>协议“%1”是未知的</translation>
+        <translation>未知协议“%1”</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by your package manager.</source>
-        <translation>发现新版本 %1，由包管理器更新</translation>
+        <translation>发现新版本 %1，由软件包管理器更新</translation>
     </message>
     <message>
         <source>A new version (%1) is available. This copy is updated by hand.</source>
