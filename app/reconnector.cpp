@@ -184,10 +184,10 @@ void Reconnector::giveUp()
 void Reconnector::waitFor(const QString &deviceId)
 {
     qCDebug(lcApp) << "Waiting for the device to come into reach:" << deviceId;
-    m_deviceId = deviceId;
-    m_gap = std::chrono::milliseconds(0);
-    m_attempting = false;
-    m_deadline.start(delays.reconnectGiveUp);
+    followedId = deviceId;
+    gap = std::chrono::milliseconds(0);
+    attempting = false;
+    deadline.start(delays.reconnectGiveUp);
     setState(State::Reconnecting);
     scheduleAttempt(std::chrono::milliseconds(0));
 }

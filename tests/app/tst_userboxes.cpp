@@ -6,6 +6,7 @@
 #include "sink/devicediscovery.h"
 #include <QBluetoothDeviceInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -112,7 +113,13 @@ void TestUserBoxes::readTrueOnLinux()
         // Removed from the desktop's Bluetooth settings after Calyra listed it.
         if (then == QLatin1String("connect unpaired"))
             platform->refuseDevice(phoneId);
-        w.press("connect");
+        if (then == QLatin1String("connect nothing")) {
+            // Nothing listed, nothing to press: only a stale request (the tray's) still reaches it.
+            QVERIFY(!w.window->findChild<QPushButton *>(QStringLiteral("connect"))->isEnabled());
+            w.invoke("connectSelectedDevice");
+        } else {
+            w.press("connect");
+        }
         if (reachable) // the engine's answer comes through the event loop
             QTRY_COMPARE(w.catcher.boxes().size(), titles.size());
     } else if (then == QLatin1String("refresh")) {
