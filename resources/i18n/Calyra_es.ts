@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>Connect</source>
+        <extracomment>Button: connects to the phone chosen in the list of devices.</extracomment>
         <translation>Conectar</translation>
     </message>
     <message>
@@ -25,6 +26,7 @@
     </message>
     <message>
         <source>Disconnected!</source>
+        <extracomment>Status of the link to the phone, in a small label beside the buttons (keep it short) and as the tray icon&apos;s tooltip: no phone is connected.</extracomment>
         <translation>Desconectado</translation>
     </message>
     <message>
@@ -88,18 +90,6 @@
         <translation>Actívelo si su dispositivo no aparece.</translation>
     </message>
     <message>
-        <source>debug</source>
-        <translation>debug</translation>
-    </message>
-    <message>
-        <source>uuid</source>
-        <translation>uuid</translation>
-    </message>
-    <message>
-        <source>Placeholder!</source>
-        <translation>¡Marcador de posición!</translation>
-    </message>
-    <message>
         <source>Check For Updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
@@ -137,6 +127,7 @@
     </message>
     <message>
         <source>Error</source>
+        <extracomment>Status: the connection failed (a box says why). Also the title of a box about the settings file.</extracomment>
         <translation>Error</translation>
     </message>
     <message>
@@ -158,6 +149,7 @@ No se garantiza que todos admitan A2DP.</translation>
     <message>
         <source>Filtering for only phone devices.
 Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <extracomment>&quot;Advanced&quot; and &quot;Maximize Bluetooth Compatability&quot; are the menu and its entry of those names: use their translations, without the &quot;&amp;&quot;.</extracomment>
         <translation>Solo se muestran teléfonos.
 Use Avanzado → Maximizar la compatibilidad Bluetooth para ver más dispositivos.</translation>
     </message>
@@ -167,6 +159,7 @@ Use Avanzado → Maximizar la compatibilidad Bluetooth para ver más dispositivo
     </message>
     <message>
         <source>Unknown: Open a bug report with this info: %1</source>
+        <extracomment>%1 is the number of an unexpected error, for the bug report.</extracomment>
         <translation>Desconocido: abra un informe de error con este dato: %1</translation>
     </message>
     <message>
@@ -207,6 +200,7 @@ Use Avanzado → Maximizar la compatibilidad Bluetooth para ver más dispositivo
     </message>
     <message>
         <source>Show</source>
+        <extracomment>Tray menu entry: shows Calyra&apos;s window.</extracomment>
         <translation>Mostrar</translation>
     </message>
     <message>
@@ -231,10 +225,12 @@ Use Avanzado → Maximizar la compatibilidad Bluetooth para ver más dispositivo
     </message>
     <message>
         <source>Codec: %1</source>
+        <extracomment>How the phone&apos;s audio is coded, e.g. &quot;Codec: SBC · 44.1 kHz&quot;.</extracomment>
         <translation>Códec: %1</translation>
     </message>
     <message>
         <source>Stream: %1</source>
+        <extracomment>%1 is the state of the phone&apos;s audio stream, e.g. &quot;Audio flowing&quot;.</extracomment>
         <translation>Transmisión: %1</translation>
     </message>
     <message>
@@ -273,34 +269,42 @@ La aplicación guardará la configuración y se cerrará.</translation>
     </message>
     <message>
         <source>Connecting...</source>
+        <extracomment>Status, after Connect: this PC switches on its receiving of the chosen phone&apos;s audio.</extracomment>
         <translation>Conectando…</translation>
     </message>
     <message>
         <source>Sink Enabled</source>
+        <extracomment>Status, after &quot;Connecting...&quot;: this PC is ready to receive the phone&apos;s audio and now opens the connection to the phone. Not connected yet.</extracomment>
         <translation>Receptor activo</translation>
     </message>
     <message>
         <source>Connected</source>
+        <extracomment>Status: the phone is connected and can play its audio on this PC.</extracomment>
         <translation>Conectado</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
+        <extracomment>Status: the link to the phone was lost; Calyra tries to connect to it again.</extracomment>
         <translation>Reconectando…</translation>
     </message>
     <message>
         <source>Connected to:</source>
+        <extracomment>The tray icon&apos;s tooltip; the phone&apos;s name follows on the next line.</extracomment>
         <translation>Conectado a:</translation>
     </message>
     <message>
         <source>%1 [Phone Device]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets its kind.</extracomment>
         <translation>%1 [Teléfono]</translation>
     </message>
     <message>
         <source>%1 [AV Device]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets its kind (an audio or video device).</extracomment>
         <translation>%1 [Audio/vídeo]</translation>
     </message>
     <message>
         <source>%1 [UNKNOWN]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets say its kind is unknown.</extracomment>
         <translation>%1 [DESCONOCIDO]</translation>
     </message>
     <message>
@@ -309,6 +313,7 @@ La aplicación guardará la configuración y se cerrará.</translation>
     </message>
     <message>
         <source>Volume: %1%</source>
+        <extracomment>%1 is the phone&apos;s volume in percent (0 to 100); write the percent sign as your language does.</extracomment>
         <translation>Volumen: %1 %</translation>
     </message>
     <message>
@@ -332,14 +337,6 @@ La aplicación guardará la configuración y se cerrará.</translation>
 Your Initialization settings will be cleared.</source>
         <translation>Pruebe a eliminar el archivo «%1» y reiniciar el programa. 
 Se borrará su configuración.</translation>
-    </message>
-    <message>
-        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
-
-Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
-        <translation>No se puede acceder a Bluetooth: el servicio Bluetooth no está en ejecución o no hay ningún adaptador Bluetooth.
-
-Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y conecte o encienda un adaptador. Después, actualice la lista de dispositivos.</translation>
     </message>
     <message>
         <source>The Bluetooth service is not available.</source>
@@ -379,24 +376,110 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
+        <extracomment>%1 is the phone&apos;s name; &quot;Connect&quot; is the window&apos;s button of that name.</extracomment>
         <translation>Calyra dejó de intentar reconectarse a %1. Pulse Conectar cuando vuelva a estar al alcance.</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation type="unfinished">El Bluetooth está desactivado en este PC.</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation type="unfinished">Activar Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paired phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>tray submenu of phones</comment>
+        <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
+        <translation type="unfinished">Conectar</translation>
+    </message>
+    <message>
+        <source>Waiting for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come into reach...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DownloadLimits</name>
-    <message>
-        <source>Download larger than %1 bytes</source>
-        <translation>Descarga de más de %1 bytes</translation>
+    <message numerus="yes">
+        <source>Download larger than %Ln bytes</source>
+        <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download took longer than %1 ms</source>
-        <translation>La descarga tardó más de %1 ms</translation>
+    <message numerus="yes">
+        <source>Download took longer than %Ln ms</source>
+        <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>EngineText</name>
     <message>
         <source>Failed to open connection: %1</source>
+        <extracomment>%1 is why, one of the other texts here (e.g. &quot;Request timed out&quot;).</extracomment>
         <translation>No se pudo abrir la conexión: %1</translation>
     </message>
     <message>
@@ -416,14 +499,6 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
         <translation>Estado desconocido</translation>
     </message>
     <message>
-        <source>Bluetooth adapter %1 is powered off</source>
-        <translation>El adaptador Bluetooth %1 está apagado</translation>
-    </message>
-    <message>
-        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
-        <translation>El adaptador Bluetooth %1 no ofrece recepción de audio A2DP: ningún servidor de sonido (PipeWire o PulseAudio compatible con Bluetooth) la ha registrado</translation>
-    </message>
-    <message>
         <source>Cannot reach the D-Bus system bus</source>
         <translation>No se puede acceder al bus del sistema D-Bus</translation>
     </message>
@@ -432,78 +507,120 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
         <translation>No hay conexión con el bus del sistema D-Bus</translation>
     </message>
     <message>
-        <source>%1: %2 (%3).</source>
-        <translation>%1: %2 (%3).</translation>
-    </message>
-    <message>
-        <source>%1 (%2).</source>
-        <translation>%1 (%2).</translation>
-    </message>
-    <message>
         <source>%1: %2.</source>
+        <extracomment>A whole message: %1 is what failed (e.g. &quot;Could not mark the phone as trusted&quot;), %2 why (e.g. &quot;no answer in time&quot;, or BlueZ&apos;s own words in English). Punctuate as a sentence of your language.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1.</source>
+        <extracomment>A whole message: %1 is what failed (e.g. &quot;Could not follow BlueZ&apos;s devices&quot;). Only the full stop is yours.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Could not check Bluetooth adapter %1</source>
-        <translation>No se pudo comprobar el adaptador Bluetooth %1</translation>
-    </message>
-    <message>
         <source>Could not mark the phone as trusted</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>No se pudo marcar el teléfono como de confianza</translation>
     </message>
     <message>
         <source>Could not disconnect the phone&apos;s audio</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>No se pudo desconectar el audio del teléfono</translation>
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>No se pudieron supervisar los dispositivos de BlueZ</translation>
     </message>
     <message>
         <source>Could not list BlueZ&apos;s devices</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>No se pudieron listar los dispositivos de BlueZ</translation>
     </message>
     <message>
         <source>no answer in time</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>sin respuesta a tiempo</translation>
     </message>
     <message>
         <source>BlueZ is not running</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>BlueZ no se está ejecutando</translation>
     </message>
     <message>
         <source>the system bus cannot be reached</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>no se puede acceder al bus del sistema</translation>
     </message>
     <message>
         <source>access denied</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>acceso denegado</translation>
     </message>
     <message>
         <source>no such object</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>no existe el objeto</translation>
     </message>
     <message>
         <source>no such method</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>no existe el método</translation>
     </message>
     <message>
         <source>invalid arguments</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>argumentos no válidos</translation>
     </message>
     <message>
         <source>a malformed answer</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>una respuesta mal formada</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation type="unfinished">El Bluetooth está desactivado en este PC.</translation>
+    </message>
+    <message>
+        <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
+        <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check the Bluetooth adapter</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone did not answer</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone refused the connection</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is busy with this phone</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone does not offer its audio</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LoginStart</name>
     <message>
         <source>Calyra could not remove %1: %2.</source>
+        <extracomment>%1 is the path of the file that starts Calyra at login, %2 the system&apos;s reason.</extracomment>
         <translation>Calyra no pudo eliminar %1: %2.</translation>
     </message>
     <message>
@@ -512,6 +629,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Calyra could not write %1: %2.</source>
+        <extracomment>%1 is the path of the file that starts Calyra at login, %2 the system&apos;s reason.</extracomment>
         <translation>Calyra no pudo escribir %1: %2.</translation>
     </message>
 </context>
@@ -547,6 +665,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Paired with %1</source>
+        <extracomment>%1 is the phone&apos;s name.</extracomment>
         <translation>Emparejado con %1</translation>
     </message>
     <message>
@@ -555,6 +674,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <extracomment>%1 is the Bluetooth name of this PC, as phones list it.</extracomment>
         <translation>En los teléfonos, este PC aparece como «%1». En el teléfono, abra los ajustes de Bluetooth y toque ese nombre.</translation>
     </message>
     <message>
@@ -587,6 +707,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>Visible to phones for %1:%2</source>
+        <extracomment>On a bar that runs down: how long phones can still find this PC, as minutes:seconds (%1 the minutes, %2 the seconds, always two digits), e.g. &quot;Visible to phones for 2:05&quot;.</extracomment>
         <translation>Visible para los teléfonos: quedan %1:%2</translation>
     </message>
     <message>
@@ -655,6 +776,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>%1 (not available)</source>
+        <extracomment>%1 is a sound output chosen before that is not there now (e.g. headphones unplugged).</extracomment>
         <translation>%1 (no disponible)</translation>
     </message>
     <message>
@@ -671,14 +793,17 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
+        <extracomment>%1 is the sound server&apos;s name (PipeWire or PulseAudio), %2 the name of the package to install.</extracomment>
         <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. %1 necesita la compatibilidad con Bluetooth: instale %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
+        <extracomment>%1 is a sound output, e.g. the PC&apos;s speakers.</extracomment>
         <translation>Sin sonido: %1 está silenciado.</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
+        <extracomment>%1 is a sound output, e.g. the PC&apos;s speakers.</extracomment>
         <translation>Sin sonido: el flujo del teléfono en %1 está silenciado.</translation>
     </message>
 </context>
@@ -686,6 +811,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
+        <extracomment>%1 is the start of a web address that Calyra does not open, such as &quot;ftp&quot; or &quot;file&quot;.</extracomment>
         <translation>Protocolo «%1» desconocido</translation>
     </message>
 </context>
@@ -768,6 +894,7 @@ Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y con
     </message>
     <message>
         <source>A new version (%1) is available! Start?</source>
+        <extracomment>%1 is the new version number. &quot;Start?&quot; asks whether to update now: the &quot;Update&quot; button beside it starts the update, which closes Calyra while the new version is installed.</extracomment>
         <translation>¡Nueva versión (%1) disponible! ¿Actualizar?</translation>
     </message>
     <message>

@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>Connect</source>
+        <extracomment>Button: connects to the phone chosen in the list of devices.</extracomment>
         <translation>Conectar</translation>
     </message>
     <message>
@@ -25,6 +26,7 @@
     </message>
     <message>
         <source>Disconnected!</source>
+        <extracomment>Status of the link to the phone, in a small label beside the buttons (keep it short) and as the tray icon&apos;s tooltip: no phone is connected.</extracomment>
         <translation>Desconectado!</translation>
     </message>
     <message>
@@ -88,18 +90,6 @@
         <translation>Ative se o seu dispositivo não aparecer.</translation>
     </message>
     <message>
-        <source>debug</source>
-        <translation>debug</translation>
-    </message>
-    <message>
-        <source>uuid</source>
-        <translation>uuid</translation>
-    </message>
-    <message>
-        <source>Placeholder!</source>
-        <translation>Espaço reservado!</translation>
-    </message>
-    <message>
         <source>Check For Updates</source>
         <translation>Verificar atualizações</translation>
     </message>
@@ -137,6 +127,7 @@
     </message>
     <message>
         <source>Error</source>
+        <extracomment>Status: the connection failed (a box says why). Also the title of a box about the settings file.</extracomment>
         <translation>Erro</translation>
     </message>
     <message>
@@ -158,6 +149,7 @@ Não há garantia de que todos sejam compatíveis com A2DP.</translation>
     <message>
         <source>Filtering for only phone devices.
 Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <extracomment>&quot;Advanced&quot; and &quot;Maximize Bluetooth Compatability&quot; are the menu and its entry of those names: use their translations, without the &quot;&amp;&quot;.</extracomment>
         <translation>Somente celulares são mostrados.
 Use “Avançado → Maximizar a compatibilidade Bluetooth” para mostrar mais dispositivos.</translation>
     </message>
@@ -167,6 +159,7 @@ Use “Avançado → Maximizar a compatibilidade Bluetooth” para mostrar mais 
     </message>
     <message>
         <source>Unknown: Open a bug report with this info: %1</source>
+        <extracomment>%1 is the number of an unexpected error, for the bug report.</extracomment>
         <translation>Desconhecido: relate o erro com estas informações: %1</translation>
     </message>
     <message>
@@ -207,6 +200,7 @@ Use “Avançado → Maximizar a compatibilidade Bluetooth” para mostrar mais 
     </message>
     <message>
         <source>Show</source>
+        <extracomment>Tray menu entry: shows Calyra&apos;s window.</extracomment>
         <translation>Mostrar</translation>
     </message>
     <message>
@@ -231,10 +225,12 @@ Use “Avançado → Maximizar a compatibilidade Bluetooth” para mostrar mais 
     </message>
     <message>
         <source>Codec: %1</source>
+        <extracomment>How the phone&apos;s audio is coded, e.g. &quot;Codec: SBC · 44.1 kHz&quot;.</extracomment>
         <translation>Codec: %1</translation>
     </message>
     <message>
         <source>Stream: %1</source>
+        <extracomment>%1 is the state of the phone&apos;s audio stream, e.g. &quot;Audio flowing&quot;.</extracomment>
         <translation>Fluxo: %1</translation>
     </message>
     <message>
@@ -273,34 +269,42 @@ O aplicativo vai salvar as configurações e fechar.</translation>
     </message>
     <message>
         <source>Connecting...</source>
+        <extracomment>Status, after Connect: this PC switches on its receiving of the chosen phone&apos;s audio.</extracomment>
         <translation>Conectando…</translation>
     </message>
     <message>
         <source>Sink Enabled</source>
+        <extracomment>Status, after &quot;Connecting...&quot;: this PC is ready to receive the phone&apos;s audio and now opens the connection to the phone. Not connected yet.</extracomment>
         <translation>Receptor pronto</translation>
     </message>
     <message>
         <source>Connected</source>
+        <extracomment>Status: the phone is connected and can play its audio on this PC.</extracomment>
         <translation>Conectado</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
+        <extracomment>Status: the link to the phone was lost; Calyra tries to connect to it again.</extracomment>
         <translation>Reconectando…</translation>
     </message>
     <message>
         <source>Connected to:</source>
+        <extracomment>The tray icon&apos;s tooltip; the phone&apos;s name follows on the next line.</extracomment>
         <translation>Conectado a:</translation>
     </message>
     <message>
         <source>%1 [Phone Device]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets its kind.</extracomment>
         <translation>%1 [Celular]</translation>
     </message>
     <message>
         <source>%1 [AV Device]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets its kind (an audio or video device).</extracomment>
         <translation>%1 [Áudio/vídeo]</translation>
     </message>
     <message>
         <source>%1 [UNKNOWN]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets say its kind is unknown.</extracomment>
         <translation>%1 [DESCONHECIDO]</translation>
     </message>
     <message>
@@ -309,6 +313,7 @@ O aplicativo vai salvar as configurações e fechar.</translation>
     </message>
     <message>
         <source>Volume: %1%</source>
+        <extracomment>%1 is the phone&apos;s volume in percent (0 to 100); write the percent sign as your language does.</extracomment>
         <translation>Volume: %1%</translation>
     </message>
     <message>
@@ -332,14 +337,6 @@ O aplicativo vai salvar as configurações e fechar.</translation>
 Your Initialization settings will be cleared.</source>
         <translation>Tente excluir o arquivo “%1” e reiniciar o programa. 
 Suas configurações serão apagadas.</translation>
-    </message>
-    <message>
-        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
-
-Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
-        <translation>Não é possível acessar o Bluetooth: o serviço Bluetooth não está em execução ou não há nenhum adaptador Bluetooth.
-
-Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e conecte ou ligue um adaptador. Depois, atualize a lista de dispositivos.</translation>
     </message>
     <message>
         <source>The Bluetooth service is not available.</source>
@@ -379,24 +376,110 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
+        <extracomment>%1 is the phone&apos;s name; &quot;Connect&quot; is the window&apos;s button of that name.</extracomment>
         <translation>O Calyra parou de tentar reconectar a %1. Clique em “Conectar” quando ele estiver ao alcance novamente.</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation type="unfinished">O Bluetooth está desligado neste PC.</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation type="unfinished">Ligar o Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paired phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>tray submenu of phones</comment>
+        <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
+        <translation type="unfinished">Conectar</translation>
+    </message>
+    <message>
+        <source>Waiting for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come into reach...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DownloadLimits</name>
-    <message>
-        <source>Download larger than %1 bytes</source>
-        <translation>Download maior que %1 bytes</translation>
+    <message numerus="yes">
+        <source>Download larger than %Ln bytes</source>
+        <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download took longer than %1 ms</source>
-        <translation>O download demorou mais de %1 ms</translation>
+    <message numerus="yes">
+        <source>Download took longer than %Ln ms</source>
+        <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>EngineText</name>
     <message>
         <source>Failed to open connection: %1</source>
+        <extracomment>%1 is why, one of the other texts here (e.g. &quot;Request timed out&quot;).</extracomment>
         <translation>Não foi possível abrir a conexão: %1</translation>
     </message>
     <message>
@@ -416,14 +499,6 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
         <translation>Status desconhecido</translation>
     </message>
     <message>
-        <source>Bluetooth adapter %1 is powered off</source>
-        <translation>O adaptador Bluetooth %1 está desligado</translation>
-    </message>
-    <message>
-        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
-        <translation>O adaptador Bluetooth %1 não oferece recepção de áudio A2DP: nenhum servidor de som (PipeWire ou PulseAudio com suporte a Bluetooth) a registrou</translation>
-    </message>
-    <message>
         <source>Cannot reach the D-Bus system bus</source>
         <translation>Não é possível acessar o barramento de sistema D-Bus</translation>
     </message>
@@ -432,78 +507,120 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
         <translation>Não conectado ao barramento de sistema D-Bus</translation>
     </message>
     <message>
-        <source>%1: %2 (%3).</source>
-        <translation>%1: %2 (%3).</translation>
-    </message>
-    <message>
-        <source>%1 (%2).</source>
-        <translation>%1 (%2).</translation>
-    </message>
-    <message>
         <source>%1: %2.</source>
+        <extracomment>A whole message: %1 is what failed (e.g. &quot;Could not mark the phone as trusted&quot;), %2 why (e.g. &quot;no answer in time&quot;, or BlueZ&apos;s own words in English). Punctuate as a sentence of your language.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1.</source>
+        <extracomment>A whole message: %1 is what failed (e.g. &quot;Could not follow BlueZ&apos;s devices&quot;). Only the full stop is yours.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Could not check Bluetooth adapter %1</source>
-        <translation>Não foi possível verificar o adaptador Bluetooth %1</translation>
-    </message>
-    <message>
         <source>Could not mark the phone as trusted</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>Não foi possível marcar o celular como confiável</translation>
     </message>
     <message>
         <source>Could not disconnect the phone&apos;s audio</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>Não foi possível desconectar o áudio do celular</translation>
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>Não foi possível acompanhar os dispositivos do BlueZ</translation>
     </message>
     <message>
         <source>Could not list BlueZ&apos;s devices</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>Não foi possível listar os dispositivos do BlueZ</translation>
     </message>
     <message>
         <source>no answer in time</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>sem resposta a tempo</translation>
     </message>
     <message>
         <source>BlueZ is not running</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>o BlueZ não está em execução</translation>
     </message>
     <message>
         <source>the system bus cannot be reached</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>o barramento do sistema não está acessível</translation>
     </message>
     <message>
         <source>access denied</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>acesso negado</translation>
     </message>
     <message>
         <source>no such object</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>objeto inexistente</translation>
     </message>
     <message>
         <source>no such method</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>método inexistente</translation>
     </message>
     <message>
         <source>invalid arguments</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>argumentos inválidos</translation>
     </message>
     <message>
         <source>a malformed answer</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>uma resposta malformada</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation type="unfinished">O Bluetooth está desligado neste PC.</translation>
+    </message>
+    <message>
+        <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
+        <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check the Bluetooth adapter</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone did not answer</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone refused the connection</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is busy with this phone</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone does not offer its audio</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LoginStart</name>
     <message>
         <source>Calyra could not remove %1: %2.</source>
+        <extracomment>%1 is the path of the file that starts Calyra at login, %2 the system&apos;s reason.</extracomment>
         <translation>O Calyra não conseguiu remover %1: %2.</translation>
     </message>
     <message>
@@ -512,6 +629,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Calyra could not write %1: %2.</source>
+        <extracomment>%1 is the path of the file that starts Calyra at login, %2 the system&apos;s reason.</extracomment>
         <translation>O Calyra não conseguiu gravar %1: %2.</translation>
     </message>
 </context>
@@ -547,6 +665,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Paired with %1</source>
+        <extracomment>%1 is the phone&apos;s name.</extracomment>
         <translation>Pareado com %1</translation>
     </message>
     <message>
@@ -555,6 +674,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <extracomment>%1 is the Bluetooth name of this PC, as phones list it.</extracomment>
         <translation>Nos celulares, este PC aparece como “%1”. No celular, abra as configurações de Bluetooth e toque nesse nome.</translation>
     </message>
     <message>
@@ -587,6 +707,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>Visible to phones for %1:%2</source>
+        <extracomment>On a bar that runs down: how long phones can still find this PC, as minutes:seconds (%1 the minutes, %2 the seconds, always two digits), e.g. &quot;Visible to phones for 2:05&quot;.</extracomment>
         <translation>Visível para celulares por mais %1:%2</translation>
     </message>
     <message>
@@ -655,6 +776,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>%1 (not available)</source>
+        <extracomment>%1 is a sound output chosen before that is not there now (e.g. headphones unplugged).</extracomment>
         <translation>%1 (indisponível)</translation>
     </message>
     <message>
@@ -671,14 +793,17 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
+        <extracomment>%1 is the sound server&apos;s name (PipeWire or PulseAudio), %2 the name of the package to install.</extracomment>
         <translation>Sem som: o servidor de som não está recebendo o áudio do celular. %1 precisa do suporte a Bluetooth: instale %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
+        <extracomment>%1 is a sound output, e.g. the PC&apos;s speakers.</extracomment>
         <translation>Sem som: %1 está silenciado.</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
+        <extracomment>%1 is a sound output, e.g. the PC&apos;s speakers.</extracomment>
         <translation>Sem som: o fluxo do celular em %1 está silenciado.</translation>
     </message>
 </context>
@@ -686,6 +811,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
+        <extracomment>%1 is the start of a web address that Calyra does not open, such as &quot;ftp&quot; or &quot;file&quot;.</extracomment>
         <translation>Protocolo “%1” desconhecido</translation>
     </message>
 </context>
@@ -768,6 +894,7 @@ Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e cone
     </message>
     <message>
         <source>A new version (%1) is available! Start?</source>
+        <extracomment>%1 is the new version number. &quot;Start?&quot; asks whether to update now: the &quot;Update&quot; button beside it starts the update, which closes Calyra while the new version is installed.</extracomment>
         <translation>Nova versão (%1) disponível! Atualizar?</translation>
     </message>
     <message>

@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>Connect</source>
+        <extracomment>Button: connects to the phone chosen in the list of devices.</extracomment>
         <translation>连接</translation>
     </message>
     <message>
@@ -25,6 +26,7 @@
     </message>
     <message>
         <source>Disconnected!</source>
+        <extracomment>Status of the link to the phone, in a small label beside the buttons (keep it short) and as the tray icon&apos;s tooltip: no phone is connected.</extracomment>
         <translation>未连接</translation>
     </message>
     <message>
@@ -88,18 +90,6 @@
         <translation>如果您的设备未显示，请启用此项。</translation>
     </message>
     <message>
-        <source>debug</source>
-        <translation>debug</translation>
-    </message>
-    <message>
-        <source>uuid</source>
-        <translation>uuid</translation>
-    </message>
-    <message>
-        <source>Placeholder!</source>
-        <translation>占位符！</translation>
-    </message>
-    <message>
         <source>Check For Updates</source>
         <translation>检查更新</translation>
     </message>
@@ -137,6 +127,7 @@
     </message>
     <message>
         <source>Error</source>
+        <extracomment>Status: the connection failed (a box says why). Also the title of a box about the settings file.</extracomment>
         <translation>错误</translation>
     </message>
     <message>
@@ -158,6 +149,7 @@ Not all of these devices are guaranteed to support A2DP.</source>
     <message>
         <source>Filtering for only phone devices.
 Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
+        <extracomment>&quot;Advanced&quot; and &quot;Maximize Bluetooth Compatability&quot; are the menu and its entry of those names: use their translations, without the &quot;&amp;&quot;.</extracomment>
         <translation>仅显示手机设备。
 使用“高级 → 最大化蓝牙兼容性”可显示更多设备。</translation>
     </message>
@@ -167,6 +159,7 @@ Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
     </message>
     <message>
         <source>Unknown: Open a bug report with this info: %1</source>
+        <extracomment>%1 is the number of an unexpected error, for the bug report.</extracomment>
         <translation>未知：请提交错误报告并附上此信息：%1</translation>
     </message>
     <message>
@@ -207,6 +200,7 @@ Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
     </message>
     <message>
         <source>Show</source>
+        <extracomment>Tray menu entry: shows Calyra&apos;s window.</extracomment>
         <translation>显示</translation>
     </message>
     <message>
@@ -231,10 +225,12 @@ Use Advanced-&gt;Maximize Bluetooth compatability to show more devices.</source>
     </message>
     <message>
         <source>Codec: %1</source>
+        <extracomment>How the phone&apos;s audio is coded, e.g. &quot;Codec: SBC · 44.1 kHz&quot;.</extracomment>
         <translation>编解码器：%1</translation>
     </message>
     <message>
         <source>Stream: %1</source>
+        <extracomment>%1 is the state of the phone&apos;s audio stream, e.g. &quot;Audio flowing&quot;.</extracomment>
         <translation>音频流：%1</translation>
     </message>
     <message>
@@ -273,34 +269,42 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Connecting...</source>
+        <extracomment>Status, after Connect: this PC switches on its receiving of the chosen phone&apos;s audio.</extracomment>
         <translation>正在连接…</translation>
     </message>
     <message>
         <source>Sink Enabled</source>
+        <extracomment>Status, after &quot;Connecting...&quot;: this PC is ready to receive the phone&apos;s audio and now opens the connection to the phone. Not connected yet.</extracomment>
         <translation>接收端已启用</translation>
     </message>
     <message>
         <source>Connected</source>
+        <extracomment>Status: the phone is connected and can play its audio on this PC.</extracomment>
         <translation>已连接</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
+        <extracomment>Status: the link to the phone was lost; Calyra tries to connect to it again.</extracomment>
         <translation>正在重新连接…</translation>
     </message>
     <message>
         <source>Connected to:</source>
+        <extracomment>The tray icon&apos;s tooltip; the phone&apos;s name follows on the next line.</extracomment>
         <translation>已连接到：</translation>
     </message>
     <message>
         <source>%1 [Phone Device]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets its kind.</extracomment>
         <translation>%1 [手机]</translation>
     </message>
     <message>
         <source>%1 [AV Device]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets its kind (an audio or video device).</extracomment>
         <translation>%1 [音频/视频]</translation>
     </message>
     <message>
         <source>%1 [UNKNOWN]</source>
+        <extracomment>A device in the list: %1 is its name, the brackets say its kind is unknown.</extracomment>
         <translation>%1 [未知]</translation>
     </message>
     <message>
@@ -309,6 +313,7 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>Volume: %1%</source>
+        <extracomment>%1 is the phone&apos;s volume in percent (0 to 100); write the percent sign as your language does.</extracomment>
         <translation>音量：%1%</translation>
     </message>
     <message>
@@ -332,14 +337,6 @@ The application will now save config and close.</source>
 Your Initialization settings will be cleared.</source>
         <translation>请尝试删除文件“%1”并重新启动程序。
 您的设置将被清除。</translation>
-    </message>
-    <message>
-        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
-
-Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. Then refresh the device list.</source>
-        <translation>无法访问蓝牙：蓝牙服务未运行，或没有蓝牙适配器。
-
-请启动蓝牙服务（例如：sudo systemctl start bluetooth），并插入或打开适配器。然后刷新设备列表。</translation>
     </message>
     <message>
         <source>The Bluetooth service is not available.</source>
@@ -379,24 +376,108 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Calyra stopped trying to reconnect to %1. Press Connect when it is back in reach.</source>
+        <extracomment>%1 is the phone&apos;s name; &quot;Connect&quot; is the window&apos;s button of that name.</extracomment>
         <translation>Calyra 已停止尝试重新连接 %1。手机回到范围内后，请点击“连接”。</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
+
+Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation type="unfinished">这台电脑的蓝牙已关闭。</translation>
+    </message>
+    <message>
+        <source>Switch Bluetooth On</source>
+        <translation type="unfinished">打开蓝牙</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paired phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>tray submenu of phones</comment>
+        <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
+        <translation type="unfinished">连接</translation>
+    </message>
+    <message>
+        <source>Waiting for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come into reach...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DownloadLimits</name>
-    <message>
-        <source>Download larger than %1 bytes</source>
-        <translation>下载超过 %1 字节</translation>
+    <message numerus="yes">
+        <source>Download larger than %Ln bytes</source>
+        <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Download took longer than %1 ms</source>
-        <translation>下载用时超过 %1 毫秒</translation>
+    <message numerus="yes">
+        <source>Download took longer than %Ln ms</source>
+        <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>EngineText</name>
     <message>
         <source>Failed to open connection: %1</source>
+        <extracomment>%1 is why, one of the other texts here (e.g. &quot;Request timed out&quot;).</extracomment>
         <translation>无法打开连接：%1</translation>
     </message>
     <message>
@@ -416,14 +497,6 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
         <translation>未知状态</translation>
     </message>
     <message>
-        <source>Bluetooth adapter %1 is powered off</source>
-        <translation>蓝牙适配器 %1 已关闭</translation>
-    </message>
-    <message>
-        <source>Bluetooth adapter %1 offers no A2DP Audio Sink: no audio server (PipeWire or PulseAudio with Bluetooth support) has registered one</source>
-        <translation>蓝牙适配器 %1 未提供 A2DP 音频接收端：没有声音服务器（支持蓝牙的 PipeWire 或 PulseAudio）注册该接收端</translation>
-    </message>
-    <message>
         <source>Cannot reach the D-Bus system bus</source>
         <translation>无法访问 D-Bus 系统总线</translation>
     </message>
@@ -432,78 +505,120 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
         <translation>未连接到 D-Bus 系统总线</translation>
     </message>
     <message>
-        <source>%1: %2 (%3).</source>
-        <translation>%1：%2（%3）。</translation>
-    </message>
-    <message>
-        <source>%1 (%2).</source>
-        <translation>%1（%2）。</translation>
-    </message>
-    <message>
         <source>%1: %2.</source>
+        <extracomment>A whole message: %1 is what failed (e.g. &quot;Could not mark the phone as trusted&quot;), %2 why (e.g. &quot;no answer in time&quot;, or BlueZ&apos;s own words in English). Punctuate as a sentence of your language.</extracomment>
         <translation>%1：%2。</translation>
     </message>
     <message>
         <source>%1.</source>
+        <extracomment>A whole message: %1 is what failed (e.g. &quot;Could not follow BlueZ&apos;s devices&quot;). Only the full stop is yours.</extracomment>
         <translation>%1。</translation>
     </message>
     <message>
-        <source>Could not check Bluetooth adapter %1</source>
-        <translation>无法检查蓝牙适配器 %1</translation>
-    </message>
-    <message>
         <source>Could not mark the phone as trusted</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>无法将手机标记为受信任</translation>
     </message>
     <message>
         <source>Could not disconnect the phone&apos;s audio</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>无法断开手机的音频连接</translation>
     </message>
     <message>
         <source>Could not follow BlueZ&apos;s devices</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>无法跟踪 BlueZ 的设备</translation>
     </message>
     <message>
         <source>Could not list BlueZ&apos;s devices</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
         <translation>无法列出 BlueZ 的设备</translation>
     </message>
     <message>
         <source>no answer in time</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>未及时响应</translation>
     </message>
     <message>
         <source>BlueZ is not running</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>BlueZ 未运行</translation>
     </message>
     <message>
         <source>the system bus cannot be reached</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>无法访问系统总线</translation>
     </message>
     <message>
         <source>access denied</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>访问被拒绝</translation>
     </message>
     <message>
         <source>no such object</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>无此对象</translation>
     </message>
     <message>
         <source>no such method</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>无此方法</translation>
     </message>
     <message>
         <source>invalid arguments</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>参数无效</translation>
     </message>
     <message>
         <source>a malformed answer</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
         <translation>格式错误的应答</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC.</source>
+        <translation type="unfinished">这台电脑的蓝牙已关闭。</translation>
+    </message>
+    <message>
+        <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
+        <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check the Bluetooth adapter</source>
+        <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone did not answer</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone refused the connection</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is busy with this phone</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on this PC</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone does not offer its audio</source>
+        <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LoginStart</name>
     <message>
         <source>Calyra could not remove %1: %2.</source>
+        <extracomment>%1 is the path of the file that starts Calyra at login, %2 the system&apos;s reason.</extracomment>
         <translation>Calyra 无法删除 %1：%2。</translation>
     </message>
     <message>
@@ -512,6 +627,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Calyra could not write %1: %2.</source>
+        <extracomment>%1 is the path of the file that starts Calyra at login, %2 the system&apos;s reason.</extracomment>
         <translation>Calyra 无法写入 %1：%2。</translation>
     </message>
 </context>
@@ -547,6 +663,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Paired with %1</source>
+        <extracomment>%1 is the phone&apos;s name.</extracomment>
         <translation>已与 %1 配对</translation>
     </message>
     <message>
@@ -555,6 +672,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Phones see this PC as &quot;%1&quot;. On the phone, open the Bluetooth settings and tap that name.</source>
+        <extracomment>%1 is the Bluetooth name of this PC, as phones list it.</extracomment>
         <translation>手机上显示的这台电脑名称为“%1”。在手机上打开蓝牙设置，然后点按该名称。</translation>
     </message>
     <message>
@@ -587,6 +705,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Visible to phones for %1:%2</source>
+        <extracomment>On a bar that runs down: how long phones can still find this PC, as minutes:seconds (%1 the minutes, %2 the seconds, always two digits), e.g. &quot;Visible to phones for 2:05&quot;.</extracomment>
         <translation>可被手机发现，剩余 %1:%2</translation>
     </message>
     <message>
@@ -655,6 +774,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>%1 (not available)</source>
+        <extracomment>%1 is a sound output chosen before that is not there now (e.g. headphones unplugged).</extracomment>
         <translation>%1（不可用）</translation>
     </message>
     <message>
@@ -671,14 +791,17 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
+        <extracomment>%1 is the sound server&apos;s name (PipeWire or PulseAudio), %2 the name of the package to install.</extracomment>
         <translation>没有声音：声音服务器未接收手机的音频。%1 需要蓝牙支持：请安装 %2。</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
+        <extracomment>%1 is a sound output, e.g. the PC&apos;s speakers.</extracomment>
         <translation>没有声音：%1 已静音。</translation>
     </message>
     <message>
         <source>No sound: the phone&apos;s stream on %1 is muted.</source>
+        <extracomment>%1 is a sound output, e.g. the PC&apos;s speakers.</extracomment>
         <translation>没有声音：手机在 %1 上的音频流已静音。</translation>
     </message>
 </context>
@@ -686,6 +809,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <name>QNetworkReply</name>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
+        <extracomment>%1 is the start of a web address that Calyra does not open, such as &quot;ftp&quot; or &quot;file&quot;.</extracomment>
         <translation>未知协议“%1”</translation>
     </message>
 </context>
@@ -768,6 +892,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>A new version (%1) is available! Start?</source>
+        <extracomment>%1 is the new version number. &quot;Start?&quot; asks whether to update now: the &quot;Update&quot; button beside it starts the update, which closes Calyra while the new version is installed.</extracomment>
         <translation>发现新版本 %1，是否更新？</translation>
     </message>
     <message>
