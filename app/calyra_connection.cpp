@@ -207,6 +207,7 @@ void Calyra::onConnectionFailed(const QString &error, const SinkFailure &failure
         // BlueZ's reason, where it has plain words for it.
         const QString reason = shownEngineText(failure.reason);
         if (!failure.reason.isEmpty() && reason != failure.reason)
+            //: %1 is Bluetooth's reason in plain words, e.g. "the phone did not answer".
             next = tr("Reason: %1.").arg(reason);
         break;
     }

@@ -214,6 +214,7 @@ void Calyra::showListNotice()
         details = tr("Bluetooth cannot be reached: the Bluetooth service is not running, or there is "
                      "no Bluetooth adapter.\n\nStart the Bluetooth service (for example: sudo systemctl "
                      "start bluetooth), and plug in or switch on an adapter. The list fills in by itself.");
+        //: Shown in the empty device list (about 200 px wide): keep it short.
         placeholder = tr("No Bluetooth");
         break;
     case Adapter::Off:
@@ -221,12 +222,16 @@ void Calyra::showListNotice()
             ? tr("Bluetooth could not be switched on. A switch or key on this PC may block it.")
             : tr("Bluetooth is switched off on this PC.");
         action = tr("Switch Bluetooth On");
+        //: Shown in the empty device list (about 200 px wide): keep it short.
         placeholder = tr("Bluetooth is off");
         break;
     case Adapter::On:
         if (deviceListKnown && empty) {
+            //: "Phone" and "Pair New Phone..." are the menu and its entry: use their translations.
             notice = tr("No paired phone yet. Pair one with Phone → Pair New Phone...");
+            //: A button beside the notice that opens the pairing dialog; keep it short.
             action = tr("Pair Now");
+            //: Shown in the empty device list (about 200 px wide): keep it short.
             placeholder = tr("No paired phone");
         }
         break;

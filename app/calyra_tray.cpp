@@ -190,6 +190,7 @@ QString Calyra::trayStatusText() const
     case ConnectionState::Reconnecting:
         return connectionStateText(connectionState());
     case ConnectionState::Waiting:
+        //: The tray tooltip's first line; the phone's name follows on the next line.
         return tr("Waiting for:") + QLatin1Char('\n') + shownDeviceName(phoneConnection->wantedDeviceName());
     case ConnectionState::Connected:
         // A received name only ever follows the fixed first line, and Qt looks for markup in

@@ -26,6 +26,8 @@ QString connectionStateText(ConnectionState state)
         //: Status: the connection failed (a box says why). Also the title of a box about the settings file.
         return QCoreApplication::translate("Calyra", "Error");
     case ConnectionState::Waiting:
+        //: Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready);
+        //: Calyra keeps trying and connects when it comes.
         return QCoreApplication::translate("Calyra", "Waiting...");
     }
     return {};

@@ -381,6 +381,7 @@ Your Initialization settings will be cleared.</source>
     </message>
     <message>
         <source>Waiting...</source>
+        <extracomment>Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready); Calyra keeps trying and connects when it comes.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -395,6 +396,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>No Bluetooth</source>
+        <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -411,18 +413,22 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth is off</source>
+        <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
+        <extracomment>&quot;Phone&quot; and &quot;Pair New Phone...&quot; are the menu and its entry: use their translations.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pair Now</source>
+        <extracomment>A button beside the notice that opens the pairing dialog; keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No paired phone</source>
+        <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -439,6 +445,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Reason: %1.</source>
+        <extracomment>%1 is Bluetooth&apos;s reason in plain words, e.g. &quot;the phone did not answer&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -449,6 +456,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Waiting for:</source>
+        <extracomment>The tray tooltip&apos;s first line; the phone&apos;s name follows on the next line.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
