@@ -604,17 +604,16 @@ void TestTranslations::engineTextsInGerman_data()
     QTest::newRow("fixed") << "Request timed out" << "Zeitüberschreitung";
     QTest::newRow("a part translated in turn") << "Failed to open connection: Request timed out"
                                                << "Verbindung fehlgeschlagen: Zeitüberschreitung";
-    QTest::newRow("a path kept") << "Bluetooth adapter /org/bluez/hci0 is powered off"
-                                 << "Der Bluetooth-Adapter /org/bluez/hci0 ist ausgeschaltet";
-    QTest::newRow("what failed, why, and the error name")
+    QTest::newRow("what failed and why; the error name left to the log")
         << "Could not mark the phone as trusted: no answer in time (org.freedesktop.DBus.Error.NoReply)."
-        << "Das Telefon konnte nicht als vertrauenswürdig markiert werden: keine Antwort in der vorgesehenen Zeit "
-           "(org.freedesktop.DBus.Error.NoReply).";
-    QTest::newRow("BlueZ's own words kept") << "Could not disconnect the phone's audio: br-connection-busy."
-                                            << "Die Audioverbindung des Telefons konnte nicht getrennt werden: "
-                                               "br-connection-busy.";
+        << "Das Telefon konnte nicht als vertrauenswürdig markiert werden: keine Antwort in der vorgesehenen Zeit.";
+    QTest::newRow("BlueZ's unknown words kept")
+        << "Could not disconnect the phone's audio: br-connection-unknown."
+        << "Die Audioverbindung des Telefons konnte nicht getrennt werden: br-connection-unknown.";
     QTest::newRow("a marker in a part stays as it is")
-        << "Bluetooth adapter %2 is powered off" << "Der Bluetooth-Adapter %2 ist ausgeschaltet";
+        << "Failed to open connection: %2" << "Verbindung fehlgeschlagen: %2";
+    QTest::newRow("an unknown text's internal names left out")
+        << "Something failed on /org/bluez/hci0 (org.bluez.Error.Failed)" << "Something failed on";
     QTest::newRow("unknown") << "Something else went wrong" << "Something else went wrong";
 }
 
