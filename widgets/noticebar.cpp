@@ -1,12 +1,14 @@
 #include "widgets/noticebar.h"
 
+#include "widgets/fittinglabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
 NoticeBar::NoticeBar(QtCompat::ColorScheme scheme, QWidget *parent)
-    : QWidget(parent), iconLabel(new QLabel(this)), messageLabel(new QLabel(this)), actionButton(new QPushButton(this))
+    : QWidget(parent), iconLabel(new QLabel(this)), messageLabel(new FittingLabel(this)), actionButton(new QPushButton(this))
 {
     // A plain QWidget subclass paints no style sheet background unless asked to.
     setAttribute(Qt::WA_StyledBackground);
@@ -22,6 +24,7 @@ NoticeBar::NoticeBar(QtCompat::ColorScheme scheme, QWidget *parent)
     messageLabel->setObjectName(QStringLiteral("noticeMessage"));
     actionButton->setObjectName(QStringLiteral("noticeAction"));
     messageLabel->setTextFormat(Qt::PlainText);
+    // Two lines beside the button; where a language or a large font needs more, it is drawn smaller.
     messageLabel->setWordWrap(true);
     iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(QSize(20, 20)));
     // The icon repeats what the text says.

@@ -420,7 +420,7 @@ void TestTranslations::windowInEachLanguage()
     auto *status = w.window->findChild<QLabel *>(QStringLiteral("dcLabel"));
     for (ConnectionState state : {ConnectionState::Disconnected, ConnectionState::Connecting,
                                   ConnectionState::SinkEnabled, ConnectionState::Connected,
-                                  ConnectionState::Reconnecting, ConnectionState::Error}) {
+                                  ConnectionState::Reconnecting, ConnectionState::Error, ConnectionState::Waiting}) {
         status->setText(connectionStateText(state));
         const QStringList clipped = clippedTexts(w.window);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
@@ -432,6 +432,20 @@ void TestTranslations::windowInEachLanguage()
         bar->showUpdate(version, QStringLiteral("https://example.invalid/notes.md"), route);
         QTRY_VERIFY2(clippedTexts(w.window).isEmpty(), qPrintable(clippedTexts(w.window).join(u'\n')));
     }
+    // The notice, in the bar's place, for each thing that can stand between the user and a phone.
+    const auto noticeShows = [&w](const char *what) {
+        auto *notice = w.window->findChild<QWidget *>(QStringLiteral("notice"));
+        QTRY_VERIFY2(notice && notice->isVisible(), what);
+        QTRY_VERIFY2(clippedTexts(w.window).isEmpty(),
+                     qPrintable(QLatin1String(what) + QLatin1Char('\n') + clippedTexts(w.window).join(u'\n')));
+    };
+    w.discovery->setAdapter(DeviceDiscovery::Adapter::Off);
+    noticeShows("Bluetooth off");
+    w.discovery->setAdapter(DeviceDiscovery::Adapter::Missing);
+    noticeShows("Bluetooth missing");
+    w.discovery->setAdapter(DeviceDiscovery::Adapter::On);
+    w.discovery->remove(QBluetoothAddress(DeviceWindow::address(1)));
+    noticeShows("no paired phone");
     // Translated indeed: the one text every catalogue but the source's changes.
     QCOMPARE(w.button("connect")->text() == QLatin1String("Connect"), language == sourceLanguage);
 
