@@ -27,7 +27,7 @@
     <message>
         <source>Disconnected!</source>
         <extracomment>Status of the link to the phone, in a small label beside the buttons (keep it short) and as the tray icon&apos;s tooltip: no phone is connected.</extracomment>
-        <translation>Desconectado!</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Refresh device list</source>
@@ -305,7 +305,7 @@ O aplicativo vai salvar as configurações e fechar.</translation>
     <message>
         <source>%1 [UNKNOWN]</source>
         <extracomment>A device in the list: %1 is its name, the brackets say its kind is unknown.</extracomment>
-        <translation>%1 [DESCONHECIDO]</translation>
+        <translation>%1 [Desconhecido]</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -382,86 +382,88 @@ Suas configurações serão apagadas.</translation>
     <message>
         <source>Waiting...</source>
         <extracomment>Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready); Calyra keeps trying and connects when it comes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando…</translation>
     </message>
     <message>
         <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth indisponível: inicie o serviço Bluetooth ou conecte um adaptador.</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
 
 Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível acessar o Bluetooth: o serviço Bluetooth não está em execução ou não há adaptador Bluetooth.
+
+Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e conecte ou ligue um adaptador. A lista será preenchida automaticamente.</translation>
     </message>
     <message>
         <source>No Bluetooth</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sem Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Bluetooth não pôde ser ligado. Uma chave ou tecla do PC pode bloqueá-lo.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">O Bluetooth está desligado neste PC.</translation>
+        <translation>O Bluetooth está desligado neste PC.</translation>
     </message>
     <message>
         <source>Switch Bluetooth On</source>
-        <translation type="unfinished">Ligar o Bluetooth</translation>
+        <translation>Ligar o Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth is off</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth desligado</translation>
     </message>
     <message>
         <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
         <extracomment>&quot;Phone&quot; and &quot;Pair New Phone...&quot; are the menu and its entry: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum celular pareado. Use “Celular → Parear novo celular…”</translation>
     </message>
     <message>
         <source>Pair Now</source>
         <extracomment>A button beside the notice that opens the pairing dialog; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parear agora</translation>
     </message>
     <message>
         <source>No paired phone</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum celular pareado</translation>
     </message>
     <message>
         <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie o serviço Bluetooth (por exemplo: sudo systemctl start bluetooth) e tente novamente.</translation>
     </message>
     <message>
         <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
-        <translation type="unfinished"></translation>
+        <translation>O celular não respondeu. Ele está por perto e com o Bluetooth ligado?</translation>
     </message>
     <message>
         <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O celular recusou a conexão. Desbloqueie-o e tente novamente; se ele continuar recusando, pareie-o novamente.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is Bluetooth&apos;s reason in plain words, e.g. &quot;the phone did not answer&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1.</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>tray submenu of phones</comment>
         <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Waiting for:</source>
         <extracomment>The tray tooltip&apos;s first line; the phone&apos;s name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando:</translation>
     </message>
     <message>
         <source>Waiting for %1 to come into reach...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando %1 ficar ao alcance…</translation>
     </message>
 </context>
 <context>
@@ -469,17 +471,17 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message numerus="yes">
         <source>Download larger than %Ln bytes</source>
         <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O download passou de %Ln byte</numerusform>
+            <numerusform>O download passou de %Ln bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download took longer than %Ln ms</source>
         <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O download demorou mais de %Ln ms</numerusform>
+            <numerusform>O download demorou mais de %Ln ms</numerusform>
         </translation>
     </message>
 </context>
@@ -586,42 +588,42 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">O Bluetooth está desligado neste PC.</translation>
+        <translation>O Bluetooth está desligado neste PC.</translation>
     </message>
     <message>
         <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
         <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este PC ainda não pode receber o áudio de um celular: nenhum servidor de som (PipeWire ou PulseAudio com suporte a Bluetooth) oferece esse recurso.</translation>
     </message>
     <message>
         <source>Could not check the Bluetooth adapter</source>
         <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar o adaptador Bluetooth</translation>
     </message>
     <message>
         <source>the phone did not answer</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o celular não respondeu</translation>
     </message>
     <message>
         <source>the phone refused the connection</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o celular recusou a conexão</translation>
     </message>
     <message>
         <source>Bluetooth is busy with this phone</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o Bluetooth está ocupado com este celular</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o Bluetooth está desligado neste PC</translation>
     </message>
     <message>
         <source>the phone does not offer its audio</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o celular não consegue enviar áudio</translation>
     </message>
 </context>
 <context>
@@ -707,7 +709,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>The Bluetooth service of this PC is not running. Pairing goes on once it starts.</source>
-        <translation>O serviço de Bluetooth deste PC não está em execução. O pareamento continua assim que ele iniciar.</translation>
+        <translation>O serviço Bluetooth deste PC não está em execução. O pareamento continua assim que ele iniciar.</translation>
     </message>
     <message>
         <source>This PC could not be made visible to phones: %1</source>

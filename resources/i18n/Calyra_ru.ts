@@ -27,7 +27,7 @@
     <message>
         <source>Disconnected!</source>
         <extracomment>Status of the link to the phone, in a small label beside the buttons (keep it short) and as the tray icon&apos;s tooltip: no phone is connected.</extracomment>
-        <translation>Отключено!</translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Refresh device list</source>
@@ -265,7 +265,7 @@ The application will now save config and close.</source>
     </message>
     <message>
         <source>No update available!</source>
-        <translation>Обновлений нет!</translation>
+        <translation>Обновлений нет.</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -305,7 +305,7 @@ The application will now save config and close.</source>
     <message>
         <source>%1 [UNKNOWN]</source>
         <extracomment>A device in the list: %1 is its name, the brackets say its kind is unknown.</extracomment>
-        <translation>%1 [НЕИЗВЕСТНО]</translation>
+        <translation>%1 [Неизвестно]</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -382,86 +382,88 @@ Your Initialization settings will be cleared.</source>
     <message>
         <source>Waiting...</source>
         <extracomment>Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready); Calyra keeps trying and connects when it comes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание…</translation>
     </message>
     <message>
         <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth недоступен: запустите службу Bluetooth или подключите адаптер.</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
 
 Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth недоступен: служба Bluetooth не запущена или нет адаптера Bluetooth.
+
+Запустите службу Bluetooth (например: sudo systemctl start bluetooth) и подключите или включите адаптер. Список заполнится сам.</translation>
     </message>
     <message>
         <source>No Bluetooth</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth не включается: его может блокировать переключатель или клавиша.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">Bluetooth на этом ПК выключен.</translation>
+        <translation>Bluetooth на этом ПК выключен.</translation>
     </message>
     <message>
         <source>Switch Bluetooth On</source>
-        <translation type="unfinished">Включить Bluetooth</translation>
+        <translation>Включить Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth is off</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth выключен</translation>
     </message>
     <message>
         <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
         <extracomment>&quot;Phone&quot; and &quot;Pair New Phone...&quot; are the menu and its entry: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет сопряжённых телефонов: «Телефон → Сопряжение с новым телефоном…»</translation>
     </message>
     <message>
         <source>Pair Now</source>
         <extracomment>A button beside the notice that opens the pairing dialog; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сопряжение</translation>
     </message>
     <message>
         <source>No paired phone</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Телефоны не сопряжены</translation>
     </message>
     <message>
         <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите службу Bluetooth (например: sudo systemctl start bluetooth) и повторите попытку.</translation>
     </message>
     <message>
         <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон не ответил. Он рядом и Bluetooth на нём включён?</translation>
     </message>
     <message>
         <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон отклонил подключение. Разблокируйте его и повторите попытку; если он снова откажет, выполните сопряжение заново.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is Bluetooth&apos;s reason in plain words, e.g. &quot;the phone did not answer&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Причина: %1.</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>tray submenu of phones</comment>
         <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
-        <translation type="unfinished">Подключить</translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Waiting for:</source>
         <extracomment>The tray tooltip&apos;s first line; the phone&apos;s name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание телефона:</translation>
     </message>
     <message>
         <source>Waiting for %1 to come into reach...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание появления %1 в зоне действия…</translation>
     </message>
 </context>
 <context>
@@ -469,19 +471,19 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message numerus="yes">
         <source>Download larger than %Ln bytes</source>
         <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Загрузка превышает %Ln байт</numerusform>
+            <numerusform>Загрузка превышает %Ln байта</numerusform>
+            <numerusform>Загрузка превышает %Ln байт</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download took longer than %Ln ms</source>
         <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Загрузка длилась дольше %Ln мс</numerusform>
+            <numerusform>Загрузка длилась дольше %Ln мс</numerusform>
+            <numerusform>Загрузка длилась дольше %Ln мс</numerusform>
         </translation>
     </message>
 </context>
@@ -588,42 +590,42 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">Bluetooth на этом ПК выключен.</translation>
+        <translation>Bluetooth на этом ПК выключен.</translation>
     </message>
     <message>
         <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
         <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот ПК пока не может принимать звук с телефона: ни один звуковой сервер (PipeWire или PulseAudio с поддержкой Bluetooth) не обеспечивает приём.</translation>
     </message>
     <message>
         <source>Could not check the Bluetooth adapter</source>
         <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить адаптер Bluetooth</translation>
     </message>
     <message>
         <source>the phone did not answer</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>телефон не ответил</translation>
     </message>
     <message>
         <source>the phone refused the connection</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>телефон отклонил подключение</translation>
     </message>
     <message>
         <source>Bluetooth is busy with this phone</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth занят этим телефоном</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth на этом ПК выключен</translation>
     </message>
     <message>
         <source>the phone does not offer its audio</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>телефон не может передавать звук</translation>
     </message>
 </context>
 <context>

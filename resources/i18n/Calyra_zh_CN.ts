@@ -382,86 +382,88 @@ Your Initialization settings will be cleared.</source>
     <message>
         <source>Waiting...</source>
         <extracomment>Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready); Calyra keeps trying and connects when it comes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在等待…</translation>
     </message>
     <message>
         <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙不可用：请启动蓝牙服务，或插入蓝牙适配器。</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
 
 Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问蓝牙：蓝牙服务未运行，或没有蓝牙适配器。
+
+请启动蓝牙服务（例如：sudo systemctl start bluetooth），并插入或打开适配器。列表将自动显示。</translation>
     </message>
     <message>
         <source>No Bluetooth</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙不可用</translation>
     </message>
     <message>
         <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开蓝牙。这台电脑上的开关或按键可能禁用了蓝牙。</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">这台电脑的蓝牙已关闭。</translation>
+        <translation>这台电脑的蓝牙已关闭。</translation>
     </message>
     <message>
         <source>Switch Bluetooth On</source>
-        <translation type="unfinished">打开蓝牙</translation>
+        <translation>打开蓝牙</translation>
     </message>
     <message>
         <source>Bluetooth is off</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙已关闭</translation>
     </message>
     <message>
         <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
         <extracomment>&quot;Phone&quot; and &quot;Pair New Phone...&quot; are the menu and its entry: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>尚无已配对的手机。请通过“手机 → 配对新手机…”进行配对。</translation>
     </message>
     <message>
         <source>Pair Now</source>
         <extracomment>A button beside the notice that opens the pairing dialog; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>立即配对</translation>
     </message>
     <message>
         <source>No paired phone</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有已配对的手机</translation>
     </message>
     <message>
         <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请启动蓝牙服务（例如：sudo systemctl start bluetooth），然后重试。</translation>
     </message>
     <message>
         <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
-        <translation type="unfinished"></translation>
+        <translation>手机没有响应。请确认手机在附近并已打开蓝牙。</translation>
     </message>
     <message>
         <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>手机拒绝了连接。请解锁手机后重试；如果仍被拒绝，请重新配对。</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is Bluetooth&apos;s reason in plain words, e.g. &quot;the phone did not answer&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>原因：%1。</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>tray submenu of phones</comment>
         <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
-        <translation type="unfinished">连接</translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Waiting for:</source>
         <extracomment>The tray tooltip&apos;s first line; the phone&apos;s name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在等待：</translation>
     </message>
     <message>
         <source>Waiting for %1 to come into reach...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 %1 进入范围…</translation>
     </message>
 </context>
 <context>
@@ -469,15 +471,15 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message numerus="yes">
         <source>Download larger than %Ln bytes</source>
         <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>下载大小超过 %Ln 字节</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download took longer than %Ln ms</source>
         <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>下载耗时超过 %Ln 毫秒</numerusform>
         </translation>
     </message>
 </context>
@@ -584,42 +586,42 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">这台电脑的蓝牙已关闭。</translation>
+        <translation>这台电脑的蓝牙已关闭。</translation>
     </message>
     <message>
         <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
         <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑暂时无法接收手机的音频：没有声音服务器（支持蓝牙的 PipeWire 或 PulseAudio）提供此功能。</translation>
     </message>
     <message>
         <source>Could not check the Bluetooth adapter</source>
         <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法检查蓝牙适配器</translation>
     </message>
     <message>
         <source>the phone did not answer</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>手机没有响应</translation>
     </message>
     <message>
         <source>the phone refused the connection</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>手机拒绝了连接</translation>
     </message>
     <message>
         <source>Bluetooth is busy with this phone</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙正忙于处理此手机</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑的蓝牙已关闭</translation>
     </message>
     <message>
         <source>the phone does not offer its audio</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>手机无法传输音频</translation>
     </message>
 </context>
 <context>
