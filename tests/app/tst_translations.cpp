@@ -434,8 +434,8 @@ void TestTranslations::windowInEachLanguage()
     }
     // The notice, in the bar's place, for each thing that can stand between the user and a phone.
     const auto noticeShows = [&w](const char *what) {
-        auto *notice = w.window->findChild<QWidget *>(QStringLiteral("notice"));
-        QTRY_VERIFY2(notice && notice->isVisible(), what);
+        const auto notice = [&w] { return w.window->findChild<QWidget *>(QStringLiteral("notice")); };
+        QTRY_VERIFY2(notice() && notice()->isVisible(), what);
         QTRY_VERIFY2(clippedTexts(w.window).isEmpty(),
                      qPrintable(QLatin1String(what) + QLatin1Char('\n') + clippedTexts(w.window).join(u'\n')));
     };
