@@ -100,11 +100,16 @@ Calyra::Calyra(PlatformServices services, QWidget *parent)
     connect(discoveryAgent, &DeviceDiscovery::errorOccurred, this, &Calyra::onDiscoveryError);
     connect(discoveryAgent, &DeviceDiscovery::unresponsive, this, &Calyra::onBluetoothUnresponsive);
     // Queued too: said after the devices reported before them.
+    // Reports already queued when exit let the discovery go are no news.
     connect(discoveryAgent, &DeviceDiscovery::finished, this, [this] {
+        if (!discoveryAgent)
+            return;
         deviceListKnown = true;
         showListNotice();
     }, Qt::QueuedConnection);
     connect(discoveryAgent, &DeviceDiscovery::adapterChanged, this, [this] {
+        if (!discoveryAgent)
+            return;
         bluetoothSwitchOnFailed = false;
         showListNotice();
         updateTrayContext();

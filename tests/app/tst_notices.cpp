@@ -5,6 +5,7 @@
 
 #include "app/calyra.h"
 #include "support/logcapture.h"
+#include "update/updatenotificationbar.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void firstRunStates_data();
     void firstRunStates();
     void switchBluetoothOn();
+    void noticeTakesTheUpdateBarsPlace();
     void launchConnectionWaitsForThePhone();
     void failureKeepsItsReason_data();
     void failureKeepsItsReason();
@@ -154,6 +156,27 @@ void TestNotices::switchBluetoothOn()
     w.invoke("updateTrayContext");
     QVERIFY(w.trayMenu()->actions().constFirst()->text() != switchOn);
     QCOMPARE(w.catcher.titles(), QStringList{});
+}
+
+void TestNotices::noticeTakesTheUpdateBarsPlace()
+{
+    DeviceWindow w;
+    w.discovery->pair(DeviceWindow::phone("Pixel", 1));
+    QTRY_COMPARE(w.deviceList()->count(), 1);
+    QVERIFY(QMetaObject::invokeMethod(w.window, "onUpdateAvailable", Q_ARG(QString, QStringLiteral("9.9")),
+                                      Q_ARG(QString, QStringLiteral("https://example.invalid/notes.md"))));
+    auto *bar = w.window->findChild<UpdateNotificationBar *>();
+    QVERIFY(bar && !bar->isHidden());
+
+    // What stands between the user and the phone comes first; the offer comes back after it.
+    w.discovery->setAdapter(Adapter::Off);
+    QTRY_COMPARE(noticeText(w), off);
+    QVERIFY(bar->isHidden());
+    QCOMPARE(w.window->height(), 351);
+    w.discovery->setAdapter(Adapter::On);
+    QTRY_COMPARE(noticeText(w), QString());
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(w.window->height(), 351);
 }
 
 void TestNotices::launchConnectionWaitsForThePhone()

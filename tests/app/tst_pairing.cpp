@@ -111,7 +111,7 @@ void TestPairing::entriesOpenTheDialogWithoutWaiting()
     // Open at once, while the platform has not answered yet; the window still answers.
     QCOMPARE(shownStatus(w), QStringLiteral("Making this PC visible to phones..."));
     QVERIFY(w.window->isEnabled());
-    QVERIFY(w.button("connect")->isEnabled());
+    QVERIFY(w.button("refresh")->isEnabled());
 
     // Opened again: the same dialog, the same period.
     action->trigger();

@@ -4,6 +4,7 @@
 #include "app/calyra.h"
 #include "app/platformservices.h"
 #include "doubles/cannedhttpserver.h"
+#include "doubles/fakedevicediscovery.h"
 #include "sink/bluetootha2dpsink.h"
 #include "sink/null/nullbackends.h"
 #include "support/logcapture.h"
@@ -56,6 +57,13 @@ struct UpdateWindow
         services.makeSink = [](QObject *parent) {
             return new BluetoothA2DPSink(std::make_unique<NullSinkPlatform>(), std::make_unique<NullMediaKeyInjector>(),
                                          parent);
+        };
+        // Bluetooth works and a phone is paired: no notice takes the bar's place.
+        services.makeDeviceDiscovery = [](QObject *parent) {
+            auto *discovery = new FakeDeviceDiscovery(parent);
+            discovery->paired << QBluetoothDeviceInfo(QBluetoothAddress(QStringLiteral("00:11:22:33:44:01")),
+                                                      QStringLiteral("Pixel"), 0x5a020c);
+            return discovery;
         };
         window = std::make_unique<Calyra>(services);
         window->show();

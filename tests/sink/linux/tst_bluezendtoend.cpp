@@ -324,7 +324,10 @@ void TestBluezEndToEnd::missingAudioSinkIsShownInBluezWords()
                                           "(PipeWire or PulseAudio with Bluetooth support) has registered one");
     QTRY_COMPARE(w.catcher.boxes().size(), 1);
     QCOMPARE(w.catcher.boxes().constFirst().title, QStringLiteral("Connection Error"));
-    QCOMPARE(w.catcher.boxes().constFirst().text, reason);
+    // The box says it without the adapter's object path, which the log keeps.
+    QCOMPARE(w.catcher.boxes().constFirst().text,
+             QStringLiteral("This PC cannot receive a phone's audio yet: no sound server (PipeWire or PulseAudio "
+                            "with Bluetooth support) offers it."));
     QVERIFY(log.texts(QtWarningMsg).contains(QStringLiteral("Error enabling sink: \"%1\"").arg(reason)));
     QVERIFY(!log.texts().contains(QStringLiteral("Requesting to open connection...")));
 }
