@@ -4,6 +4,7 @@
   atspi-probe.py APP dump           prints every showing object of APP's windows:
                                     role, name and description, tab-separated, one a line
   atspi-probe.py APP toggle NAME    runs the Toggle action of the object named NAME
+  atspi-probe.py APP press NAME     runs the Press action of the object named NAME
 
 APP is the application's name on the accessibility bus. Exits 2 when APP or NAME is not found.
 """
@@ -43,15 +44,16 @@ def main():
             if node.getState().contains(pyatspi.STATE_SHOWING):
                 print('\t'.join([node.getRoleName(), node.name, node.description]))
         return 0
+    wanted = sys.argv[2]
     for node in walk(app):
         if node.name == sys.argv[3]:
             action = node.queryAction()
             names = [action.getName(index) for index in range(action.nActions)]
             for index, name in enumerate(names):
-                if name.lower() == 'toggle':
+                if name.lower() == wanted:
                     action.doAction(index)
                     return 0
-            print('no Toggle action among', names, file=sys.stderr)
+            print('no', wanted, 'action among', names, file=sys.stderr)
             return 2
     print('nothing named', sys.argv[3], file=sys.stderr)
     return 2

@@ -1,12 +1,15 @@
-// The pairing dialog's passkey and the start-at-login box as assistive technology meets them:
+// The pairing dialog's passkey, the start-at-login box and the window's notice as assistive
+// technology meets them:
 // over AT-SPI, read and driven by pyatspi (atspi-probe.py) on a private session bus and X server.
 #include "app/pairingdialog.h"
 #include "doubles/diskloginstart.h"
 #include "doubles/fakephonepairing.h"
 #include "widgets/loginstart.h"
+#include "widgets/noticebar.h"
 #include "widgets/startuphelp.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QProcess>
 #include <QTest>
 
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void codeReadWithItsQuestion_data();
     void codeReadWithItsQuestion();
     void loginBoxToggledByAction();
+    void noticeReadAndActedOn();
 };
 
 void TestAtspi::initTestCase()
@@ -113,6 +117,26 @@ void TestAtspi::loginBoxToggledByAction()
         QCOMPARE(disk.entry, wanted);
     }
     QCOMPARE(disk.writes, 2);
+}
+
+void TestAtspi::noticeReadAndActedOn()
+{
+    NoticeBar notice(QtCompat::ColorScheme::Light);
+    notice.resize(421, 40);
+    const QString text = QStringLiteral("Bluetooth is switched off on this PC.");
+    notice.showNotice(text, QStringLiteral("Switch Bluetooth On"), QStringLiteral("The details"));
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QSignalSpy acted(&notice, &NoticeBar::actionClicked);
+
+    int exitCode = -1;
+    const QString dump = probe({QStringLiteral("dump")}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    // What it says, with its details, and the button that clears it.
+    QVERIFY2(dump.contains(text + QStringLiteral("\tThe details")), qPrintable(dump));
+    QVERIFY2(dump.contains(QStringLiteral("push button\tSwitch Bluetooth On")), qPrintable(dump));
+    probe({QStringLiteral("press"), QStringLiteral("Switch Bluetooth On")}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QTRY_COMPARE(acted.size(), 1);
 }
 
 QTEST_MAIN(TestAtspi)
