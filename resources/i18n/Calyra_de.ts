@@ -382,86 +382,88 @@ Ihre Einstellungen werden dabei zurückgesetzt.</translation>
     <message>
         <source>Waiting...</source>
         <extracomment>Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready); Calyra keeps trying and connects when it comes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warten …</translation>
     </message>
     <message>
         <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ist nicht verfügbar: Bluetooth-Dienst starten oder Adapter anschließen.</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
 
 Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ist nicht erreichbar: Der Bluetooth-Dienst läuft nicht, oder es ist kein Bluetooth-Adapter vorhanden.
+
+Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth), und schließen Sie einen Adapter an oder schalten Sie ihn ein. Die Liste füllt sich von selbst.</translation>
     </message>
     <message>
         <source>No Bluetooth</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ließ sich nicht einschalten. Schalter oder Taste am PC prüfen.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">Bluetooth ist an diesem PC ausgeschaltet.</translation>
+        <translation>Bluetooth ist an diesem PC ausgeschaltet.</translation>
     </message>
     <message>
         <source>Switch Bluetooth On</source>
-        <translation type="unfinished">Bluetooth einschalten</translation>
+        <translation>Bluetooth einschalten</translation>
     </message>
     <message>
         <source>Bluetooth is off</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ist aus</translation>
     </message>
     <message>
         <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
         <extracomment>&quot;Phone&quot; and &quot;Pair New Phone...&quot; are the menu and its entry: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Telefon gekoppelt. Koppeln über Telefon → Neues Telefon koppeln …</translation>
     </message>
     <message>
         <source>Pair Now</source>
         <extracomment>A button beside the notice that opens the pairing dialog; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koppeln</translation>
     </message>
     <message>
         <source>No paired phone</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Telefon gekoppelt</translation>
     </message>
     <message>
         <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie den Bluetooth-Dienst (zum Beispiel: sudo systemctl start bluetooth), und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon hat nicht geantwortet. Ist es in der Nähe, und ist Bluetooth eingeschaltet?</translation>
     </message>
     <message>
         <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon hat die Verbindung abgelehnt. Entsperren Sie es und versuchen Sie es erneut. Lehnt es weiterhin ab, koppeln Sie es erneut.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is Bluetooth&apos;s reason in plain words, e.g. &quot;the phone did not answer&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grund: %1.</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>tray submenu of phones</comment>
         <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden mit</translation>
     </message>
     <message>
         <source>Waiting for:</source>
         <extracomment>The tray tooltip&apos;s first line; the phone&apos;s name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf:</translation>
     </message>
     <message>
         <source>Waiting for %1 to come into reach...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, bis %1 in Reichweite ist …</translation>
     </message>
 </context>
 <context>
@@ -469,17 +471,17 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message numerus="yes">
         <source>Download larger than %Ln bytes</source>
         <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Download größer als %Ln Byte</numerusform>
+            <numerusform>Download größer als %Ln Byte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download took longer than %Ln ms</source>
         <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Download dauerte länger als %Ln ms</numerusform>
+            <numerusform>Download dauerte länger als %Ln ms</numerusform>
         </translation>
     </message>
 </context>
@@ -557,7 +559,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message>
         <source>the system bus cannot be reached</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation>der Systembus ist nicht erreichbar</translation>
+        <translation>Der Systembus ist nicht erreichbar</translation>
     </message>
     <message>
         <source>access denied</source>
@@ -586,42 +588,42 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">Bluetooth ist an diesem PC ausgeschaltet.</translation>
+        <translation>Bluetooth ist an diesem PC ausgeschaltet.</translation>
     </message>
     <message>
         <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
         <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser PC kann noch kein Audio von Telefonen empfangen: Kein Sound-Server (PipeWire oder PulseAudio mit Bluetooth-Unterstützung) bietet den Empfang an.</translation>
     </message>
     <message>
         <source>Could not check the Bluetooth adapter</source>
         <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Bluetooth-Adapter konnte nicht geprüft werden</translation>
     </message>
     <message>
         <source>the phone did not answer</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon hat nicht geantwortet</translation>
     </message>
     <message>
         <source>the phone refused the connection</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon hat die Verbindung abgelehnt</translation>
     </message>
     <message>
         <source>Bluetooth is busy with this phone</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ist mit diesem Telefon beschäftigt</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ist an diesem PC ausgeschaltet</translation>
     </message>
     <message>
         <source>the phone does not offer its audio</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon kann kein Audio übertragen</translation>
     </message>
 </context>
 <context>

@@ -368,7 +368,7 @@ Se borrará su configuración.</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation>Bluetooth no responde. La lista se completará cuando responda.</translation>
+        <translation>El Bluetooth no responde. La lista se completará cuando responda.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
@@ -382,86 +382,88 @@ Se borrará su configuración.</translation>
     <message>
         <source>Waiting...</source>
         <extracomment>Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready); Calyra keeps trying and connects when it comes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperando…</translation>
     </message>
     <message>
         <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth no disponible: inicie el servicio Bluetooth o conecte un adaptador.</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
 
 Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al Bluetooth: el servicio Bluetooth no se está ejecutando o no hay ningún adaptador Bluetooth.
+
+Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y conecte o active un adaptador. La lista se completará sola.</translation>
     </message>
     <message>
         <source>No Bluetooth</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo activar el Bluetooth. ¿Lo bloquea un interruptor o una tecla del PC?</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">El Bluetooth está desactivado en este PC.</translation>
+        <translation>El Bluetooth está desactivado en este PC.</translation>
     </message>
     <message>
         <source>Switch Bluetooth On</source>
-        <translation type="unfinished">Activar Bluetooth</translation>
+        <translation>Activar Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth is off</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth desactivado</translation>
     </message>
     <message>
         <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
         <extracomment>&quot;Phone&quot; and &quot;Pair New Phone...&quot; are the menu and its entry: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay teléfonos emparejados. Use Teléfono → Emparejar un teléfono nuevo…</translation>
     </message>
     <message>
         <source>Pair Now</source>
         <extracomment>A button beside the notice that opens the pairing dialog; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emparejar</translation>
     </message>
     <message>
         <source>No paired phone</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún teléfono</translation>
     </message>
     <message>
         <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie el servicio Bluetooth (por ejemplo: sudo systemctl start bluetooth) y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
-        <translation type="unfinished"></translation>
+        <translation>El teléfono no respondió. ¿Está cerca y con el Bluetooth activado?</translation>
     </message>
     <message>
         <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El teléfono rechazó la conexión. Desbloquéelo y vuelva a intentarlo; si sigue rechazándola, vuelva a emparejarlo.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is Bluetooth&apos;s reason in plain words, e.g. &quot;the phone did not answer&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1.</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>tray submenu of phones</comment>
         <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Waiting for:</source>
         <extracomment>The tray tooltip&apos;s first line; the phone&apos;s name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a:</translation>
     </message>
     <message>
         <source>Waiting for %1 to come into reach...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que %1 esté al alcance…</translation>
     </message>
 </context>
 <context>
@@ -469,17 +471,17 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message numerus="yes">
         <source>Download larger than %Ln bytes</source>
         <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La descarga supera %Ln byte</numerusform>
+            <numerusform>La descarga supera los %Ln bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download took longer than %Ln ms</source>
         <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La descarga tardó más de %Ln ms</numerusform>
+            <numerusform>La descarga tardó más de %Ln ms</numerusform>
         </translation>
     </message>
 </context>
@@ -586,42 +588,42 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">El Bluetooth está desactivado en este PC.</translation>
+        <translation>El Bluetooth está desactivado en este PC.</translation>
     </message>
     <message>
         <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
         <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este PC aún no puede recibir el audio de un teléfono: ningún servidor de sonido (PipeWire o PulseAudio compatible con Bluetooth) ofrece la recepción.</translation>
     </message>
     <message>
         <source>Could not check the Bluetooth adapter</source>
         <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar el adaptador Bluetooth</translation>
     </message>
     <message>
         <source>the phone did not answer</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el teléfono no respondió</translation>
     </message>
     <message>
         <source>the phone refused the connection</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el teléfono rechazó la conexión</translation>
     </message>
     <message>
         <source>Bluetooth is busy with this phone</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el Bluetooth está ocupado con este teléfono</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el Bluetooth está desactivado en este PC</translation>
     </message>
     <message>
         <source>the phone does not offer its audio</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el teléfono no puede enviar audio</translation>
     </message>
 </context>
 <context>
@@ -740,7 +742,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation>No se puede acceder a Bluetooth: el bus de mensajes del sistema de este PC no responde.</translation>
+        <translation>No se puede acceder al Bluetooth: el bus de mensajes del sistema de este PC no responde.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
@@ -797,12 +799,12 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. Install its Bluetooth support.</source>
-        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. Instale su compatibilidad con Bluetooth.</translation>
+        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. Instale su módulo de Bluetooth.</translation>
     </message>
     <message>
         <source>No sound: the sound server is not taking the phone&apos;s audio. %1 needs its Bluetooth support: install %2.</source>
         <extracomment>%1 is the sound server&apos;s name (PipeWire or PulseAudio), %2 the name of the package to install.</extracomment>
-        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. %1 necesita la compatibilidad con Bluetooth: instale %2.</translation>
+        <translation>Sin sonido: el servidor de sonido no recibe el audio del teléfono. %1 necesita su módulo de Bluetooth: instale %2.</translation>
     </message>
     <message>
         <source>No sound: %1 is muted.</source>
@@ -827,7 +829,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <name>ReleaseNotesDialog</name>
     <message>
         <source>Calyra %1 - Release Notes</source>
-        <translation>Calyra %1 - Notas de la versión</translation>
+        <translation>Calyra %1 – Notas de la versión</translation>
     </message>
     <message>
         <source>Loading release notes...</source>

@@ -368,7 +368,7 @@ Vos paramètres seront effacés.</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation>Bluetooth ne répond pas. La liste se remplira dès qu&apos;il répondra.</translation>
+        <translation>Le Bluetooth ne répond pas. La liste se remplira dès qu&apos;il répondra.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
@@ -382,86 +382,88 @@ Vos paramètres seront effacés.</translation>
     <message>
         <source>Waiting...</source>
         <extracomment>Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready); Calyra keeps trying and connects when it comes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En attente…</translation>
     </message>
     <message>
         <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth indisponible&#xa0;: démarrez le service Bluetooth ou branchez un adaptateur.</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
 
 Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Bluetooth est inaccessible&#xa0;: le service Bluetooth n&apos;est pas démarré ou il n&apos;y a aucun adaptateur Bluetooth.
+
+Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetooth), puis branchez ou activez un adaptateur. La liste se remplira d&apos;elle-même.</translation>
     </message>
     <message>
         <source>No Bluetooth</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth indisponible</translation>
     </message>
     <message>
         <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Bluetooth n&apos;a pas pu être activé. Un interrupteur ou une touche le bloque&#xa0;?</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">Le Bluetooth est désactivé sur ce PC.</translation>
+        <translation>Le Bluetooth est désactivé sur ce PC.</translation>
     </message>
     <message>
         <source>Switch Bluetooth On</source>
-        <translation type="unfinished">Activer le Bluetooth</translation>
+        <translation>Activer le Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth is off</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth désactivé</translation>
     </message>
     <message>
         <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
         <extracomment>&quot;Phone&quot; and &quot;Pair New Phone...&quot; are the menu and its entry: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun téléphone associé&#xa0;: Téléphone → Associer un nouveau téléphone…</translation>
     </message>
     <message>
         <source>Pair Now</source>
         <extracomment>A button beside the notice that opens the pairing dialog; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associer</translation>
     </message>
     <message>
         <source>No paired phone</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun téléphone</translation>
     </message>
     <message>
         <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrez le service Bluetooth (par exemple&#xa0;: sudo systemctl start bluetooth), puis réessayez.</translation>
     </message>
     <message>
         <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléphone n&apos;a pas répondu. Est-il à proximité, avec le Bluetooth activé&#xa0;?</translation>
     </message>
     <message>
         <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléphone a refusé la connexion. Déverrouillez-le et réessayez&#xa0;; s&apos;il refuse encore, associez-le de nouveau.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is Bluetooth&apos;s reason in plain words, e.g. &quot;the phone did not answer&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cause&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>tray submenu of phones</comment>
         <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
-        <translation type="unfinished">Connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Waiting for:</source>
         <extracomment>The tray tooltip&apos;s first line; the phone&apos;s name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En attente de&#xa0;:</translation>
     </message>
     <message>
         <source>Waiting for %1 to come into reach...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente que %1 soit à portée…</translation>
     </message>
 </context>
 <context>
@@ -469,17 +471,17 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message numerus="yes">
         <source>Download larger than %Ln bytes</source>
         <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le téléchargement dépasse %Ln octet</numerusform>
+            <numerusform>Le téléchargement dépasse %Ln octets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download took longer than %Ln ms</source>
         <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le téléchargement a duré plus de %Ln ms</numerusform>
+            <numerusform>Le téléchargement a duré plus de %Ln ms</numerusform>
         </translation>
     </message>
 </context>
@@ -586,42 +588,42 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">Le Bluetooth est désactivé sur ce PC.</translation>
+        <translation>Le Bluetooth est désactivé sur ce PC.</translation>
     </message>
     <message>
         <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
         <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce PC ne peut pas encore recevoir l&apos;audio d&apos;un téléphone&#xa0;: aucun serveur de son (PipeWire ou PulseAudio avec la prise en charge du Bluetooth) ne propose cette réception.</translation>
     </message>
     <message>
         <source>Could not check the Bluetooth adapter</source>
         <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier l&apos;adaptateur Bluetooth</translation>
     </message>
     <message>
         <source>the phone did not answer</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le téléphone n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>the phone refused the connection</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le téléphone a refusé la connexion</translation>
     </message>
     <message>
         <source>Bluetooth is busy with this phone</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le Bluetooth est occupé avec ce téléphone</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le Bluetooth est désactivé sur ce PC</translation>
     </message>
     <message>
         <source>the phone does not offer its audio</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le téléphone ne peut pas transmettre de son</translation>
     </message>
 </context>
 <context>
@@ -740,7 +742,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation>Bluetooth est inaccessible&#xa0;: le bus de messages système de ce PC ne répond pas.</translation>
+        <translation>Le Bluetooth est inaccessible&#xa0;: le bus de messages système de ce PC ne répond pas.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
@@ -827,7 +829,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <name>ReleaseNotesDialog</name>
     <message>
         <source>Calyra %1 - Release Notes</source>
-        <translation>Calyra %1 - Notes de version</translation>
+        <translation>Calyra %1 – Notes de version</translation>
     </message>
     <message>
         <source>Loading release notes...</source>

@@ -368,7 +368,7 @@ Le impostazioni verranno cancellate.</translation>
     </message>
     <message>
         <source>Bluetooth is not answering. The list fills in when it does.</source>
-        <translation>Bluetooth non risponde. L&apos;elenco verrà compilato non appena risponderà.</translation>
+        <translation>Il Bluetooth non risponde. L&apos;elenco verrà compilato non appena risponderà.</translation>
     </message>
     <message>
         <source>Phone Lost</source>
@@ -382,86 +382,88 @@ Le impostazioni verranno cancellate.</translation>
     <message>
         <source>Waiting...</source>
         <extracomment>Status: the phone to connect at start is not in reach yet (or Bluetooth is not ready); Calyra keeps trying and connects when it comes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In attesa…</translation>
     </message>
     <message>
         <source>Bluetooth is not available: start the Bluetooth service, or plug in an adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth non disponibile: avviare il servizio Bluetooth o collegare un adattatore.</translation>
     </message>
     <message>
         <source>Bluetooth cannot be reached: the Bluetooth service is not running, or there is no Bluetooth adapter.
 
 Start the Bluetooth service (for example: sudo systemctl start bluetooth), and plug in or switch on an adapter. The list fills in by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Bluetooth non è raggiungibile: il servizio Bluetooth non è in esecuzione oppure non c&apos;è alcun adattatore Bluetooth.
+
+Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth) e collegare o attivare un adattatore. L&apos;elenco verrà compilato automaticamente.</translation>
     </message>
     <message>
         <source>No Bluetooth</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth assente</translation>
     </message>
     <message>
         <source>Bluetooth could not be switched on. A switch or key on this PC may block it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile attivare il Bluetooth. Potrebbe bloccarlo un interruttore o un tasto del PC.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">Il Bluetooth di questo PC è disattivato.</translation>
+        <translation>Il Bluetooth di questo PC è disattivato.</translation>
     </message>
     <message>
         <source>Switch Bluetooth On</source>
-        <translation type="unfinished">Attiva Bluetooth</translation>
+        <translation>Attiva Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth is off</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth disattivato</translation>
     </message>
     <message>
         <source>No paired phone yet. Pair one with Phone → Pair New Phone...</source>
         <extracomment>&quot;Phone&quot; and &quot;Pair New Phone...&quot; are the menu and its entry: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun telefono associato. Usare Telefono → Associa nuovo telefono…</translation>
     </message>
     <message>
         <source>Pair Now</source>
         <extracomment>A button beside the notice that opens the pairing dialog; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associa ora</translation>
     </message>
     <message>
         <source>No paired phone</source>
         <extracomment>Shown in the empty device list (about 200 px wide): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun telefono</translation>
     </message>
     <message>
         <source>Start the Bluetooth service (for example: sudo systemctl start bluetooth), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il servizio Bluetooth (ad esempio: sudo systemctl start bluetooth), quindi riprovare.</translation>
     </message>
     <message>
         <source>The phone did not answer. Is it nearby, with Bluetooth on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il telefono non ha risposto. È nelle vicinanze, con il Bluetooth attivo?</translation>
     </message>
     <message>
         <source>The phone refused the connection. Unlock it and try again; if it keeps refusing, pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il telefono ha rifiutato la connessione. Sbloccarlo e riprovare; se continua a rifiutarla, associarlo di nuovo.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is Bluetooth&apos;s reason in plain words, e.g. &quot;the phone did not answer&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1.</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>tray submenu of phones</comment>
         <extracomment>Title of the tray menu&apos;s submenu that lists the phones; choosing one connects to it.</extracomment>
-        <translation type="unfinished">Connetti</translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Waiting for:</source>
         <extracomment>The tray tooltip&apos;s first line; the phone&apos;s name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di:</translation>
     </message>
     <message>
         <source>Waiting for %1 to come into reach...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa che %1 sia a portata…</translation>
     </message>
 </context>
 <context>
@@ -469,17 +471,17 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <message numerus="yes">
         <source>Download larger than %Ln bytes</source>
         <extracomment>%Ln is the largest size a download may have, in bytes (65536 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il download supera %Ln byte</numerusform>
+            <numerusform>Il download supera %Ln byte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download took longer than %Ln ms</source>
         <extracomment>%Ln is the longest time a download may take, in milliseconds (&quot;ms&quot;; 30000 by default).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il download ha richiesto più di %Ln ms</numerusform>
+            <numerusform>Il download ha richiesto più di %Ln ms</numerusform>
         </translation>
     </message>
 </context>
@@ -586,42 +588,42 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth is switched off on this PC.</source>
-        <translation type="unfinished">Il Bluetooth di questo PC è disattivato.</translation>
+        <translation>Il Bluetooth di questo PC è disattivato.</translation>
     </message>
     <message>
         <source>This PC cannot receive a phone&apos;s audio yet: no sound server (PipeWire or PulseAudio with Bluetooth support) offers it.</source>
         <extracomment>The adapter is fine: no sound server has offered to receive Bluetooth audio through it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo PC non può ancora ricevere l&apos;audio di un telefono: nessun server audio (PipeWire o PulseAudio con supporto Bluetooth) offre la ricezione.</translation>
     </message>
     <message>
         <source>Could not check the Bluetooth adapter</source>
         <extracomment>What failed, the start of a message that may go on with &quot;: &quot; and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare l&apos;adattatore Bluetooth</translation>
     </message>
     <message>
         <source>the phone did not answer</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il telefono non ha risposto</translation>
     </message>
     <message>
         <source>the phone refused the connection</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il telefono ha rifiutato la connessione</translation>
     </message>
     <message>
         <source>Bluetooth is busy with this phone</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il Bluetooth è occupato con questo telefono</translation>
     </message>
     <message>
         <source>Bluetooth is switched off on this PC</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il Bluetooth di questo PC è disattivato</translation>
     </message>
     <message>
         <source>the phone does not offer its audio</source>
         <extracomment>Why something failed, after &quot;...: &quot; in the middle of a sentence (hence lower case).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il telefono non può trasmettere audio</translation>
     </message>
 </context>
 <context>
@@ -740,7 +742,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     </message>
     <message>
         <source>Bluetooth cannot be reached: the system&apos;s message bus of this PC does not answer.</source>
-        <translation>Bluetooth non è raggiungibile: il bus di messaggi di sistema di questo PC non risponde.</translation>
+        <translation>Il Bluetooth non è raggiungibile: il bus di messaggi di sistema di questo PC non risponde.</translation>
     </message>
     <message>
         <source>Calyra could not take over answering phones that pair, so no phone can pair now.</source>
@@ -827,7 +829,7 @@ Start the Bluetooth service (for example: sudo systemctl start bluetooth), and p
     <name>ReleaseNotesDialog</name>
     <message>
         <source>Calyra %1 - Release Notes</source>
-        <translation>Calyra %1 - Note di rilascio</translation>
+        <translation>Calyra %1 – Note di rilascio</translation>
     </message>
     <message>
         <source>Loading release notes...</source>
