@@ -624,6 +624,14 @@ void TestTranslations::engineTextsInGerman_data()
     QTest::newRow("BlueZ's unknown words kept")
         << "Could not disconnect the phone's audio: br-connection-unknown."
         << "Die Audioverbindung des Telefons konnte nicht getrennt werden: br-connection-unknown.";
+    QTest::newRow("the adapter's object path left out") << "Bluetooth adapter /org/bluez/hci0 is powered off"
+                                                          << "Bluetooth ist an diesem PC ausgeschaltet.";
+    QTest::newRow("an object path in what failed left out")
+        << "Could not check Bluetooth adapter /org/bluez/hci0: access denied (org.freedesktop.DBus.Error.AccessDenied)."
+        << "Der Bluetooth-Adapter konnte nicht geprüft werden: Zugriff verweigert.";
+    QTest::newRow("BlueZ's reason in plain words") << "Could not disconnect the phone's audio: br-connection-busy."
+                                                   << "Die Audioverbindung des Telefons konnte nicht getrennt werden: "
+                                                      "Bluetooth ist mit diesem Telefon beschäftigt.";
     QTest::newRow("a marker in a part stays as it is")
         << "Failed to open connection: %2" << "Verbindung fehlgeschlagen: %2";
     QTest::newRow("an unknown text's internal names left out")
