@@ -310,7 +310,13 @@ void TestConnection::connectWithEmptyList()
 
 void TestConnection::pendingShotsAfterExitCallNothing()
 {
-    DeviceWindow w;
+    // The first label comes late enough that the exit below is surely before it, however slow
+    // the machine (a sanitizer build takes longer than the quick delays to reach "Sink Enabled").
+    WindowDelays delays = DeviceWindow::quickDelays();
+    delays.labelFirst = std::chrono::milliseconds(1000);
+    delays.labelSecond = std::chrono::milliseconds(1500);
+    delays.labelThird = std::chrono::milliseconds(2000);
+    DeviceWindow w({}, delays);
     w.platform->setOpenCompletion(FakeCompletion::later());
     w.append(DeviceWindow::phone("Pixel", 1));
     w.reportA2DP("dev-1", "Pixel");
