@@ -153,11 +153,16 @@ void Reconnector::setState(State state)
 void Reconnector::startReconnecting()
 {
     qCDebug(lcApp) << "Connection lost, reconnecting to:" << followedId;
+    startAttempts(delays.reconnectFirst);
+}
+
+void Reconnector::startAttempts(std::chrono::milliseconds first)
+{
     gap = std::chrono::milliseconds(0);
     attempting = false;
     deadline.start(delays.reconnectGiveUp);
     setState(State::Reconnecting);
-    scheduleAttempt(delays.reconnectFirst);
+    scheduleAttempt(first);
 }
 
 void Reconnector::scheduleAttempt(std::chrono::milliseconds delay)
@@ -185,9 +190,5 @@ void Reconnector::waitFor(const QString &deviceId)
 {
     qCDebug(lcApp) << "Waiting for the device to come into reach:" << deviceId;
     followedId = deviceId;
-    gap = std::chrono::milliseconds(0);
-    attempting = false;
-    deadline.start(delays.reconnectGiveUp);
-    setState(State::Reconnecting);
-    scheduleAttempt(std::chrono::milliseconds(0));
+    startAttempts(std::chrono::milliseconds(0));
 }

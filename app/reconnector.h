@@ -83,6 +83,8 @@ Q_SIGNALS:
 private:
     void setState(State state);
     void startReconnecting();
+    // Attempts from now under the policy's gaps and give-up time, the first after the given delay.
+    void startAttempts(std::chrono::milliseconds first);
     void scheduleAttempt(std::chrono::milliseconds delay);
     void makeAttempt();
     void giveUp();
