@@ -4,11 +4,17 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOption>
+
+namespace {
+constexpr int iconSize = 20;
+} // namespace
 
 NoticeBar::NoticeBar(QtCompat::ColorScheme scheme, QWidget *parent)
-    : QWidget(parent), iconLabel(new QLabel(this)), messageLabel(new FittingLabel(this)), actionButton(new QPushButton(this))
+    : QWidget(parent), messageLabel(new FittingLabel(this)), actionButton(new QPushButton(this))
 {
     // A plain QWidget subclass paints no style sheet background unless asked to.
     setAttribute(Qt::WA_StyledBackground);
@@ -26,14 +32,13 @@ NoticeBar::NoticeBar(QtCompat::ColorScheme scheme, QWidget *parent)
     messageLabel->setTextFormat(Qt::PlainText);
     // Two lines beside the button; where a language or a large font needs more, it is drawn smaller.
     messageLabel->setWordWrap(true);
-    iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(QSize(20, 20)));
-    // The icon repeats what the text says.
-    iconLabel->setAccessibleName(QString());
+    icon = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(QSize(iconSize, iconSize));
 
     setFixedHeight(40);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 5, 10, 5);
-    layout->addWidget(iconLabel);
+    // The icon's place, painted by paintEvent; a spacing item takes no spacing after it.
+    layout->addSpacing(iconSize + qMax(0, layout->spacing()));
     layout->addWidget(messageLabel, 1);
     layout->addWidget(actionButton);
 
@@ -42,6 +47,17 @@ NoticeBar::NoticeBar(QtCompat::ColorScheme scheme, QWidget *parent)
 }
 
 NoticeBar::~NoticeBar() = default;
+
+void NoticeBar::paintEvent(QPaintEvent *)
+{
+    // The style sheet's background and border, as a plain styled widget paints them, then the icon.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    const int left = layout()->contentsMargins().left();
+    painter.drawPixmap(QRect(QPoint(left, (height() - iconSize) / 2), QSize(iconSize, iconSize)), icon);
+}
 
 void NoticeBar::showNotice(const QString &text, const QString &actionText, const QString &details)
 {

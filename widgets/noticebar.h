@@ -2,6 +2,7 @@
 
 #include "widgets/qtcompat.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -26,10 +27,15 @@ public:
 Q_SIGNALS:
     void actionClicked();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void fitMessage();
 
-    QLabel *iconLabel = nullptr;
+    // Painted, not a widget of its own: it repeats what the text says, and assistive technology
+    // would read it as an unnamed image.
+    QPixmap icon;
     QLabel *messageLabel = nullptr;
     QPushButton *actionButton = nullptr;
 
